@@ -1,0 +1,70 @@
+#include "catalogue.h"
+
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "course.h"
+
+namespace {
+
+bool isBlank(const std::string& line) {
+  return line.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+}
+
+// Fields are read in turn until one fails; a failed number reads as 0 (or as the
+// nearest 32-bit limit when out of range) and stops the line, so its prerequisites
+// are not recorded.
+void parseCourseLine(const std::string& line, Course& course, Vector<std::string>& prerequisites) {
+  std::istringstream fields(line);
+  fields >> course.id >> course.name >> course.hours >> course.term;
+  while (!fields.eof()) {
+    std::string id;
+    if (!(fields >> id)) {
+      break;
+    }
+    prerequisites.push_back(id);
+  }
+  // The grid has no semester before the first.
+  if (course.term < 0) {
+    course.term = 0;
+  }
+}
+
+// True when a non-blank line remains.
+bool hasMoreCourseLines(std::istream& file) {
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!isBlank(line)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool loadCatalogue(std::istream& file) {
+  courseNum = 0;
+  int declared = 0;
+  if (!(file >> declared) || declared < 0) {
+    return false;
+  }
+  file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+
+  int loaded = 0;
+  std::string line;
+  while (loaded < declared && std::getline(file, line)) {
+    if (isBlank(line)) {
+      continue;
+    }
+    Course course;
+    Vector<std::string> prerequisites;
+    parseCourseLine(line, course, prerequisites);
+    courses.push_back(course);
+    preCourse.push_back(prerequisites);
+    ++loaded;
+  }
+  courseNum = loaded;
+  return loaded == declared && !hasMoreCourseLines(file);
+}

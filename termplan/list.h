@@ -1,0 +1,123 @@
+// List<T>: a doubly linked list with a header node; Queue<T>: a FIFO queue over it.
+#ifndef TERMPLAN_LIST_H_
+#define TERMPLAN_LIST_H_
+
+template <typename T>
+struct ListNode {
+  ListNode() : data(), next(nullptr), prev(nullptr) {}
+  ListNode(T data, ListNode* next, ListNode* prev) : data(data), next(next), prev(prev) {}
+
+  T data;  // meaningless in the header node
+  ListNode* next;
+  ListNode* prev;
+};
+
+template <typename T>
+class List {
+ public:
+  class iterator {
+   public:
+    explicit iterator(ListNode<T>* node) : node_(node) {}
+    iterator& operator++() {
+      if (node_ != nullptr) {
+        node_ = node_->next;
+      }
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    ListNode<T>* node() const { return node_; }
+
+   private:
+    ListNode<T>* node_;
+  };
+
+  List();
+  ~List();
+  List(const List&) = delete;
+  List& operator=(const List&) = delete;
+
+  // Releases every element node (linear time); the header stays.
+  void clear();
+  void push_back(T value);
+  bool empty() const { return tail == head; }
+  // Does nothing on an empty list.
+  void erase_first();
+  iterator begin() const { return iterator(head->next); }
+  const ListNode<T>* header() const { return head; }
+  int size() const { return count; }
+
+ private:
+  // Invariants: head is always present and holds no element; the list is empty
+  // exactly when tail == head; following next from head visits each element once
+  // and ends at null; every element's prev is its predecessor (head for the first).
+  ListNode<T>* head;
+  ListNode<T>* tail;
+  int count;
+};
+
+template <typename T>
+class Queue {
+ public:
+  void push(const T& value) { list.push_back(value); }
+  // Does nothing on an empty queue.
+  void pop() { list.erase_first(); }
+  // REQUIRES: !empty().
+  T& front() { return list.begin().node()->data; }
+  bool empty() const { return list.empty(); }
+
+ private:
+  List<T> list;  // front of the queue at the list's first element
+};
+
+template <typename T>
+List<T>::List() : head(new ListNode<T>()), tail(head), count(0) {}
+
+template <typename T>
+List<T>::~List() {
+  clear();
+  delete head;
+}
+
+template <typename T>
+void List<T>::clear() {
+  count = 0;
+  ListNode<T>* node = head->next;
+  while (node != nullptr) {
+    ListNode<T>* following = node->next;
+    delete node;
+    node = following;
+  }
+  tail = head;
+  head->next = nullptr;
+}
+
+template <typename T>
+void List<T>::push_back(T value) {
+  ListNode<T>* node = new ListNode<T>(value, nullptr, tail);
+  tail->next = node;
+  tail = node;
+  ++count;
+}
+
+template <typename T>
+void List<T>::erase_first() {
+  if (empty()) {
+    return;
+  }
+  ListNode<T>* first = head->next;
+  if (first == tail) {
+    tail = head;
+    head->next = nullptr;
+  } else {
+    head->next = first->next;
+    first->next->prev = head;
+  }
+  delete first;
+  --count;
+}
+
+#endif  // TERMPLAN_LIST_H_

@@ -1,0 +1,97 @@
+// termplan: reads a course catalogue, schedules its courses by prerequisites and
+// writes the eight semester timetables to a file.
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "catalogue.h"
+#include "course.h"
+#include "schedule.h"
+#include "timetable.h"
+
+namespace {
+
+const char kDefaultCatalogue[] = "input.txt";
+const char kDefaultTimetable[] = "output.txt";
+const char kOutputPrompt[] = "请输入输出文件位置(输入0存储到默认位置): ";
+
+// Asks for catalogue paths until one opens; false when standard input ends first.
+bool openCatalogue(std::ifstream& catalogue) {
+  std::cout << "请输入读取文件的位置(输入0读取默认文件):";
+  for (bool firstAttempt = true;; firstAttempt = false) {
+    std::string path;
+    if (!(std::cin >> path) && !firstAttempt) {
+      return false;
+    }
+    // An empty path means input ended before the first answer.
+    if (path.empty() || path == "0") {
+      std::cout << "读取默认文件" << kDefaultCatalogue;
+      path = kDefaultCatalogue;
+    }
+    catalogue.open(path);
+    if (catalogue.is_open()) {
+      return true;
+    }
+    catalogue.clear();
+    std::cout << '\n' << path << "不存在！" << '\n';
+  }
+}
+
+void reportUnscheduled(const ScheduleOutcome& outcome) {
+  for (Vector<int>::iterator it = outcome.neverTaken.begin(); it != outcome.neverTaken.end();
+       ++it) {
+    std::cerr << "未能排课（先修课程无法满足）：" << courses[*it].id << " " << courses[*it].name
+              << '\n';
+  }
+  for (Vector<int>::iterator it = outcome.unfinished.begin(); it != outcome.unfinished.end();
+       ++it) {
+    std::cerr << "未排完（超出第8学期）：" << courses[*it].id << " " << courses[*it].name << '\n';
+  }
+}
+
+// Asks for output paths until the timetable is saved; false when standard input ends first.
+bool saveTimetableAsked() {
+  std::cout << kOutputPrompt;
+  for (;;) {
+    std::string path;
+    if (!(std::cin >> path)) {
+      return false;
+    }
+    if (path == "0") {
+      path = kDefaultTimetable;
+    }
+    if (saveTimetable(path)) {
+      std::cout << "已存储至" << path << '\n';
+      return true;
+    }
+    std::cout << '\n' << path << "无法写入！" << '\n' << kOutputPrompt;
+  }
+}
+
+}  // namespace
+
+int main() {
+  std::ifstream catalogue;
+  if (!openCatalogue(catalogue)) {
+    std::cerr << "输入已结束，未能打开课程文件" << '\n';
+    return 1;
+  }
+  bool countMatches = loadCatalogue(catalogue);
+  catalogue.close();
+  if (!countMatches) {
+    std::cout << "课程总数有误，请检查数据" << '\n';
+  }
+
+  ScheduleOutcome outcome = topoSort(std::cout);
+  reportUnscheduled(outcome);
+
+  if (!saveTimetableAsked()) {
+    std::cerr << "\n输入已结束，课表未保存" << '\n';
+    return 1;
+  }
+  std::cin.clear();
+  std::cin.ignore(1024, '\n');
+  std::cout << '\n' << "Enter to Exit" << std::flush;
+  std::cin.get();
+  return 0;
+}

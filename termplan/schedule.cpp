@@ -1,0 +1,140 @@
+#include "schedule.h"
+
+#include <climits>
+#include <string>
+
+#include "course.h"
+#include "list.h"
+
+namespace {
+
+void advanceDay(int& day) {
+  day = (day + 2) % kDays;
+}
+
+bool blockIsFree(const Vector<int>& periods, int first, int length) {
+  for (int period = first; period < first + length; ++period) {
+    if (periods[period] != kFreeCell) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void fillBlock(Vector<int>& periods, int first, int length, int index) {
+  for (int period = first; period < first + length; ++period) {
+    periods[period] = index;
+  }
+}
+
+// Places a block of `length` periods starting at `firstChoice`, else at `secondChoice`.
+int findBlock(int term, int& day, int index, int length, int firstChoice, int secondChoice) {
+  for (int tried = 0; tried < kDays; ++tried) {
+    Vector<int>& periods = courseTable[term][day];
+    for (int start : {firstChoice, secondChoice}) {
+      if (blockIsFree(periods, start, length)) {
+        fillBlock(periods, start, length, index);
+        advanceDay(day);
+        return length;
+      }
+    }
+    advanceDay(day);
+  }
+  return 0;
+}
+
+// Semesters past the last are never scheduled, so saturating keeps them so.
+int semesterAfter(int term) {
+  return term < INT_MAX ? term + 1 : term;
+}
+
+}  // namespace
+
+int findThree(int term, int& day, int index) {
+  return findBlock(term, day, index, 3, 2, 7);
+}
+
+int findTwo(int term, int& day, int index) {
+  return findBlock(term, day, index, 2, 0, 7);
+}
+
+int findOne(int term, int& day, int index) {
+  for (int tried = 0; tried < kDays; ++tried) {
+    Vector<int>& periods = courseTable[term][day];
+    for (int period = 0; period < kPeriods; ++period) {
+      if (periods[period] == kFreeCell) {
+        periods[period] = index;
+        advanceDay(day);
+        return 1;
+      }
+    }
+    advanceDay(day);
+  }
+  return 0;
+}
+
+int arrangeCourse(int index, std::ostream& progress) {
+  Course& course = courses[index];
+  progress << course.id << " " << course.name;
+  int day = 0;
+  int placed = 0;
+  while (placed < course.hours && course.term < kSemesters) {
+    int remaining = course.hours - placed;
+    int block;
+    if (remaining > 2) {
+      block = findThree(course.term, day, index);
+    } else if (remaining > 1) {
+      block = findTwo(course.term, day, index);
+    } else {
+      block = findOne(course.term, day, index);
+    }
+    placed += block;
+    if (block == 0) {
+      ++course.term;
+      day = 0;
+    }
+  }
+  progress << "\t√" << '\n';
+  return placed;
+}
+
+ScheduleOutcome topoSort(std::ostream& progress) {
+  ScheduleOutcome outcome;
+  Queue<int> ready;
+  Vector<int> inDegree(courseNum);
+  Vector<int> taken(courseNum, 0);
+  for (int i = 0; i < courseNum; ++i) {
+    inDegree[i] = preCourse[i].size();
+    if (inDegree[i] == 0) {
+      ready.push(i);
+    }
+  }
+  while (!ready.empty()) {
+    int v = ready.front();
+    ready.pop();
+    taken[v] = 1;
+    if (arrangeCourse(v, progress) < courses[v].hours) {
+      outcome.unfinished.push_back(v);
+    }
+    const std::string& placedId = courses[v].id;
+    for (int j = 0; j < courseNum; ++j) {
+      for (int k = 0; k < preCourse[j].size(); ++k) {
+        if (preCourse[j][k] != placedId) {
+          continue;
+        }
+        if (--inDegree[j] == 0) {
+          if (courses[v].term >= courses[j].term) {
+            courses[j].term = semesterAfter(courses[v].term);
+          }
+          ready.push(j);
+        }
+      }
+    }
+  }
+  for (int i = 0; i < courseNum; ++i) {
+    if (!taken[i]) {
+      outcome.neverTaken.push_back(i);
+    }
+  }
+  return outcome;
+}

@@ -1,0 +1,186 @@
+// Vector<T>: the planner's growable array, growing by a fixed five slots at a time.
+#ifndef TERMPLAN_VECTOR_H_
+#define TERMPLAN_VECTOR_H_
+
+template <typename T>
+class Vector {
+ public:
+  // A thin wrapper over an element pointer; a default iterator is null.
+  class iterator {
+   public:
+    iterator() = default;
+    explicit iterator(T* position) : position_(position) {}
+    bool operator!=(const iterator& other) const { return position_ != other.position_; }
+    iterator& operator++() {
+      ++position_;
+      return *this;
+    }
+    T& operator*() const { return *position_; }
+
+   private:
+    T* position_ = nullptr;
+  };
+
+  Vector();
+  // A negative size is taken as 0.
+  explicit Vector(int n);
+  Vector(int n, T value);
+  Vector(const Vector& other);
+  ~Vector();
+
+  // Rebuilds this vector from a fresh five-slot buffer by push_back, so the
+  // capacity afterwards follows from the source's size, not its capacity.
+  Vector& operator=(const Vector& other);
+
+  // Returns a new buffer of `capacity` slots (end - start when 0) whose first
+  // end - start slots are assigned source[start], ..., source[end - 1]. The caller owns it.
+  T* copyFrom(T* source, int start, int end, int capacity);
+  // Grows the buffer by one step, copying every element (linear time).
+  void expand();
+  // Grows one element at a time, so growing from empty to n costs about n * n / 10
+  // element copies. Shrinking keeps the dropped slots' values. A negative n is taken as 0.
+  void resize(int n);
+  void push_back(T value);
+
+  // REQUIRES: 0 <= i < size().
+  T& operator[](int i) { return items[i]; }
+  const T& operator[](int i) const { return items[i]; }
+
+  int size() const { return count; }
+  // Number of slots in the buffer.
+  int allocated() const { return capacity; }
+  // Returns to a fresh buffer of five slots.
+  void clear();
+
+  iterator begin() const;
+  iterator end() const;
+
+ private:
+  static constexpr int kGrowthStep = 5;
+
+  // Slots a sized vector of n elements starts with: the next multiple of 5 above n.
+  static int sizedCapacity(int n) { return n / kGrowthStep * kGrowthStep + kGrowthStep; }
+
+  // Invariants: 0 <= count <= capacity; items holds `capacity` constructed slots,
+  // those at and beyond `count` keeping whatever they last held.
+  int count;
+  int capacity;
+  T* items;
+};
+
+template <typename T>
+Vector<T>::Vector() : count(0), capacity(kGrowthStep), items(new T[kGrowthStep]()) {}
+
+template <typename T>
+Vector<T>::Vector(int n)
+    : count(n < 0 ? 0 : n), capacity(sizedCapacity(count)), items(new T[capacity]()) {}
+
+template <typename T>
+Vector<T>::Vector(int n, T value) : Vector(n) {
+  for (int i = 0; i < count; ++i) {
+    items[i] = value;
+  }
+}
+
+template <typename T>
+Vector<T>::Vector(const Vector& other)
+    : count(other.count),
+      capacity(other.capacity),
+      items(copyFrom(other.items, 0, other.count, other.capacity)) {}
+
+template <typename T>
+Vector<T>::~Vector() {
+  delete[] items;
+}
+
+template <typename T>
+Vector<T>& Vector<T>::operator=(const Vector& other) {
+  if (other.items == items) {
+    return *this;
+  }
+  clear();
+  for (iterator it = other.begin(); it != other.end(); ++it) {
+    push_back(*it);
+  }
+  return *this;
+}
+
+template <typename T>
+T* Vector<T>::copyFrom(T* source, int start, int end, int capacity) {
+  int length = end - start;
+  if (length < 0) {
+    length = 0;
+  }
+  if (capacity == 0) {
+    capacity = length;
+  }
+  if (capacity < 0) {
+    capacity = 0;
+  }
+  if (length > capacity) {
+    length = capacity;
+  }
+  T* buffer = new T[capacity]();
+  for (int i = 0; i < length; ++i) {
+    buffer[i] = source[start + i];
+  }
+  return buffer;
+}
+
+template <typename T>
+void Vector<T>::expand() {
+  capacity += kGrowthStep;
+  T* grown = copyFrom(items, 0, count, capacity);
+  delete[] items;
+  items = grown;
+}
+
+template <typename T>
+void Vector<T>::resize(int n) {
+  if (n < 0) {
+    n = 0;
+  }
+  while (count < n) {
+    if (count == capacity) {
+      expand();
+    }
+    ++count;
+  }
+  while (n < count) {
+    --count;
+  }
+}
+
+template <typename T>
+void Vector<T>::push_back(T value) {
+  if (count == capacity) {
+    expand();
+  }
+  items[count++] = value;
+}
+
+template <typename T>
+void Vector<T>::clear() {
+  delete[] items;
+  // Null first, so a failed allocation below leaves nothing to release twice.
+  items = nullptr;
+  capacity = kGrowthStep;
+  count = 0;
+  items = new T[kGrowthStep]();
+}
+
+template <typename T>
+typename Vector<T>::iterator Vector<T>::begin() const {
+  return count <= 0 ? iterator() : iterator(items);
+}
+
+template <typename T>
+typename Vector<T>::iterator Vector<T>::end() const {
+  if (count < 1) {
+    return iterator();
+  }
+  iterator last(items + count - 1);
+  return ++last;
+}
+
+#endif  // TERMPLAN_VECTOR_H_

@@ -1,0 +1,156 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+void throwErrno(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+  Pipe() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+      throwErrno("pipe");
+    }
+    read = ends[0];
+    write = ends[1];
+  }
+};
+
+void closeIfOpen(int& fd) {
+  if (fd >= 0) {
+    close(fd);
+    fd = -1;
+  }
+}
+
+// Appends what is readable on fd; closes it at end of file.
+void drain(int& fd, std::string& sink) {
+  char buffer[65536];
+  ssize_t got = read(fd, buffer, sizeof buffer);
+  if (got > 0) {
+    sink.append(buffer, static_cast<size_t>(got));
+  } else if (got == 0 || errno != EINTR) {
+    closeIfOpen(fd);
+  }
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::string& program, const std::string& input,
+                      const std::string& workingDirectory, int timeoutSeconds) {
+  signal(SIGPIPE, SIG_IGN);
+  Pipe in, out, err;
+  pid_t child = fork();
+  if (child < 0) {
+    throwErrno("fork");
+  }
+  if (child == 0) {
+    dup2(in.read, STDIN_FILENO);
+    dup2(out.write, STDOUT_FILENO);
+    dup2(err.write, STDERR_FILENO);
+    if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) {
+      _exit(127);
+    }
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(in.read);
+  close(out.write);
+  close(err.write);
+  fcntl(in.write, F_SETFL, O_NONBLOCK);
+
+  ProgramRun run;
+  size_t written = 0;
+  if (input.empty()) {
+    closeIfOpen(in.write);
+  }
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  while (out.read >= 0 || err.read >= 0) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      run.timedOut = true;
+      kill(child, SIGKILL);
+      break;
+    }
+    pollfd watched[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {in.write, POLLOUT, 0}};
+    if (poll(watched, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+      throwErrno("poll");
+    }
+    if (watched[0].revents != 0) {
+      drain(out.read, run.out);
+    }
+    if (watched[1].revents != 0) {
+      drain(err.read, run.err);
+    }
+    if (in.write >= 0 && watched[2].revents != 0) {
+      ssize_t sent = write(in.write, input.data() + written, input.size() - written);
+      if (sent > 0) {
+        written += static_cast<size_t>(sent);
+      }
+      // A program may exit without reading all of its input.
+      if (written == input.size() || (sent < 0 && errno != EAGAIN && errno != EINTR)) {
+        closeIfOpen(in.write);
+      }
+    }
+  }
+  closeIfOpen(in.write);
+  closeIfOpen(out.read);
+  closeIfOpen(err.read);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status)) {
+    run.exitCode = WEXITSTATUS(status);
+  }
+  return run;
+}
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "programs-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    throwErrno("mkdtemp");
+  }
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << bytes;
+  if (!file) {
+    throw std::runtime_error("cannot write " + path);
+  }
+}
+
+bool fileExists(const std::string& path) {
+  return std::filesystem::exists(path);
+}
