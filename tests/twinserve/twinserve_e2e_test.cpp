@@ -1,0 +1,106 @@
+// Runs the built twinserve with bytes on standard input and compares its
+// standard output byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+// 请输入总人数，以及人数编号，用空格隔开 in GBK, with its line end.
+const std::string kPrompt =
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xD7\xDC\xC8\xCB\xCA\xFD\xA3\xAC\xD2\xD4\xBC\xB0\xC8\xCB\xCA\xFD\xB1"
+    "\xE0\xBA\xC5\xA3\xAC\xD3\xC3\xBF\xD5\xB8\xF1\xB8\xF4\xBF\xAA\n";
+// 无人在排队 in GBK, with its line end.
+const std::string kNobody = "\xCE\xDE\xC8\xCB\xD4\xDA\xC5\xC5\xB6\xD3\n";
+
+ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
+  ProgramRun result = runProgram(PROGRAM_PATH, input, "", timeoutSeconds);
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.exitCode, 0);
+  return result;
+}
+
+TEST(Twinserve, PrintsTheLeavingOrder) {
+  const struct {
+    const char* input;
+    const char* order;
+  } cases[] = {
+      {"8 2 1 3 9 4 11 13 15", "1 3 2 9 11 4 13 15"},
+      {"3 2 4 6", "2 4 6"},
+      {"3 1 2 4", "1 2 4"},
+      {"4 1 3 5 2", "1 3 2 5"},
+      {"7 1 3 5 2 4 6 8", "1 3 2 5 4 6 8"},
+      {"3 -3 -2 5", "-3 5 -2"},
+      {"2 1 3", "1 3"},
+      {"1 7", "7"},
+      {"1 0", "0"},
+      {"3\n-2147483648 2147483647 -1\n", "2147483647 -1 -2147483648"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    ProgramRun result = run(c.input);
+    EXPECT_EQ(result.out, kPrompt + c.order);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(Twinserve, NobodyQueueing) {
+  for (const char* input : {"0", "0 5 6", "-3 1 2", "", "none", "99999999999 1 2"}) {
+    SCOPED_TRACE(input);
+    ProgramRun result = run(input);
+    EXPECT_EQ(result.out, kPrompt + kNobody);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(Twinserve, NumbersEndingEarlyServeThoseRead) {
+  const struct {
+    const char* input;
+    std::string out;
+    const char* err;
+  } cases[] = {
+      {"5 1 2", kPrompt + "1 2", "twinserve: expected 5 numbers but read 2; serving those\n"},
+      {"4 1 3 x 2", kPrompt + "1 3", "twinserve: expected 4 numbers but read 2; serving those\n"},
+      {"3 2 4.5 6", kPrompt + "2 4", "twinserve: expected 3 numbers but read 2; serving those\n"},
+      {"2 1 99999999999", kPrompt + "1",
+       "twinserve: expected 2 numbers but read 1; serving those\n"},
+      {"2000000000 1 3 2", kPrompt + "1 3 2",
+       "twinserve: expected 2000000000 numbers but read 3; serving those\n"},
+      {"3 abc", kPrompt + kNobody, "twinserve: expected 3 numbers but read 0; serving those\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    ProgramRun result = run(c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+TEST(Twinserve, ServesManyPeopleInLinearTime) {
+  // People 1 ... n: A releases all n/2 odd numbers with one even number after
+  // every two, then the rest of B follows. Walking line A once per cycle would
+  // take minutes at this size.
+  const int n = 400000;
+  std::string input = std::to_string(n);
+  for (int i = 1; i <= n; ++i) {
+    input += ' ' + std::to_string(i);
+  }
+  std::string order;
+  int nextEven = 2;
+  for (int odd = 1; odd < n; odd += 4) {
+    order +=
+        std::to_string(odd) + ' ' + std::to_string(odd + 2) + ' ' + std::to_string(nextEven) + ' ';
+    nextEven += 2;
+  }
+  for (; nextEven <= n; nextEven += 2) {
+    order += std::to_string(nextEven) + ' ';
+  }
+  order.pop_back();
+  ProgramRun result = run(input, 20);
+  EXPECT_TRUE(result.out == kPrompt + order)
+      << "output of " << result.out.size() << " bytes differs";
+}
+
+}  // namespace

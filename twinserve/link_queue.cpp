@@ -1,0 +1,65 @@
+#include "link_queue.h"
+
+#include <iostream>
+
+namespace {
+
+// "队列中无元素，不可读取队列首元" in GBK.
+const char kNoFrontMessage[] =
+    "\xB6\xD3\xC1\xD0\xD6\xD0\xCE\xDE\xD4\xAA\xCB\xD8\xA3\xAC\xB2\xBB\xBF\xC9\xB6\xC1\xC8\xA1\xB6"
+    "\xD3\xC1\xD0\xCA\xD7\xD4\xAA";
+
+}  // namespace
+
+Link_Queue<int>::~Link_Queue() {
+  clear();
+}
+
+void Link_Queue<int>::clear() {
+  while (head != nullptr) {
+    Node* following = head->next;
+    delete head;
+    head = following;
+  }
+  rear = nullptr;
+}
+
+int Link_Queue<int>::size() {
+  int count = 0;
+  for (Node* node = head; node != nullptr; node = node->next) {
+    ++count;
+  }
+  return count;
+}
+
+void Link_Queue<int>::push(const int& x) {
+  Node* node = new Node{x, nullptr};
+  if (rear == nullptr) {
+    head = node;
+  } else {
+    rear->next = node;
+  }
+  rear = node;
+}
+
+int Link_Queue<int>::pop() {
+  if (empty()) {
+    return 0;
+  }
+  Node* first = head;
+  int value = first->data;
+  head = first->next;
+  if (head == nullptr) {
+    rear = nullptr;
+  }
+  delete first;
+  return value;
+}
+
+int Link_Queue<int>::front() {
+  if (empty()) {
+    std::cout << kNoFrontMessage << '\n';
+    return 0;
+  }
+  return head->data;
+}

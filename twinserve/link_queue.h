@@ -1,0 +1,54 @@
+// The queue interface of the service lines and its linked implementation.
+#ifndef TWINSERVE_LINK_QUEUE_H_
+#define TWINSERVE_LINK_QUEUE_H_
+
+template <typename T>
+class Queue {
+ public:
+  virtual void clear() = 0;
+  virtual int size() = 0;
+  virtual void push(const T& x) = 0;
+  virtual T pop() = 0;
+  virtual T front() = 0;
+  virtual bool empty() = 0;
+
+ protected:
+  // Queues are held by value and destroyed as their own type, never through this interface.
+  ~Queue() = default;
+};
+
+struct Node {
+  int data;
+  Node* next;  // null at the rear
+};
+
+template <typename T>
+class Link_Queue;
+
+// A FIFO queue of ints on a singly linked chain with pointers to both ends.
+template <>
+class Link_Queue<int> final : public Queue<int> {
+ public:
+  Link_Queue() = default;
+  ~Link_Queue();
+  Link_Queue(const Link_Queue&) = delete;
+  Link_Queue& operator=(const Link_Queue&) = delete;
+
+  void clear() override;
+  // Counts the nodes: linear time, since the queue keeps no count.
+  int size() override;
+  void push(const int& x) override;
+  // Returns 0 on an empty queue and leaves it unchanged.
+  int pop() override;
+  // On an empty queue says so on standard output and returns 0.
+  int front() override;
+  bool empty() override { return head == nullptr || rear == nullptr; }
+
+ private:
+  // Invariants: head and rear are both null or both non-null; following next
+  // from head reaches rear, whose next is null. The queue owns its nodes.
+  Node* rear = nullptr;
+  Node* head = nullptr;
+};
+
+#endif  // TWINSERVE_LINK_QUEUE_H_

@@ -1,0 +1,23 @@
+// twinserve: prints the order in which people leave two service lines.
+#include <iostream>
+
+#include "console_pause.h"
+#include "service.h"
+
+namespace {
+
+// "请输入总人数，以及人数编号，用空格隔开" in GBK.
+const char kPrompt[] =
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xD7\xDC\xC8\xCB\xCA\xFD\xA3\xAC\xD2\xD4\xBC\xB0\xC8\xCB\xCA\xFD\xB1"
+    "\xE0\xBA\xC5\xA3\xAC\xD3\xC3\xBF\xD5\xB8\xF1\xB8\xF4\xBF\xAA";
+
+}  // namespace
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  Service_Desk desk;
+  std::cout << kPrompt << '\n';
+  desk.serve();
+  pauseConsole();
+  return 0;
+}
