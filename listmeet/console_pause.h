@@ -1,0 +1,9 @@
+// Keeps the console open until the user presses a key.
+#ifndef LISTMEET_CONSOLE_PAUSE_H_
+#define LISTMEET_CONSOLE_PAUSE_H_
+
+// On Windows runs the shell's "pause". Elsewhere waits for one key press when
+// standard input is a terminal, and returns at once, writing nothing, when it is not.
+void pauseConsole();
+
+#endif  // LISTMEET_CONSOLE_PAUSE_H_

@@ -1,0 +1,38 @@
+// Sorted list intersection: two non-descending sequences of positive integers in
+// singly linked lists with header nodes, and the values they share.
+#ifndef LISTMEET_LISTMEET_H_
+#define LISTMEET_LISTMEET_H_
+
+#include <iostream>
+
+struct LNode {
+  int data;     // 0 in a header node
+  LNode* next;  // null at the end
+};
+
+struct LinkList {
+  int length;   // number of value nodes after the header
+  LNode* head;  // header node; the values follow it
+};
+
+// The two input lists and their common values. Their nodes are never released.
+extern LinkList list1;
+extern LinkList list2;
+extern LinkList common;
+
+// Appends values read from `in` to `list` until a value <= 0 ends the sequence;
+// false when a read fails first (end of input, not a 32-bit integer), which also
+// ends the sequence.
+bool readList(LinkList& list, std::istream& in = std::cin);
+
+// Appends to `common` each value of list2 that occurs in list1, in list2's order
+// and with list2's repetitions, in one walk over both lists (linear time).
+// REQUIRES: list1 and list2 are non-empty.
+void collectCommon();
+
+// The whole run but the closing pause: prompts on `out`, reads both sequences
+// from `in`, prints the common values (or "NULL") on `out`, and notes on
+// `diagnostics` when input ended before a terminator.
+void meetLists(std::istream& in, std::ostream& out, std::ostream& diagnostics);
+
+#endif  // LISTMEET_LISTMEET_H_

@@ -1,0 +1,90 @@
+// Runs the built listmeet with bytes on standard input and compares its
+// standard output byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+// 请输入两个正整数链表序列，非降序排列，以-1表示序列结束 in GBK, with its line end.
+const std::string kPrompt =
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xC1\xBD\xB8\xF6\xD5\xFD\xD5\xFB\xCA\xFD\xC1\xB4\xB1\xED\xD0\xF2\xC1"
+    "\xD0\xA3\xAC\xB7\xC7\xBD\xB5\xD0\xF2\xC5\xC5\xC1\xD0\xA3\xAC\xD2\xD4-1\xB1\xED\xCA\xBE\xD0"
+    "\xF2\xC1\xD0\xBD\xE1\xCA\xF8\n";
+const std::string kEndedEarly = "listmeet: input ended before a sequence's terminator\n";
+
+struct Case {
+  const char* input;
+  const char* out;  // after the prompt
+};
+
+ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
+  ProgramRun result = runProgram(PROGRAM_PATH, input, "", timeoutSeconds);
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.exitCode, 0);
+  return result;
+}
+
+TEST(Listmeet, PrintsTheCommonValues) {
+  const Case cases[] = {
+      {"1 2 5 -1\n2 5 7 -1\n", "2 5 "},
+      {"2 -1 2 2 -1", "2 2 "},    // repeated in the second list: repeated
+      {"2 2 -1 2 -1", "2 "},      // repeated in the first list: once
+      {"1 3 -1 2 4 -1", "NULL"},  // nothing shared: no line end
+      {"-1 1 2 -1", "NULL\n"},    // first list empty
+      {"1 2 -1 -1", "NULL\n"},    // second list empty
+      {"1 2 0 2 3 0", "2 "},      // 0 ends a sequence too
+      {"3 -7 3 -5", "3 "},        // so does any negative value
+      {"5 1 -1 1 5 -1", "5 "},    // unsorted input walks as it stands
+      {"2147483647 -1 1 2147483647 -1", "2147483647 "},
+      {"1 2 3 4 5 6 -1 1 2 3 4 5 6 -1", "1 2 3 4 5 6 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    ProgramRun result = run(c.input);
+    EXPECT_EQ(result.out, kPrompt + c.out);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(Listmeet, AFailedReadEndsTheReadingAndIsReported) {
+  const Case cases[] = {
+      {"", "NULL\n"},
+      {"1 2 3", "NULL\n"},                    // the second sequence never starts
+      {"1 99999999999 2 -1 1 -1", "NULL\n"},  // beyond 32 bits
+      {"1 2 -1 2 3", "2 "},                   // the second sequence ends early
+      {"1 2 -1 2 x 3 -1", "2 "},
+      {"1 2 -1 2.5 -1", "2 "},
+      {"1 -1 1", "1 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    ProgramRun result = run(c.input);
+    EXPECT_EQ(result.out, kPrompt + c.out);
+    EXPECT_EQ(result.err, kEndedEarly);
+  }
+}
+
+TEST(Listmeet, LongListsRunInLinearTime) {
+  const int n = 300000;
+  std::string input;
+  for (int i = 1; i <= n; ++i) {
+    input += std::to_string(i) + ' ';
+  }
+  input += "-1\n";
+  std::string shared;
+  for (int i = 2; i <= 2 * n; i += 2) {
+    input += std::to_string(i) + ' ';
+    if (i <= n) {
+      shared += std::to_string(i) + ' ';
+    }
+  }
+  input += "-1\n";
+  ProgramRun result = run(input, 20);
+  EXPECT_TRUE(result.out == kPrompt + shared)
+      << "output of " << result.out.size() << " bytes differs";
+}
+
+}  // namespace
