@@ -1,0 +1,35 @@
+#include "console_pause.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#ifndef _WIN32
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+void pauseConsole() {
+  std::cout.flush();
+#ifdef _WIN32
+  static_cast<void>(std::system("pause"));
+#else
+  if (!isatty(STDIN_FILENO)) {
+    return;
+  }
+  termios saved;
+  if (tcgetattr(STDIN_FILENO, &saved) != 0) {
+    return;
+  }
+  // The prompt goes to standard error so that redirected output stays the program's own.
+  std::cerr << "Press any key to continue . . ." << std::flush;
+  termios oneKey = saved;
+  oneKey.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  oneKey.c_cc[VMIN] = 1;
+  oneKey.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &oneKey);
+  char key;
+  static_cast<void>(read(STDIN_FILENO, &key, 1));
+  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  std::cerr << '\n';
+#endif
+}

@@ -1,0 +1,9 @@
+// Keeps the console open until the user presses a key.
+#ifndef HEAPMERGE_CONSOLE_PAUSE_H_
+#define HEAPMERGE_CONSOLE_PAUSE_H_
+
+// On Windows runs the shell's "pause". Elsewhere waits for one key press when
+// standard input is a terminal, and returns at once, writing nothing, when it is not.
+void pauseConsole();
+
+#endif  // HEAPMERGE_CONSOLE_PAUSE_H_

@@ -1,0 +1,99 @@
+#include "merge.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Slots = std::unique_ptr<std::int64_t[]>;
+
+// Reads `count` values into slots 1 ... count of a buffer that grows as values
+// arrive, so a count the input cannot back never allocates its full size.
+// Returns null after reporting on `diagnostics` when a value cannot be read.
+Slots readValues(std::istream& in, int count, std::ostream& diagnostics) {
+  const std::size_t wanted = static_cast<std::size_t>(count) + 1;
+  std::size_t allocated = std::min<std::size_t>(wanted, 4096);
+  Slots slots(new std::int64_t[allocated]);
+  slots[0] = 0;
+  for (int i = 1; i <= count; ++i) {
+    if ((in >> std::ws).eof()) {
+      diagnostics << "heapmerge: expected " << count << " values but input ended after " << i - 1
+                  << '\n';
+      return nullptr;
+    }
+    int value;
+    if (!(in >> value)) {
+      diagnostics << "heapmerge: value " << i << " of " << count << " is not a 32-bit integer\n";
+      return nullptr;
+    }
+    if (static_cast<std::size_t>(i) == allocated) {
+      std::size_t grown = std::min(wanted, allocated * 2);
+      Slots larger(new std::int64_t[grown]);
+      std::copy(slots.get(), slots.get() + allocated, larger.get());
+      slots = std::move(larger);
+      allocated = grown;
+    }
+    slots[i] = value;
+  }
+  return slots;
+}
+
+std::string toDecimal(MergeTotal value) {
+  bool negative = value < 0;
+  // |value| stays far below 2^127, so negating is safe.
+  if (negative) {
+    value = -value;
+  }
+  std::string digits;
+  do {
+    digits.push_back(static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value != 0);
+  if (negative) {
+    digits.push_back('-');
+  }
+  return std::string(digits.rbegin(), digits.rend());
+}
+
+}  // namespace
+
+MergeTotal mergeCost(Priority_Queue<std::int64_t>& queue) {
+  MergeTotal total = 0;
+  while (queue.size() > 2) {
+    std::int64_t a = queue.pop();
+    std::int64_t b = queue.pop();
+    total += a + b;
+    queue.push(a + b);
+  }
+  std::int64_t a = queue.pop();
+  std::int64_t b = queue.pop();
+  return total + a + b;
+}
+
+int runMerge(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
+  int count;
+  if (!(in >> count)) {
+    diagnostics << "heapmerge: the count is missing or not a 32-bit integer\n";
+    return 1;
+  }
+  if (count < 0) {
+    diagnostics << "heapmerge: the count " << count << " is negative\n";
+    return 1;
+  }
+  Slots values = readValues(in, count, diagnostics);
+  if (values == nullptr) {
+    return 1;
+  }
+  Priority_Queue<std::int64_t> queue;
+  queue.adopt(values.release(), count, count);
+  queue.buildHeap();
+  try {
+    out << toDecimal(mergeCost(queue)) << '\n';
+  } catch (const outOfRange& error) {
+    out << error.what();
+    return 1;
+  }
+  return 0;
+}

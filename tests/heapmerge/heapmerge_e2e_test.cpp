@@ -1,0 +1,89 @@
+// Runs the built heapmerge with bytes on standard input and compares its
+// standard output byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_program.h"
+
+namespace {
+
+ProgramRun run(const std::string& input) {
+  ProgramRun result = runProgram(PROGRAM_PATH, input);
+  EXPECT_FALSE(result.timedOut);
+  return result;
+}
+
+TEST(Heapmerge, PrintsTheLeastTotalCost) {
+  const struct {
+    std::string input;
+    const char* total;
+  } cases[] = {
+      {"4\n1 2 3 4\n", "19\n"},
+      {"2 5 7", "12\n"},
+      {"3 1 1 1", "5\n"},
+      {"6 1 1 10 10 10 10", "98\n"},
+      {"6 8 4 5 1 3 2", "55\n"},
+      {"2 -5 3", "-2\n"},
+      {"3 0 0 0", "0\n"},
+      // Beyond 32 bits.
+      {"3 2147483647 2147483647 2147483647", "10737418235\n"},
+      {"2 -2147483648 -2147483648", "-4294967296\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    ProgramRun result = run(c.input);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, c.total);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(Heapmerge, TotalBeyondSixtyFourBitsIsExact) {
+  // Every sum stays the smallest value, so the merges form one chain costing
+  // -2^31 * (2 + 3 + ... + n).
+  const int n = 100000;
+  std::string input = std::to_string(n);
+  for (int i = 0; i < n; ++i) {
+    input += " -2147483648";
+  }
+  ProgramRun result = run(input);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "-10737525612034916352\n");
+}
+
+TEST(Heapmerge, TooFewValuesPrintOutOfRange) {
+  for (const char* input : {"0", "1 5", "0 9 9"}) {
+    SCOPED_TRACE(input);
+    ProgramRun result = run(input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "ERROR!OUT OF RANGE.\n");
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(Heapmerge, BadInputIsRejectedWithNothingOnStandardOutput) {
+  const struct {
+    const char* input;
+    const char* err;
+  } cases[] = {
+      {"", "heapmerge: the count is missing or not a 32-bit integer\n"},
+      {"many 1 2", "heapmerge: the count is missing or not a 32-bit integer\n"},
+      {"99999999999 1 2", "heapmerge: the count is missing or not a 32-bit integer\n"},
+      {"-3 1 2 3", "heapmerge: the count -3 is negative\n"},
+      {"4 1 2 3", "heapmerge: expected 4 values but input ended after 3\n"},
+      {"2000000000 1 2 3", "heapmerge: expected 2000000000 values but input ended after 3\n"},
+      {"3 1 x 3", "heapmerge: value 2 of 3 is not a 32-bit integer\n"},
+      {"3 1 2.5 3", "heapmerge: value 3 of 3 is not a 32-bit integer\n"},
+      {"2 1 2147483648", "heapmerge: value 2 of 2 is not a 32-bit integer\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    ProgramRun result = run(c.input);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+}  // namespace
