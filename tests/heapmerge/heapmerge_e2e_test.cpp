@@ -5,6 +5,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "terminal_session.h"
 
 namespace {
 
@@ -84,6 +85,10 @@ TEST(Heapmerge, BadInputIsRejectedWithNothingOnStandardOutput) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);
   }
+}
+
+TEST(Heapmerge, OnATerminalWaitsForOneKeyBeforeExiting) {
+  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "2 5 7\n", "Press any key to continue . . ."), "");
 }
 
 }  // namespace

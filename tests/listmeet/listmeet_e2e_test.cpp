@@ -5,6 +5,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "terminal_session.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ TEST(Listmeet, LongListsRunInLinearTime) {
   ProgramRun result = run(input, 20);
   EXPECT_TRUE(result.out == kPrompt + shared)
       << "output of " << result.out.size() << " bytes differs";
+}
+
+TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
+  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", "Press any key to continue . . ."),
+            "");
 }
 
 }  // namespace

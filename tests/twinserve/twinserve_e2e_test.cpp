@@ -5,6 +5,7 @@
 #include <string>
 
 #include "run_program.h"
+#include "terminal_session.h"
 
 namespace {
 
@@ -101,6 +102,10 @@ TEST(Twinserve, ServesManyPeopleInLinearTime) {
   ProgramRun result = run(input, 20);
   EXPECT_TRUE(result.out == kPrompt + order)
       << "output of " << result.out.size() << " bytes differs";
+}
+
+TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
+  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 7\n", "Press any key to continue . . ."), "");
 }
 
 }  // namespace
