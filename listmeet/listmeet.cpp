@@ -13,6 +13,15 @@ LinkList emptyList() {
   return LinkList{0, new LNode{0, nullptr}};
 }
 
+void release(LinkList& list) {
+  LNode* node = list.head;
+  while (node != nullptr) {
+    LNode* following = node->next;
+    delete node;
+    node = following;
+  }
+}
+
 LNode* append(LinkList& list, LNode* tail, int value) {
   tail->next = new LNode{value, nullptr};
   ++list.length;
@@ -24,6 +33,13 @@ LNode* append(LinkList& list, LNode* tail, int value) {
 LinkList list1 = emptyList();
 LinkList list2 = emptyList();
 LinkList common = emptyList();
+
+void resetLists() {
+  for (LinkList* list : {&list1, &list2, &common}) {
+    release(*list);
+    *list = emptyList();
+  }
+}
 
 bool readList(LinkList& list, std::istream& in) {
   LNode* tail = list.head;

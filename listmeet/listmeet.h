@@ -20,6 +20,10 @@ extern LinkList list1;
 extern LinkList list2;
 extern LinkList common;
 
+// Releases every node of the three lists and gives each a fresh header, for a
+// process that runs the intersection more than once.
+void resetLists();
+
 // Appends values read from `in` to `list` until a value <= 0 ends the sequence;
 // false when a read fails first (end of input, not a 32-bit integer), which also
 // ends the sequence.

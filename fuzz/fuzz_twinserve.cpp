@@ -1,0 +1,16 @@
+// Feeds arbitrary bytes to the service desk as its standard input.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "service.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+  std::ostringstream out;
+  std::ostringstream diagnostics;
+  Service_Desk desk;
+  desk.serve(in, out, diagnostics);
+  return 0;
+}
