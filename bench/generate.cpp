@@ -1,0 +1,92 @@
+// Writes a benchmark input for one program to standard output, the same for the
+// same arguments on every machine (a fixed-seed mt19937, reduced by modulo).
+//   bench_generate twinserve|listmeet|heapmerge NUMBERS SEED
+//   bench_generate termplan COURSES SEED
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+class Numbers {
+ public:
+  explicit Numbers(unsigned seed) : engine_(seed) {}
+  // A value in [low, high].
+  long long between(long long low, long long high) {
+    return low +
+           static_cast<long long>(engine_() % static_cast<unsigned long long>(high - low + 1));
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+void twinserve(int n, Numbers& numbers) {
+  std::printf("%d\n", n);
+  for (int i = 0; i < n; ++i) {
+    std::printf("%lld ", numbers.between(-1000000000, 1000000000));
+  }
+  std::printf("\n");
+}
+
+void heapmerge(int n, Numbers& numbers) {
+  std::printf("%d\n", n);
+  for (int i = 0; i < n; ++i) {
+    std::printf("%lld ", numbers.between(1, 1000000000));
+  }
+  std::printf("\n");
+}
+
+// Two sorted sequences of n / 2 values each, drawn from [1, n], each ended by -1.
+void listmeet(int n, Numbers& numbers) {
+  for (int list = 0; list < 2; ++list) {
+    long long value = 0;
+    for (int i = 0; i < n / 2; ++i) {
+      value += numbers.between(0, 3);
+      std::printf("%lld ", value + 1);
+    }
+    std::printf("-1\n");
+  }
+}
+
+// Courses with two to six periods, a semester from 0 to 7 and up to two
+// prerequisites among the courses before them.
+void termplan(int n, Numbers& numbers) {
+  std::printf("%d\n", n);
+  for (int i = 0; i < n; ++i) {
+    std::printf("C%d 课程%d %lld %lld", i, i, numbers.between(2, 6), numbers.between(0, 7));
+    int prerequisites = i == 0 ? 0 : static_cast<int>(numbers.between(0, 2));
+    for (int p = 0; p < prerequisites; ++p) {
+      std::printf(" C%lld", numbers.between(0, i - 1));
+    }
+    std::printf("\n");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: bench_generate PROGRAM COUNT SEED\n");
+    return 2;
+  }
+  std::string program = argv[1];
+  int n = std::atoi(argv[2]);
+  Numbers numbers(static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)));
+  if (program == "twinserve") {
+    twinserve(n, numbers);
+  } else if (program == "listmeet") {
+    listmeet(n, numbers);
+  } else if (program == "heapmerge") {
+    heapmerge(n, numbers);
+  } else if (program == "termplan") {
+    termplan(n, numbers);
+  } else {
+    std::fprintf(stderr, "bench_generate: unknown program %s\n", argv[1]);
+    return 2;
+  }
+  return 0;
+}

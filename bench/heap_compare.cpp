@@ -1,0 +1,84 @@
+// Times heapmerge's merge on its own heap against the same merge on
+// std::priority_queue, over the same values, and prints both and their ratio.
+//   heap_compare [count] [repetitions]
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <queue>
+#include <random>
+#include <vector>
+
+#include "merge.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+MergeTotal mergeOnOwnHeap(const std::vector<std::int64_t>& values) {
+  auto* slots = new std::int64_t[values.size() + 1];
+  std::copy(values.begin(), values.end(), slots + 1);
+  Priority_Queue<std::int64_t> queue;
+  int n = static_cast<int>(values.size());
+  queue.adopt(slots, n, n);
+  queue.buildHeap();
+  return mergeCost(queue);
+}
+
+MergeTotal mergeOnStandardHeap(const std::vector<std::int64_t>& values) {
+  std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<std::int64_t>> queue(
+      std::greater<std::int64_t>(), values);
+  MergeTotal total = 0;
+  while (queue.size() > 2) {
+    std::int64_t a = queue.top();
+    queue.pop();
+    std::int64_t b = queue.top();
+    queue.pop();
+    total += a + b;
+    queue.push(a + b);
+  }
+  std::int64_t a = queue.top();
+  queue.pop();
+  return total + a + queue.top();
+}
+
+template <typename Merge>
+double medianSeconds(Merge merge, const std::vector<std::int64_t>& values, int repetitions,
+                     MergeTotal& total) {
+  std::vector<double> seconds;
+  for (int r = 0; r < repetitions; ++r) {
+    auto start = Clock::now();
+    total = merge(values);
+    seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[seconds.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int count = argc > 1 ? std::atoi(argv[1]) : 1000000;
+  int repetitions = argc > 2 ? std::atoi(argv[2]) : 7;
+  std::mt19937 random(20261220);
+  std::uniform_int_distribution<int> value(1, 1000000000);
+  std::vector<std::int64_t> values(static_cast<std::size_t>(count));
+  for (auto& v : values) {
+    v = value(random);
+  }
+  MergeTotal own = 0;
+  MergeTotal standard = 0;
+  double ownSeconds = medianSeconds(mergeOnOwnHeap, values, repetitions, own);
+  double standardSeconds = medianSeconds(mergeOnStandardHeap, values, repetitions, standard);
+  if (own != standard) {
+    std::fprintf(stderr, "the two heaps disagree on the total\n");
+    return 1;
+  }
+  std::printf(
+      "%d values, median of %d runs: Priority_Queue %.4f s, std::priority_queue %.4f s, "
+      "ratio %.2f\n",
+      count, repetitions, ownSeconds, standardSeconds, ownSeconds / standardSeconds);
+  return 0;
+}
