@@ -182,38 +182,44 @@ TEST_F(Termplan, CellsArePaddedByBytesAndLongTextIsWrittenWhole) {
                       .bytes());
 }
 
-TEST_F(Termplan, ReleasedCourseMovesPastTheLastReleasingPrerequisite) {
-  // A (semester 3) and B (semester 0) are placed in that order; C is released by
-  // B, so it moves to semester 1, not past A's semester.
-  ProgramRun result = runDefault("3\nA 甲 1 3\nB 乙 1 0\nC 丙 1 0 A B\n");
-  EXPECT_EQ(result.out, defaultRun(done("A", "甲") + done("B", "乙") + done("C", "丙")));
-  EXPECT_EQ(
-      timetable(),
-      ExpectedTimetable().set(3, 0, 0, "甲A").set(0, 0, 0, "乙B").set(1, 0, 0, "丙C").bytes());
-}
-
-TEST_F(Termplan, ReadyCoursesAreTakenInQueueOrder) {
-  // D waits for B, which waits for A; C is ready from the start, so it is taken before B.
-  ProgramRun result = runDefault("4\nD 丁 1 0 B\nA 甲 1 0\nB 乙 1 0 A\nC 丙 1 0\n");
-  EXPECT_EQ(result.out,
-            defaultRun(done("A", "甲") + done("C", "丙") + done("B", "乙") + done("D", "丁")));
-  EXPECT_EQ(timetable(), ExpectedTimetable()
-                             .set(0, 0, 0, "甲A")
-                             .set(0, 0, 1, "丙C")
-                             .set(1, 0, 0, "乙B")
-                             .set(2, 0, 0, "丁D")
-                             .bytes());
-}
-
-TEST_F(Termplan, DuplicatedIdsAndPrerequisiteEntries) {
-  // B lists A twice: A's one placement satisfies both entries. The second course
-  // with id A drives B's counter below zero and releases nothing more.
-  ProgramRun result = runDefault("3\nA 甲 1 0\nB 乙 1 0 A A\nA 戊 1 0\n");
-  EXPECT_EQ(result.out, defaultRun(done("A", "甲") + done("A", "戊") + done("B", "乙")));
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(
-      timetable(),
-      ExpectedTimetable().set(0, 0, 0, "甲A").set(0, 0, 1, "戊A").set(1, 0, 0, "乙B").bytes());
+// Courses of one period each, so every course's cell shows where and when it was placed.
+TEST_F(Termplan, PrerequisitesDecideTheOrderAndTheSemester) {
+  struct Cell {
+    int semester, day, period;
+    const char* text;
+  };
+  const struct {
+    const char* what;
+    std::string catalogue;
+    std::string progress;
+    std::vector<Cell> cells;
+  } cases[] = {
+      {"A (semester 3) and B (semester 0) are placed in that order; C is released by B, so it "
+       "moves to semester 1, not past A's semester",
+       "3\nA 甲 1 3\nB 乙 1 0\nC 丙 1 0 A B\n",
+       done("A", "甲") + done("B", "乙") + done("C", "丙"),
+       {{3, 0, 0, "甲A"}, {0, 0, 0, "乙B"}, {1, 0, 0, "丙C"}}},
+      {"D waits for B, which waits for A; C is ready from the start, so it is taken before B",
+       "4\nD 丁 1 0 B\nA 甲 1 0\nB 乙 1 0 A\nC 丙 1 0\n",
+       done("A", "甲") + done("C", "丙") + done("B", "乙") + done("D", "丁"),
+       {{0, 0, 0, "甲A"}, {0, 0, 1, "丙C"}, {1, 0, 0, "乙B"}, {2, 0, 0, "丁D"}}},
+      {"B lists A twice: A's one placement satisfies both entries; the second course with id A "
+       "drives B's counter below zero and releases nothing more",
+       "3\nA 甲 1 0\nB 乙 1 0 A A\nA 戊 1 0\n",
+       done("A", "甲") + done("A", "戊") + done("B", "乙"),
+       {{0, 0, 0, "甲A"}, {0, 0, 1, "戊A"}, {1, 0, 0, "乙B"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun result = runDefault(c.catalogue);
+    EXPECT_EQ(result.out, defaultRun(c.progress));
+    EXPECT_EQ(result.err, "");
+    ExpectedTimetable expected;
+    for (const Cell& cell : c.cells) {
+      expected.set(cell.semester, cell.day, cell.period, cell.text);
+    }
+    EXPECT_EQ(timetable(), expected.bytes());
+  }
 }
 
 TEST_F(Termplan, UnschedulableCoursesAreListedOnStandardError) {
