@@ -2,6 +2,7 @@
 // standard output byte for byte.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "run_program.h"
@@ -28,44 +29,46 @@ ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
   return result;
 }
 
-TEST(Listmeet, PrintsTheCommonValues) {
-  const Case cases[] = {
-      {"1 2 5 -1\n2 5 7 -1\n", "2 5 "},
-      {"2 -1 2 2 -1", "2 2 "},    // repeated in the second list: repeated
-      {"2 2 -1 2 -1", "2 "},      // repeated in the first list: once
-      {"1 3 -1 2 4 -1", "NULL"},  // nothing shared: no line end
-      {"-1 1 2 -1", "NULL\n"},    // first list empty
-      {"1 2 -1 -1", "NULL\n"},    // second list empty
-      {"1 2 0 2 3 0", "2 "},      // 0 ends a sequence too
-      {"3 -7 3 -5", "3 "},        // so does any negative value
-      {"5 1 -1 1 5 -1", "5 "},    // unsorted input walks as it stands
-      {"2147483647 -1 1 2147483647 -1", "2147483647 "},
-      {"1 2 3 4 5 6 -1 1 2 3 4 5 6 -1", "1 2 3 4 5 6 "},
-  };
+// Runs each case and expects its output after the prompt, and `err` on standard error.
+void expectEach(std::initializer_list<Case> cases, const std::string& err) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     ProgramRun result = run(c.input);
     EXPECT_EQ(result.out, kPrompt + c.out);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, err);
   }
 }
 
+TEST(Listmeet, PrintsTheCommonValues) {
+  expectEach(
+      {
+          {"1 2 5 -1\n2 5 7 -1\n", "2 5 "},
+          {"2 -1 2 2 -1", "2 2 "},    // repeated in the second list: repeated
+          {"2 2 -1 2 -1", "2 "},      // repeated in the first list: once
+          {"1 3 -1 2 4 -1", "NULL"},  // nothing shared: no line end
+          {"-1 1 2 -1", "NULL\n"},    // first list empty
+          {"1 2 -1 -1", "NULL\n"},    // second list empty
+          {"1 2 0 2 3 0", "2 "},      // 0 ends a sequence too
+          {"3 -7 3 -5", "3 "},        // so does any negative value
+          {"5 1 -1 1 5 -1", "5 "},    // unsorted input walks as it stands
+          {"2147483647 -1 1 2147483647 -1", "2147483647 "},
+          {"1 2 3 4 5 6 -1 1 2 3 4 5 6 -1", "1 2 3 4 5 6 "},
+      },
+      "");
+}
+
 TEST(Listmeet, AFailedReadEndsTheReadingAndIsReported) {
-  const Case cases[] = {
-      {"", "NULL\n"},
-      {"1 2 3", "NULL\n"},                    // the second sequence never starts
-      {"1 99999999999 2 -1 1 -1", "NULL\n"},  // beyond 32 bits
-      {"1 2 -1 2 3", "2 "},                   // the second sequence ends early
-      {"1 2 -1 2 x 3 -1", "2 "},
-      {"1 2 -1 2.5 -1", "2 "},
-      {"1 -1 1", "1 "},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    ProgramRun result = run(c.input);
-    EXPECT_EQ(result.out, kPrompt + c.out);
-    EXPECT_EQ(result.err, kEndedEarly);
-  }
+  expectEach(
+      {
+          {"", "NULL\n"},
+          {"1 2 3", "NULL\n"},                    // the second sequence never starts
+          {"1 99999999999 2 -1 1 -1", "NULL\n"},  // beyond 32 bits
+          {"1 2 -1 2 3", "2 "},                   // the second sequence ends early
+          {"1 2 -1 2 x 3 -1", "2 "},
+          {"1 2 -1 2.5 -1", "2 "},
+          {"1 -1 1", "1 "},
+      },
+      kEndedEarly);
 }
 
 TEST(Listmeet, LongListsRunInLinearTime) {
