@@ -17,25 +17,27 @@ Slots readValues(std::istream& in, int count, std::ostream& diagnostics) {
   std::size_t allocated = std::min<std::size_t>(wanted, 4096);
   Slots slots(new std::int64_t[allocated]);
   slots[0] = 0;
-  for (int i = 1; i <= count; ++i) {
+  for (int read = 0; read < count; ++read) {
     if ((in >> std::ws).eof()) {
-      diagnostics << "heapmerge: expected " << count << " values but input ended after " << i - 1
+      diagnostics << "heapmerge: expected " << count << " values but input ended after " << read
                   << '\n';
       return nullptr;
     }
     int value;
     if (!(in >> value)) {
-      diagnostics << "heapmerge: value " << i << " of " << count << " is not a 32-bit integer\n";
+      diagnostics << "heapmerge: value " << read + 1 << " of " << count
+                  << " is not a 32-bit integer\n";
       return nullptr;
     }
-    if (static_cast<std::size_t>(i) == allocated) {
+    std::size_t slot = static_cast<std::size_t>(read) + 1;
+    if (slot == allocated) {
       std::size_t grown = std::min(wanted, allocated * 2);
       Slots larger(new std::int64_t[grown]);
       std::copy(slots.get(), slots.get() + allocated, larger.get());
       slots = std::move(larger);
       allocated = grown;
     }
-    slots[i] = value;
+    slots[slot] = value;
   }
   return slots;
 }
