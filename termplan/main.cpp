@@ -50,7 +50,7 @@ void reportUnscheduled(const ScheduleOutcome& outcome) {
 }
 
 // Asks for output paths until the timetable is saved; false when standard input ends first.
-bool saveTimetableAsked() {
+bool askAndSaveTimetable() {
   std::cout << kOutputPrompt;
   for (;;) {
     std::string path;
@@ -85,7 +85,7 @@ int main() {
   ScheduleOutcome outcome = topoSort(std::cout);
   reportUnscheduled(outcome);
 
-  if (!saveTimetableAsked()) {
+  if (!askAndSaveTimetable()) {
     std::cerr << "\n输入已结束，课表未保存" << '\n';
     return 1;
   }
