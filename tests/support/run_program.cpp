@@ -54,19 +54,53 @@ void drain(int& fd, std::string& sink) {
 
 }  // namespace
 
-ProgramRun runProgram(const std::string& program, const std::string& input,
-                      const std::string& workingDirectory, int timeoutSeconds) {
+ProgramRun runProgram(const std::string& program, const RunOptions& options) {
+  // A program that exits before reading all of its input must not kill the test.
   signal(SIGPIPE, SIG_IGN);
+  const std::string& input = options.input;
   Pipe in, out, err;
   pid_t child = fork();
   if (child < 0) {
     throwErrno("fork");
   }
   if (child == 0) {
-    dup2(in.read, STDIN_FILENO);
-    dup2(out.write, STDOUT_FILENO);
+    if (!options.inputPath.empty()) {
+      int file = open(options.inputPath.c_str(), O_RDONLY);
+      if (file < 0) {
+        _exit(127);
+      }
+      dup2(file, STDIN_FILENO);
+    } else {
+      dup2(in.read, STDIN_FILENO);
+    }
+    switch (options.output) {
+      case OutputSink::kCaptured:
+        dup2(out.write, STDOUT_FILENO);
+        break;
+      case OutputSink::kFullDevice: {
+        int full = open("/dev/full", O_WRONLY);
+        if (full < 0) {
+          _exit(127);
+        }
+        dup2(full, STDOUT_FILENO);
+        break;
+      }
+      case OutputSink::kClosed:
+        close(STDOUT_FILENO);
+        break;
+      case OutputSink::kReaderGone: {
+        int ends[2];
+        if (pipe(ends) != 0) {
+          _exit(127);
+        }
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+        break;
+      }
+    }
     dup2(err.write, STDERR_FILENO);
-    if (!workingDirectory.empty() && chdir(workingDirectory.c_str()) != 0) {
+    signal(SIGPIPE, options.output == OutputSink::kReaderGone ? SIG_IGN : SIG_DFL);
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
       _exit(127);
     }
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -82,7 +116,7 @@ ProgramRun runProgram(const std::string& program, const std::string& input,
   if (input.empty()) {
     closeIfOpen(in.write);
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
   while (out.read >= 0 || err.read >= 0) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -121,6 +155,15 @@ ProgramRun runProgram(const std::string& program, const std::string& input,
     run.exitCode = WEXITSTATUS(status);
   }
   return run;
+}
+
+ProgramRun runProgram(const std::string& program, const std::string& input,
+                      const std::string& workingDirectory, int timeoutSeconds) {
+  RunOptions options;
+  options.input = input;
+  options.workingDirectory = workingDirectory;
+  options.timeoutSeconds = timeoutSeconds;
+  return runProgram(program, options);
 }
 
 TempDir::TempDir() {

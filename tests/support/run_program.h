@@ -12,6 +12,26 @@ struct ProgramRun {
   bool timedOut = false;
 };
 
+// Where a program's standard output goes.
+enum class OutputSink {
+  kCaptured,    // a pipe read into ProgramRun::out
+  kFullDevice,  // /dev/full: every write fails for want of space
+  kClosed,      // no standard output at all
+  kReaderGone,  // a pipe whose reader has already closed it, with SIGPIPE ignored
+};
+
+struct RunOptions {
+  std::string input;             // fed to standard input, then end of input
+  std::string inputPath;         // when set, opened as standard input instead of `input`
+  OutputSink output = OutputSink::kCaptured;
+  std::string workingDirectory;  // the current one when empty
+  int timeoutSeconds = 60;       // a longer run is killed and reported as timed out
+};
+
+// Runs `program` with no arguments as `options` say, with SIGPIPE at its default
+// unless the output sink asks otherwise.
+ProgramRun runProgram(const std::string& program, const RunOptions& options);
+
 // Runs `program` with no arguments in `workingDirectory` (the current one when
 // empty), feeding it `input` and then end of input. A run that outlasts
 // `timeoutSeconds` is killed and reported as timed out.
