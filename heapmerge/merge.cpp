@@ -1,9 +1,13 @@
 #include "merge.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
+
+#include "number_reader.h"
 
 namespace {
 
@@ -18,15 +22,21 @@ Slots readValues(std::istream& in, int count, std::ostream& diagnostics) {
   Slots slots(new std::int64_t[allocated]);
   slots[0] = 0;
   for (int read = 0; read < count; ++read) {
-    if ((in >> std::ws).eof()) {
+    int value;
+    NumberRead result = readNumber(in, value);
+    if (result == NumberRead::kEnded) {
       diagnostics << "heapmerge: expected " << count << " values but input ended after " << read
                   << '\n';
       return nullptr;
     }
-    int value;
-    if (!(in >> value)) {
+    if (result == NumberRead::kNotANumber) {
       diagnostics << "heapmerge: value " << read + 1 << " of " << count
                   << " is not a 32-bit integer\n";
+      return nullptr;
+    }
+    if (result == NumberRead::kReadError) {
+      diagnostics << "heapmerge: cannot read value " << read + 1 << " of " << count << ": "
+                  << std::strerror(errno) << '\n';
       return nullptr;
     }
     std::size_t slot = static_cast<std::size_t>(read) + 1;
@@ -76,7 +86,12 @@ MergeTotal mergeCost(Priority_Queue<std::int64_t>& queue) {
 
 int runMerge(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
   int count;
-  if (!(in >> count)) {
+  NumberRead countRead = readNumber(in, count);
+  if (countRead == NumberRead::kReadError) {
+    diagnostics << "heapmerge: cannot read the count: " << std::strerror(errno) << '\n';
+    return 1;
+  }
+  if (countRead != NumberRead::kValue) {
     diagnostics << "heapmerge: the count is missing or not a 32-bit integer\n";
     return 1;
   }

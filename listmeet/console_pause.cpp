@@ -8,9 +8,10 @@
 #include <unistd.h>
 #endif
 
-void pauseConsole() {
+void pauseConsole(bool outputEndsLine) {
   std::cout.flush();
 #ifdef _WIN32
+  static_cast<void>(outputEndsLine);
   static_cast<void>(std::system("pause"));
 #else
   if (!isatty(STDIN_FILENO)) {
@@ -21,6 +22,9 @@ void pauseConsole() {
     return;
   }
   // The prompt goes to standard error so that redirected output stays the program's own.
+  if (!outputEndsLine && isatty(STDOUT_FILENO)) {
+    std::cerr << '\n';
+  }
   std::cerr << "Press any key to continue . . ." << std::flush;
   termios oneKey = saved;
   oneKey.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);

@@ -3,7 +3,9 @@
 #define LISTMEET_CONSOLE_PAUSE_H_
 
 // On Windows runs the shell's "pause". Elsewhere waits for one key press when
-// standard input is a terminal, and returns at once, writing nothing, when it is not.
-void pauseConsole();
+// standard input is a terminal, and returns at once, writing nothing, when it is
+// not. `outputEndsLine` says whether standard output's last byte was a line end,
+// so that the prompt can start on a line of its own.
+void pauseConsole(bool outputEndsLine);
 
 #endif  // LISTMEET_CONSOLE_PAUSE_H_

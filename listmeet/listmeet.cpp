@@ -1,5 +1,8 @@
 #include "listmeet.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // "请输入两个正整数链表序列，非降序排列，以-1表示序列结束" in GBK.
@@ -28,6 +31,22 @@ LNode* append(LinkList& list, LNode* tail, int value) {
   return tail->next;
 }
 
+// Says on `diagnostics` why the read after `values` values of sequence `sequence` failed.
+void reportFailedRead(NumberRead failure, int sequence, int values, std::ostream& diagnostics) {
+  diagnostics << "listmeet: ";
+  if (failure == NumberRead::kEnded) {
+    diagnostics << "input ended before the terminator of sequence " << sequence << ", after "
+                << values << (values == 1 ? " value" : " values");
+  } else if (failure == NumberRead::kNotANumber) {
+    diagnostics << "value " << values + 1 << " of sequence " << sequence
+                << " is not a 32-bit integer";
+  } else {
+    diagnostics << "cannot read value " << values + 1 << " of sequence " << sequence << ": "
+                << std::strerror(errno);
+  }
+  diagnostics << '\n';
+}
+
 }  // namespace
 
 LinkList list1 = emptyList();
@@ -41,14 +60,16 @@ void resetLists() {
   }
 }
 
-bool readList(LinkList& list, std::istream& in) {
+bool readList(LinkList& list, std::istream& in, NumberRead& failure) {
   LNode* tail = list.head;
   while (tail->next != nullptr) {
     tail = tail->next;
   }
   for (;;) {
     int value;
-    if (!(in >> value)) {
+    NumberRead result = readNumber(in, value);
+    if (result != NumberRead::kValue) {
+      failure = result;
       return false;
     }
     if (value <= 0) {
@@ -81,22 +102,30 @@ void collectCommon() {
   }
 }
 
-void meetLists(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
+MeetOutcome meetLists(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
   out << kPrompt << '\n';
-  // A failed read ends all reading: the second sequence then stays empty.
-  if (!(readList(list1, in) && readList(list2, in))) {
-    diagnostics << "listmeet: input ended before a sequence's terminator\n";
+  bool inputSound = true;
+  int sequence = 1;
+  for (LinkList* list : {&list1, &list2}) {
+    NumberRead failure = NumberRead::kValue;
+    if (!readList(*list, in, failure)) {
+      reportFailedRead(failure, sequence, list->length, diagnostics);
+      inputSound = false;
+      break;
+    }
+    ++sequence;
   }
   if (list1.length == 0 || list2.length == 0) {
     out << "NULL" << '\n';
-    return;
+    return {inputSound, true};
   }
   collectCommon();
   if (common.length == 0) {
     out << "NULL";
-    return;
+    return {inputSound, false};
   }
   for (LNode* node = common.head->next; node != nullptr; node = node->next) {
     out << node->data << ' ';
   }
+  return {inputSound, false};
 }

@@ -5,6 +5,8 @@
 
 #include <iostream>
 
+#include "number_reader.h"
+
 struct LNode {
   int data;     // 0 in a header node
   LNode* next;  // null at the end
@@ -25,18 +27,25 @@ extern LinkList common;
 void resetLists();
 
 // Appends values read from `in` to `list` until a value <= 0 ends the sequence;
-// false when a read fails first (end of input, not a 32-bit integer), which also
-// ends the sequence.
-bool readList(LinkList& list, std::istream& in = std::cin);
+// false when a read fails first (end of input, not a 32-bit integer, a read
+// error), which also ends the sequence, and then `failure` says which.
+bool readList(LinkList& list, std::istream& in, NumberRead& failure);
 
 // Appends to `common` each value of list2 that occurs in list1, in list2's order
 // and with list2's repetitions, in one walk over both lists (linear time).
 // REQUIRES: list1 and list2 are non-empty.
 void collectCommon();
 
+// What a run leaves for main to act on.
+struct MeetOutcome {
+  bool inputSound;  // false after one line on the diagnostics stream about the input
+  bool endsLine;    // the output's last byte is a line end
+};
+
 // The whole run but the closing pause: prompts on `out`, reads both sequences
-// from `in`, prints the common values (or "NULL") on `out`, and notes on
-// `diagnostics` when input ended before a terminator.
-void meetLists(std::istream& in, std::ostream& out, std::ostream& diagnostics);
+// from `in`, prints the common values (or "NULL") on `out`. When a read fails
+// before a terminator, all reading ends there (the second sequence then stays
+// empty if it had not begun), and one line on `diagnostics` says why and where.
+MeetOutcome meetLists(std::istream& in, std::ostream& out, std::ostream& diagnostics);
 
 #endif  // LISTMEET_LISTMEET_H_

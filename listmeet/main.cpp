@@ -3,10 +3,12 @@
 
 #include "console_pause.h"
 #include "listmeet.h"
+#include "output_check.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
-  meetLists(std::cin, std::cout, std::cerr);
-  pauseConsole();
-  return 0;
+  MeetOutcome outcome = meetLists(std::cin, std::cout, std::cerr);
+  bool written = outputWritten(std::cout, "listmeet", std::cerr);
+  pauseConsole(outcome.endsLine);
+  return outcome.inputSound && written ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "console_pause.h"
+#include "output_check.h"
 #include "service.h"
 
 namespace {
@@ -17,7 +18,8 @@ int main() {
   std::ios::sync_with_stdio(false);
   Service_Desk desk;
   std::cout << kPrompt << '\n';
-  desk.serve();
-  pauseConsole();
-  return 0;
+  ServeOutcome outcome = desk.serve();
+  bool written = outputWritten(std::cout, "twinserve", std::cerr);
+  pauseConsole(outcome.endsLine);
+  return outcome.inputSound && written ? 0 : 1;
 }

@@ -1,5 +1,10 @@
 #include "service.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "number_reader.h"
+
 namespace {
 
 // "无人在排队" in GBK.
@@ -9,19 +14,54 @@ void moveFront(Link_Queue<int>& from, Link_Queue<int>& to) {
   to.push(from.pop());
 }
 
+// Reads the count; false after saying on `diagnostics` why it could not be read.
+bool readCount(std::istream& in, int& count, std::ostream& diagnostics) {
+  switch (readNumber(in, count)) {
+    case NumberRead::kValue:
+      return true;
+    case NumberRead::kEnded:
+      diagnostics << "twinserve: input ended before the count\n";
+      break;
+    case NumberRead::kNotANumber:
+      diagnostics << "twinserve: the count is not a 32-bit integer\n";
+      break;
+    case NumberRead::kReadError:
+      diagnostics << "twinserve: cannot read the count: " << std::strerror(errno) << '\n';
+      break;
+  }
+  return false;
+}
+
+// Says on `diagnostics` why number `read` + 1 of `count` could not be read.
+void reportShortInput(NumberRead failure, int read, int count, std::ostream& diagnostics) {
+  diagnostics << "twinserve: ";
+  if (failure == NumberRead::kEnded) {
+    diagnostics << "expected " << count << " numbers but input ended after " << read;
+  } else if (failure == NumberRead::kNotANumber) {
+    diagnostics << "number " << read + 1 << " of " << count << " is not a 32-bit integer";
+  } else {
+    diagnostics << "cannot read number " << read + 1 << " of " << count << ": "
+                << std::strerror(errno);
+  }
+  diagnostics << "; serving the " << read << " read\n";
+}
+
 }  // namespace
 
-void Service_Desk::serve(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
+ServeOutcome Service_Desk::serve(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
   int count = 0;
-  if (!(in >> count)) {
-    count = 0;
+  bool inputSound = readCount(in, count, diagnostics);
+  if (!inputSound) {
+    count = 0;  // a count beyond 32 bits reads as the nearest limit
   }
   // The lines keep no count and size() walks them, so the desk counts line A itself.
   int waitingInA = 0;
-  int read = 0;
-  for (; read < count; ++read) {
+  for (int read = 0; read < count; ++read) {
     int number;
-    if (!(in >> number)) {
+    NumberRead result = readNumber(in, number);
+    if (result != NumberRead::kValue) {
+      reportShortInput(result, read, count, diagnostics);
+      inputSound = false;
       break;
     }
     if (number % 2 != 0) {
@@ -30,10 +70,6 @@ void Service_Desk::serve(std::istream& in, std::ostream& out, std::ostream& diag
     } else {
       evenQueue.push(number);
     }
-  }
-  if (read < count) {
-    diagnostics << "twinserve: expected " << count << " numbers but read " << read
-                << "; serving those\n";
   }
 
   while (waitingInA >= 2 && !evenQueue.empty()) {
@@ -52,7 +88,7 @@ void Service_Desk::serve(std::istream& in, std::ostream& out, std::ostream& diag
 
   if (outQueue.empty()) {
     out << kNobodyQueueing << '\n';
-    return;
+    return {inputSound, true};
   }
   int leaving = outQueue.size();
   for (int i = 0; i < leaving; ++i) {
@@ -61,4 +97,5 @@ void Service_Desk::serve(std::istream& in, std::ostream& out, std::ostream& diag
     }
     out << outQueue.pop();
   }
+  return {inputSound, false};
 }

@@ -9,10 +9,16 @@
 
 namespace {
 
-ProgramRun run(const std::string& input) {
-  ProgramRun result = runProgram(PROGRAM_PATH, input);
+ProgramRun run(const RunOptions& options) {
+  ProgramRun result = runProgram(PROGRAM_PATH, options);
   EXPECT_FALSE(result.timedOut);
   return result;
+}
+
+ProgramRun run(const std::string& input) {
+  RunOptions options;
+  options.input = input;
+  return run(options);
 }
 
 TEST(Heapmerge, PrintsTheLeastTotalCost) {
@@ -87,8 +93,43 @@ TEST(Heapmerge, BadInputIsRejectedWithNothingOnStandardOutput) {
   }
 }
 
+TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {
+  TempDir directory;
+  const struct {
+    const char* name;
+    const char* input;
+    std::string inputPath;
+    OutputSink output;
+    const char* err;
+  } cases[] = {
+      {"directory as input", "", directory.path(), OutputSink::kCaptured,
+       "heapmerge: cannot read the count: Is a directory\n"},
+      {"full device", "2 5 7", "", OutputSink::kFullDevice,
+       "heapmerge: cannot write the output: No space left on device\n"},
+      {"closed output", "2 5 7", "", OutputSink::kClosed,
+       "heapmerge: cannot write the output: Bad file descriptor\n"},
+      {"reader gone", "2 5 7", "", OutputSink::kReaderGone,
+       "heapmerge: cannot write the output: Broken pipe\n"},
+      {"too few values, output lost", "1 5", "", OutputSink::kFullDevice,
+       "heapmerge: cannot write the output: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions options;
+    options.input = c.input;
+    options.inputPath = c.inputPath;
+    options.output = c.output;
+    ProgramRun result = run(options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
 TEST(Heapmerge, OnATerminalWaitsForOneKeyBeforeExiting) {
-  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "2 5 7\n", "Press any key to continue . . ."), "");
+  // The total ends its line, so no empty line comes before the prompt.
+  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "2 5 7\n", "\n12\r\nPress any key to continue . . ."),
+            "");
 }
 
 }  // namespace

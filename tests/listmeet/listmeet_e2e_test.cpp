@@ -15,27 +15,34 @@ const std::string kPrompt =
     "\xC7\xEB\xCA\xE4\xC8\xEB\xC1\xBD\xB8\xF6\xD5\xFD\xD5\xFB\xCA\xFD\xC1\xB4\xB1\xED\xD0\xF2\xC1"
     "\xD0\xA3\xAC\xB7\xC7\xBD\xB5\xD0\xF2\xC5\xC5\xC1\xD0\xA3\xAC\xD2\xD4-1\xB1\xED\xCA\xBE\xD0"
     "\xF2\xC1\xD0\xBD\xE1\xCA\xF8\n";
-const std::string kEndedEarly = "listmeet: input ended before a sequence's terminator\n";
-
 struct Case {
   const char* input;
-  const char* out;  // after the prompt
+  const char* out;       // after the prompt
+  const char* err = "";  // standard error, whole
 };
 
-ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
-  ProgramRun result = runProgram(PROGRAM_PATH, input, "", timeoutSeconds);
+ProgramRun run(const RunOptions& options) {
+  ProgramRun result = runProgram(PROGRAM_PATH, options);
   EXPECT_FALSE(result.timedOut);
-  EXPECT_EQ(result.exitCode, 0);
   return result;
 }
 
-// Runs each case and expects its output after the prompt, and `err` on standard error.
-void expectEach(std::initializer_list<Case> cases, const std::string& err) {
+ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
+  RunOptions options;
+  options.input = input;
+  options.timeoutSeconds = timeoutSeconds;
+  return run(options);
+}
+
+// Runs each case and expects its output after the prompt, its standard error
+// and `exitCode`.
+void expectEach(std::initializer_list<Case> cases, int exitCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     ProgramRun result = run(c.input);
+    EXPECT_EQ(result.exitCode, exitCode);
     EXPECT_EQ(result.out, kPrompt + c.out);
-    EXPECT_EQ(result.err, err);
+    EXPECT_EQ(result.err, c.err);
   }
 }
 
@@ -53,22 +60,64 @@ TEST(Listmeet, PrintsTheCommonValues) {
           {"5 1 -1 1 5 -1", "5 "},    // unsorted input walks as it stands
           {"2147483647 -1 1 2147483647 -1", "2147483647 "},
           {"1 2 3 4 5 6 -1 1 2 3 4 5 6 -1", "1 2 3 4 5 6 "},
+          {"1 -2147483648 1 -1", "1 "},
       },
-      "");
+      0);
 }
 
 TEST(Listmeet, AFailedReadEndsTheReadingAndIsReported) {
   expectEach(
       {
-          {"", "NULL\n"},
-          {"1 2 3", "NULL\n"},                    // the second sequence never starts
-          {"1 99999999999 2 -1 1 -1", "NULL\n"},  // beyond 32 bits
-          {"1 2 -1 2 3", "2 "},                   // the second sequence ends early
-          {"1 2 -1 2 x 3 -1", "2 "},
-          {"1 2 -1 2.5 -1", "2 "},
-          {"1 -1 1", "1 "},
+          {"", "NULL\n",
+           "listmeet: input ended before the terminator of sequence 1, after 0 values\n"},
+          // The second sequence never starts.
+          {"1 2 3", "NULL\n",
+           "listmeet: input ended before the terminator of sequence 1, after 3 values\n"},
+          {"1 99999999999 2 -1 1 -1", "NULL\n",
+           "listmeet: value 2 of sequence 1 is not a 32-bit integer\n"},
+          {"5 2147483648 -1 5 -1", "NULL\n",
+           "listmeet: value 2 of sequence 1 is not a 32-bit integer\n"},
+          // The second sequence ends early.
+          {"1 2 -1 2 3", "2 ",
+           "listmeet: input ended before the terminator of sequence 2, after 2 values\n"},
+          {"1 2 -1 2 x 3 -1", "2 ", "listmeet: value 2 of sequence 2 is not a 32-bit integer\n"},
+          {"1 2 -1 2.5 -1", "2 ", "listmeet: value 2 of sequence 2 is not a 32-bit integer\n"},
+          {"1 -1 1", "1 ",
+           "listmeet: input ended before the terminator of sequence 2, after 1 value\n"},
+          {"1 -1 7 -", "NULL", "listmeet: value 2 of sequence 2 is not a 32-bit integer\n"},
       },
-      kEndedEarly);
+      1);
+}
+
+TEST(Listmeet, InputThatCannotBeReadOrOutputThatIsLostFails) {
+  TempDir directory;
+  const struct {
+    const char* name;
+    const char* input;
+    std::string inputPath;
+    OutputSink output;
+    const char* err;
+  } cases[] = {
+      {"directory as input", "", directory.path(), OutputSink::kCaptured,
+       "listmeet: cannot read value 1 of sequence 1: Is a directory\n"},
+      {"full device", "1 2 -1 2 -1", "", OutputSink::kFullDevice,
+       "listmeet: cannot write the output: No space left on device\n"},
+      {"closed output", "1 2 -1 2 -1", "", OutputSink::kClosed,
+       "listmeet: cannot write the output: Bad file descriptor\n"},
+      {"reader gone", "1 2 -1 2 -1", "", OutputSink::kReaderGone,
+       "listmeet: cannot write the output: Broken pipe\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions options;
+    options.input = c.input;
+    options.inputPath = c.inputPath;
+    options.output = c.output;
+    ProgramRun result = run(options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, c.output == OutputSink::kCaptured ? kPrompt + "NULL\n" : "");
+    EXPECT_EQ(result.err, c.err);
+  }
 }
 
 TEST(Listmeet, LongListsRunInLinearTime) {
@@ -87,12 +136,13 @@ TEST(Listmeet, LongListsRunInLinearTime) {
   }
   input += "-1\n";
   ProgramRun result = run(input, 20);
+  EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(result.out == kPrompt + shared)
       << "output of " << result.out.size() << " bytes differs";
 }
 
 TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
-  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", "Press any key to continue . . ."),
+  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", "1 \r\nPress any key to continue . . ."),
             "");
 }
 

@@ -16,11 +16,17 @@ const std::string kPrompt =
 // 无人在排队 in GBK, with its line end.
 const std::string kNobody = "\xCE\xDE\xC8\xCB\xD4\xDA\xC5\xC5\xB6\xD3\n";
 
-ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
-  ProgramRun result = runProgram(PROGRAM_PATH, input, "", timeoutSeconds);
+ProgramRun run(const RunOptions& options) {
+  ProgramRun result = runProgram(PROGRAM_PATH, options);
   EXPECT_FALSE(result.timedOut);
-  EXPECT_EQ(result.exitCode, 0);
   return result;
+}
+
+ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
+  RunOptions options;
+  options.input = input;
+  options.timeoutSeconds = timeoutSeconds;
+  return run(options);
 }
 
 TEST(Twinserve, PrintsTheLeavingOrder) {
@@ -42,39 +48,84 @@ TEST(Twinserve, PrintsTheLeavingOrder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     ProgramRun result = run(c.input);
+    EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, kPrompt + c.order);
     EXPECT_EQ(result.err, "");
   }
 }
 
 TEST(Twinserve, NobodyQueueing) {
-  for (const char* input : {"0", "0 5 6", "-3 1 2", "", "none", "99999999999 1 2"}) {
+  for (const char* input : {"0", "0 5 6", "-3 1 2", "-2147483648"}) {
     SCOPED_TRACE(input);
     ProgramRun result = run(input);
+    EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, kPrompt + kNobody);
     EXPECT_EQ(result.err, "");
   }
 }
 
-TEST(Twinserve, NumbersEndingEarlyServeThoseRead) {
+TEST(Twinserve, BadInputIsToldOnStandardErrorAndServesWhatWasRead) {
   const struct {
     const char* input;
     std::string out;
     const char* err;
   } cases[] = {
-      {"5 1 2", kPrompt + "1 2", "twinserve: expected 5 numbers but read 2; serving those\n"},
-      {"4 1 3 x 2", kPrompt + "1 3", "twinserve: expected 4 numbers but read 2; serving those\n"},
-      {"3 2 4.5 6", kPrompt + "2 4", "twinserve: expected 3 numbers but read 2; serving those\n"},
-      {"2 1 99999999999", kPrompt + "1",
-       "twinserve: expected 2 numbers but read 1; serving those\n"},
+      {"", kPrompt + kNobody, "twinserve: input ended before the count\n"},
+      {" \n\t", kPrompt + kNobody, "twinserve: input ended before the count\n"},
+      {"none", kPrompt + kNobody, "twinserve: the count is not a 32-bit integer\n"},
+      {"abc 1 2", kPrompt + kNobody, "twinserve: the count is not a 32-bit integer\n"},
+      {"99999999999 1 2", kPrompt + kNobody, "twinserve: the count is not a 32-bit integer\n"},
+      {"5 1 2", kPrompt + "1 2",
+       "twinserve: expected 5 numbers but input ended after 2; serving the 2 read\n"},
       {"2000000000 1 3 2", kPrompt + "1 3 2",
-       "twinserve: expected 2000000000 numbers but read 3; serving those\n"},
-      {"3 abc", kPrompt + kNobody, "twinserve: expected 3 numbers but read 0; serving those\n"},
+       "twinserve: expected 2000000000 numbers but input ended after 3; serving the 3 read\n"},
+      {"4 1 3 x 2", kPrompt + "1 3",
+       "twinserve: number 3 of 4 is not a 32-bit integer; serving the 2 read\n"},
+      {"3 2 4.5 6", kPrompt + "2 4",
+       "twinserve: number 3 of 3 is not a 32-bit integer; serving the 2 read\n"},
+      {"2 1 99999999999", kPrompt + "1",
+       "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n"},
+      {"3 abc", kPrompt + kNobody,
+       "twinserve: number 1 of 3 is not a 32-bit integer; serving the 0 read\n"},
+      {"2 1 -", kPrompt + "1",
+       "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     ProgramRun result = run(c.input);
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+TEST(Twinserve, InputThatCannotBeReadOrOutputThatIsLostFails) {
+  TempDir directory;
+  const struct {
+    const char* name;
+    const char* input;
+    std::string inputPath;
+    OutputSink output;
+    const char* err;
+  } cases[] = {
+      {"directory as input", "", directory.path(), OutputSink::kCaptured,
+       "twinserve: cannot read the count: Is a directory\n"},
+      {"full device", "4 1 3 5 2", "", OutputSink::kFullDevice,
+       "twinserve: cannot write the output: No space left on device\n"},
+      {"closed output", "4 1 3 5 2", "", OutputSink::kClosed,
+       "twinserve: cannot write the output: Bad file descriptor\n"},
+      {"reader gone", "4 1 3 5 2", "", OutputSink::kReaderGone,
+       "twinserve: cannot write the output: Broken pipe\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions options;
+    options.input = c.input;
+    options.inputPath = c.inputPath;
+    options.output = c.output;
+    ProgramRun result = run(options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, c.output == OutputSink::kCaptured ? kPrompt + kNobody : "");
     EXPECT_EQ(result.err, c.err);
   }
 }
@@ -100,12 +151,14 @@ TEST(Twinserve, ServesManyPeopleInLinearTime) {
   }
   order.pop_back();
   ProgramRun result = run(input, 20);
+  EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(result.out == kPrompt + order)
       << "output of " << result.out.size() << " bytes differs";
 }
 
 TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
-  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 7\n", "Press any key to continue . . ."), "");
+  // The order has no line end, so the prompt starts a line of its own.
+  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 7\n", "7\r\nPress any key to continue . . ."), "");
 }
 
 }  // namespace
