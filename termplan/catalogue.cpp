@@ -31,6 +31,22 @@ void parseCourseLine(const std::string& line, Course& course, Vector<std::string
   }
 }
 
+// Skips a UTF-8 byte-order mark at the start of `file`, which many editors write;
+// anything else is left unread.
+void skipByteOrderMark(std::istream& file) {
+  static const char kMark[] = "\xEF\xBB\xBF";
+  int matched = 0;
+  while (matched < 3 && file.peek() == std::char_traits<char>::to_int_type(kMark[matched])) {
+    file.get();
+    ++matched;
+  }
+  if (matched < 3) {
+    for (; matched > 0; --matched) {
+      file.unget();
+    }
+  }
+}
+
 // True when a non-blank line remains.
 bool hasMoreCourseLines(std::istream& file) {
   std::string line;
@@ -44,11 +60,12 @@ bool hasMoreCourseLines(std::istream& file) {
 
 }  // namespace
 
-bool loadCatalogue(std::istream& file) {
+CatalogueLoad loadCatalogue(std::istream& file) {
   courseNum = 0;
+  skipByteOrderMark(file);
   int declared = 0;
   if (!(file >> declared) || declared < 0) {
-    return false;
+    return file.bad() ? CatalogueLoad::kReadError : CatalogueLoad::kCountDiffers;
   }
   file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 
@@ -66,5 +83,11 @@ bool loadCatalogue(std::istream& file) {
     ++loaded;
   }
   courseNum = loaded;
-  return loaded == declared && !hasMoreCourseLines(file);
+  bool moreLines = hasMoreCourseLines(file);
+  // A failed read (or a line too long for memory) stops getline as the end of the file would.
+  if (file.bad()) {
+    return CatalogueLoad::kReadError;
+  }
+  return loaded == declared && !moreLines ? CatalogueLoad::kCountMatches
+                                          : CatalogueLoad::kCountDiffers;
 }

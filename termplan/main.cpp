@@ -6,6 +6,7 @@
 
 #include "catalogue.h"
 #include "course.h"
+#include "output_watch.h"
 #include "schedule.h"
 #include "timetable.h"
 
@@ -14,6 +15,28 @@ namespace {
 const char kDefaultCatalogue[] = "input.txt";
 const char kDefaultTimetable[] = "output.txt";
 const char kOutputPrompt[] = "请输入输出文件位置(输入0存储到默认位置): ";
+
+// Opens `path` for reading; false when it does not open, cannot be read (a
+// directory opens, then fails its first read) or holds a NUL byte, at which the
+// system would cut it.
+bool openReadable(std::ifstream& file, const std::string& path) {
+  if (path.find('\0') != std::string::npos) {
+    return false;
+  }
+  file.open(path);
+  if (!file.is_open()) {
+    file.clear();
+    return false;
+  }
+  file.peek();
+  if (file.bad()) {
+    file.close();
+    file.clear();
+    return false;
+  }
+  file.clear();  // peeking into an empty file sets eofbit
+  return true;
+}
 
 // Asks for catalogue paths until one opens; false when standard input ends first.
 bool openCatalogue(std::ifstream& catalogue) {
@@ -28,11 +51,9 @@ bool openCatalogue(std::ifstream& catalogue) {
       std::cout << "读取默认文件" << kDefaultCatalogue;
       path = kDefaultCatalogue;
     }
-    catalogue.open(path);
-    if (catalogue.is_open()) {
+    if (openReadable(catalogue, path)) {
       return true;
     }
-    catalogue.clear();
     std::cout << '\n' << path << "不存在！" << '\n';
   }
 }
@@ -68,17 +89,20 @@ bool askAndSaveTimetable() {
   }
 }
 
-}  // namespace
-
-int main() {
+// The whole dialogue; returns the exit status.
+int plan() {
   std::ifstream catalogue;
   if (!openCatalogue(catalogue)) {
     std::cerr << "输入已结束，未能打开课程文件" << '\n';
     return 1;
   }
-  bool countMatches = loadCatalogue(catalogue);
+  CatalogueLoad load = loadCatalogue(catalogue);
   catalogue.close();
-  if (!countMatches) {
+  if (load == CatalogueLoad::kReadError) {
+    std::cerr << "\n课程文件读取出错，未生成课表" << '\n';
+    return 1;
+  }
+  if (load == CatalogueLoad::kCountDiffers) {
     std::cout << "课程总数有误，请检查数据" << '\n';
   }
 
@@ -94,4 +118,12 @@ int main() {
   std::cout << '\n' << "Enter to Exit" << std::flush;
   std::cin.get();
   return 0;
+}
+
+}  // namespace
+
+int main() {
+  OutputWatch console(std::cout);
+  int status = plan();
+  return console.written("termplan", std::cerr) ? status : 1;
 }

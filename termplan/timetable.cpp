@@ -35,6 +35,10 @@ void writeTimetable(std::ostream& file) {
 }
 
 bool saveTimetable(const std::string& path) {
+  // The system would cut the path at a NUL byte and write somewhere else.
+  if (path.find('\0') != std::string::npos) {
+    return false;
+  }
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file.is_open()) {
     return false;

@@ -11,7 +11,7 @@
 void writeTimetable(std::ostream& file);
 
 // Creates or truncates `path` and writes the timetable there; false when the
-// file could not be created or not fully written.
+// file could not be created or not fully written, or `path` holds a NUL byte.
 bool saveTimetable(const std::string& path);
 
 #endif  // TERMPLAN_TIMETABLE_H_

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,12 @@ class Termplan : public ::testing::Test {
     writeFile(dir.file("input.txt"), catalogue);
     return run("0\n0\n");
   }
-  ProgramRun run(const std::string& input) {
-    ProgramRun result = runProgram(PROGRAM_PATH, input, dir.path());
+  ProgramRun run(const std::string& input, OutputSink output = OutputSink::kCaptured) {
+    RunOptions options;
+    options.input = input;
+    options.output = output;
+    options.workingDirectory = dir.path();
+    ProgramRun result = runProgram(PROGRAM_PATH, options);
     EXPECT_FALSE(result.timedOut);
     return result;
   }
@@ -322,6 +327,61 @@ TEST_F(Termplan, UnwritableOutputIsReportedAndAnotherPathAsked) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt + "\n" +
                               bad + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+    EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+  }
+}
+
+TEST_F(Termplan, PathsThatCannotBeReadAreReportedAsMissing) {
+  writeFile(dir.file("real.txt"), "1\nA 语文 1 0\n");
+  std::filesystem::create_directory(dir.file("folder"));
+  const std::string withNul("real.txt\0junk", 13);
+  for (const std::string& bad : {std::string("folder"), withNul}) {
+    SCOPED_TRACE(bad);
+    ProgramRun result = run(bad + "\nreal.txt\n0\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, kInputPrompt + missing(bad) + done("A", "语文") + kOutputPrompt +
+                              savedTo("output.txt") + kExit);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
+  }
+}
+
+TEST_F(Termplan, AByteOrderMarkBeforeTheCountIsSkipped) {
+  ProgramRun result = runDefault("\xEF\xBB\xBF" "2\r\nC1 数学 5 0\r\nC2 物理 4 0 C1\r\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, defaultRun(done("C1", "数学") + done("C2", "物理")));
+  EXPECT_EQ(timetable(), readFile(FIXTURES_DIR "/worked_example_timetable.txt"));
+}
+
+TEST_F(Termplan, AnOutputPathWithANulByteIsNotWritten) {
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  const std::string withNul("out.txt\0junk", 12);
+  ProgramRun result = run("0\n" + withNul + "\n0\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt + "\n" +
+                            withNul + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+  EXPECT_FALSE(fileExists(dir.file("out.txt")));
+}
+
+TEST_F(Termplan, LostConsoleOutputFailsButTheTimetableIsStillSaved) {
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  const struct {
+    OutputSink output;
+    const char* err;
+  } cases[] = {
+      {OutputSink::kFullDevice, "termplan: cannot write the output: No space left on device\n"},
+      {OutputSink::kClosed, "termplan: cannot write the output: Bad file descriptor\n"},
+      {OutputSink::kReaderGone, "termplan: cannot write the output: Broken pipe\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    std::filesystem::remove(dir.file("output.txt"));
+    // The path that does not open comes after the first failed write, so its
+    // reason must not be the one reported.
+    ProgramRun result = run("nope.txt\n0\n0\n", c.output);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
     EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
   }
 }
