@@ -17,7 +17,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-MergeTotal mergeOnOwnHeap(const std::vector<std::int64_t>& values) {
+ExactTotal mergeOnOwnHeap(const std::vector<std::int64_t>& values) {
   auto* slots = new std::int64_t[values.size() + 1];
   std::copy(values.begin(), values.end(), slots + 1);
   Priority_Queue<std::int64_t> queue;
@@ -27,26 +27,27 @@ MergeTotal mergeOnOwnHeap(const std::vector<std::int64_t>& values) {
   return mergeCost(queue);
 }
 
-MergeTotal mergeOnStandardHeap(const std::vector<std::int64_t>& values) {
+ExactTotal mergeOnStandardHeap(const std::vector<std::int64_t>& values) {
   std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<std::int64_t>> queue(
       std::greater<std::int64_t>(), values);
-  MergeTotal total = 0;
+  ExactTotal total;
   while (queue.size() > 2) {
     std::int64_t a = queue.top();
     queue.pop();
     std::int64_t b = queue.top();
     queue.pop();
-    total += a + b;
+    total.add(a + b);
     queue.push(a + b);
   }
   std::int64_t a = queue.top();
   queue.pop();
-  return total + a + queue.top();
+  total.add(a + queue.top());
+  return total;
 }
 
 template <typename Merge>
 double medianSeconds(Merge merge, const std::vector<std::int64_t>& values, int repetitions,
-                     MergeTotal& total) {
+                     ExactTotal& total) {
   std::vector<double> seconds;
   for (int r = 0; r < repetitions; ++r) {
     auto start = Clock::now();
@@ -68,8 +69,8 @@ int main(int argc, char** argv) {
   for (auto& v : values) {
     v = value(random);
   }
-  MergeTotal own = 0;
-  MergeTotal standard = 0;
+  ExactTotal own;
+  ExactTotal standard;
   double ownSeconds = medianSeconds(mergeOnOwnHeap, values, repetitions, own);
   double standardSeconds = medianSeconds(mergeOnStandardHeap, values, repetitions, standard);
   if (own != standard) {

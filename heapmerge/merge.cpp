@@ -52,36 +52,20 @@ Slots readValues(std::istream& in, int count, std::ostream& diagnostics) {
   return slots;
 }
 
-std::string toDecimal(MergeTotal value) {
-  bool negative = value < 0;
-  // |value| stays far below 2^127, so negating is safe.
-  if (negative) {
-    value = -value;
-  }
-  std::string digits;
-  do {
-    digits.push_back(static_cast<char>('0' + static_cast<int>(value % 10)));
-    value /= 10;
-  } while (value != 0);
-  if (negative) {
-    digits.push_back('-');
-  }
-  return std::string(digits.rbegin(), digits.rend());
-}
-
 }  // namespace
 
-MergeTotal mergeCost(Priority_Queue<std::int64_t>& queue) {
-  MergeTotal total = 0;
+ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue) {
+  ExactTotal total;
   while (queue.size() > 2) {
     std::int64_t a = queue.pop();
     std::int64_t b = queue.pop();
-    total += a + b;
+    total.add(a + b);
     queue.push(a + b);
   }
   std::int64_t a = queue.pop();
   std::int64_t b = queue.pop();
-  return total + a + b;
+  total.add(a + b);
+  return total;
 }
 
 int runMerge(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
@@ -107,7 +91,7 @@ int runMerge(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
   queue.adopt(values.release(), count, count);
   queue.buildHeap();
   try {
-    out << toDecimal(mergeCost(queue)) << '\n';
+    out << mergeCost(queue).toDecimal() << '\n';
   } catch (const outOfRange& error) {
     out << error.what();
     return 1;

@@ -6,15 +6,12 @@
 #include <cstdint>
 #include <iostream>
 
+#include "exact_total.h"
 #include "priority_queue.h"
-
-// Totals are 128-bit: a single sum of 32-bit values always fits in 64 bits,
-// but the total of a long run of large negative sums does not.
-__extension__ typedef __int128 MergeTotal;
 
 // Combines the queue's values down to one and returns the total cost; raises
 // outOfRange when fewer than two values are queued. O(n log n).
-MergeTotal mergeCost(Priority_Queue<std::int64_t>& queue);
+ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue);
 
 // The whole run but the closing pause: reads a count and that many 32-bit
 // integers from `in` and prints the total cost on `out`. Returns the exit
