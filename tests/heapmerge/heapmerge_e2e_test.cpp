@@ -94,6 +94,9 @@ TEST(Heapmerge, BadInputIsRejectedWithNothingOnStandardOutput) {
 }
 
 TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs POSIX descriptors";
+  }
   TempDir directory;
   const struct {
     const char* name;
@@ -127,6 +130,9 @@ TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {
 }
 
 TEST(Heapmerge, OnATerminalWaitsForOneKeyBeforeExiting) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "on Windows the shell's pause waits";
+  }
   // The total ends its line, so no empty line comes before the prompt.
   EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "2 5 7\n", "\n12\r\nPress any key to continue . . ."),
             "");

@@ -90,6 +90,9 @@ TEST(Listmeet, AFailedReadEndsTheReadingAndIsReported) {
 }
 
 TEST(Listmeet, InputThatCannotBeReadOrOutputThatIsLostFails) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs POSIX descriptors";
+  }
   TempDir directory;
   const struct {
     const char* name;
@@ -142,6 +145,9 @@ TEST(Listmeet, LongListsRunInLinearTime) {
 }
 
 TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "on Windows the shell's pause waits";
+  }
   EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", "1 \r\nPress any key to continue . . ."),
             "");
 }

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -52,9 +53,34 @@ void drain(int& fd, std::string& sink) {
   }
 }
 
-}  // namespace
+#ifdef PROGRAM_LAUNCHER
+// What the launcher needs in the child's environment: its own prefix in the
+// build tree, no debugging noise on standard error and no installer dialogs.
+void prepareLauncherEnvironment() {
+  setenv("WINEPREFIX", WINE_PREFIX, 1);
+  setenv("WINEDEBUG", "-all", 1);
+  setenv("WINEDLLOVERRIDES", "mscoree,mshtml=", 1);
+}
 
-ProgramRun runProgram(const std::string& program, const RunOptions& options) {
+// Windows writes "\n" as "\r\n" in text mode. Undoes exactly that, and leaves
+// `bytes` as they are when some "\n" came without its "\r".
+std::string fromTextMode(const std::string& bytes) {
+  std::string plain;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      continue;
+    }
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) {
+      return bytes;
+    }
+    plain.push_back(bytes[i]);
+  }
+  return plain;
+}
+#endif
+
+// Runs `command` (a program and its arguments) as `options` say.
+ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions& options) {
   // A program that exits before reading all of its input must not kill the test.
   signal(SIGPIPE, SIG_IGN);
   const std::string& input = options.input;
@@ -103,7 +129,15 @@ ProgramRun runProgram(const std::string& program, const RunOptions& options) {
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
       _exit(127);
     }
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+#ifdef PROGRAM_LAUNCHER
+    prepareLauncherEnvironment();
+#endif
+    std::vector<char*> argv;
+    for (const std::string& word : command) {
+      argv.push_back(const_cast<char*>(word.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(in.read);
@@ -155,6 +189,36 @@ ProgramRun runProgram(const std::string& program, const RunOptions& options) {
     run.exitCode = WEXITSTATUS(status);
   }
   return run;
+}
+
+
+}  // namespace
+
+bool runsWindowsPrograms() {
+#ifdef PROGRAM_LAUNCHER
+  return true;
+#else
+  return false;
+#endif
+}
+
+ProgramRun runProgram(const std::string& program, const RunOptions& options) {
+#ifdef PROGRAM_LAUNCHER
+  // The shell's own "pause" message, as it stands after the program's bytes.
+  static const std::string pauseMessage =
+      runCommand({PROGRAM_LAUNCHER, "cmd", "/c", "pause"}, RunOptions()).out;
+  ProgramRun run = runCommand({PROGRAM_LAUNCHER, program}, options);
+  if (!pauseMessage.empty() && run.out.size() >= pauseMessage.size() &&
+      run.out.compare(run.out.size() - pauseMessage.size(), pauseMessage.size(), pauseMessage) ==
+          0) {
+    run.out.erase(run.out.size() - pauseMessage.size());
+    run.out = fromTextMode(run.out);
+  }
+  run.err = fromTextMode(run.err);
+  return run;
+#else
+  return runCommand({program}, options);
+#endif
 }
 
 ProgramRun runProgram(const std::string& program, const std::string& input,

@@ -29,8 +29,15 @@ struct RunOptions {
 };
 
 // Runs `program` with no arguments as `options` say, with SIGPIPE at its default
-// unless the output sink asks otherwise.
+// unless the output sink asks otherwise. Where the tests run Windows programs
+// under a launcher, the output is given back as on Linux: the shell's "pause"
+// message after the program's bytes is taken off, and "\r\n" becomes "\n", on
+// standard output and standard error; nothing else is changed.
 ProgramRun runProgram(const std::string& program, const RunOptions& options);
+
+// True where the programs under test are Windows ones, run under a launcher, so
+// POSIX descriptors and terminals do not reach them.
+bool runsWindowsPrograms();
 
 // Runs `program` with no arguments in `workingDirectory` (the current one when
 // empty), feeding it `input` and then end of input. A run that outlasts

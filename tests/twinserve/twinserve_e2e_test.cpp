@@ -100,6 +100,9 @@ TEST(Twinserve, BadInputIsToldOnStandardErrorAndServesWhatWasRead) {
 }
 
 TEST(Twinserve, InputThatCannotBeReadOrOutputThatIsLostFails) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs POSIX descriptors";
+  }
   TempDir directory;
   const struct {
     const char* name;
@@ -157,6 +160,9 @@ TEST(Twinserve, ServesManyPeopleInLinearTime) {
 }
 
 TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "on Windows the shell's pause waits";
+  }
   // The order has no line end, so the prompt starts a line of its own.
   EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 7\n", "7\r\nPress any key to continue . . ."), "");
 }
