@@ -2,7 +2,12 @@
 
 #include <iostream>
 
+#include "node_pool.h"
+
 namespace {
+
+// Constant-initialised, so it exists before any queue and outlives them all.
+NodePool<sizeof(Node)> nodePool;
 
 // "队列中无元素，不可读取队列首元" in GBK.
 const char kNoFrontMessage[] =
@@ -10,6 +15,18 @@ const char kNoFrontMessage[] =
     "\xD3\xC1\xD0\xCA\xD7\xD4\xAA";
 
 }  // namespace
+
+void* Node::operator new(std::size_t) {
+  return nodePool.allocate();
+}
+
+void Node::operator delete(void* node) noexcept {
+  nodePool.release(node);
+}
+
+std::size_t nodesInUse() {
+  return nodePool.inUse();
+}
 
 Link_Queue<int>::~Link_Queue() {
   clear();

@@ -2,6 +2,8 @@
 #ifndef TWINSERVE_LINK_QUEUE_H_
 #define TWINSERVE_LINK_QUEUE_H_
 
+#include <cstddef>
+
 template <typename T>
 class Queue {
  public:
@@ -17,10 +19,18 @@ class Queue {
   ~Queue() = default;
 };
 
+// Nodes come from one pool that the whole program shares, so the node a person
+// leaves in one line is the one taken for the next line they join.
 struct Node {
   int data;
   Node* next;  // null at the rear
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* node) noexcept;
 };
+
+// Nodes handed out and not yet released, across every queue.
+std::size_t nodesInUse();
 
 template <typename T>
 class Link_Queue;

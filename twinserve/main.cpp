@@ -2,7 +2,6 @@
 #include <iostream>
 
 #include "console_pause.h"
-#include "output_check.h"
 #include "service.h"
 
 namespace {
@@ -15,11 +14,13 @@ const char kPrompt[] =
 }  // namespace
 
 int main() {
-  std::ios::sync_with_stdio(false);
+  OutputBuffer out = OutputBuffer::toStandardOutput();
+  NumberReader in = NumberReader::fromStandardInput(&out);
   Service_Desk desk;
-  std::cout << kPrompt << '\n';
-  ServeOutcome outcome = desk.serve();
-  bool written = outputWritten(std::cout, "twinserve", std::cerr);
+  out.put(kPrompt);
+  out.put('\n');
+  ServeOutcome outcome = desk.serve(in, out, std::cerr);
+  bool written = out.finish("twinserve", std::cerr);
   pauseConsole(outcome.endsLine);
   return outcome.inputSound && written ? 0 : 1;
 }

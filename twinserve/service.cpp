@@ -1,9 +1,6 @@
 #include "service.h"
 
-#include <cerrno>
 #include <cstring>
-
-#include "number_reader.h"
 
 namespace {
 
@@ -15,8 +12,8 @@ void moveFront(Link_Queue<int>& from, Link_Queue<int>& to) {
 }
 
 // Reads the count; false after saying on `diagnostics` why it could not be read.
-bool readCount(std::istream& in, int& count, std::ostream& diagnostics) {
-  switch (readNumber(in, count)) {
+bool readCount(NumberReader& in, int& count, std::ostream& diagnostics) {
+  switch (in.read(count)) {
     case NumberRead::kValue:
       return true;
     case NumberRead::kEnded:
@@ -26,14 +23,16 @@ bool readCount(std::istream& in, int& count, std::ostream& diagnostics) {
       diagnostics << "twinserve: the count is not a 32-bit integer\n";
       break;
     case NumberRead::kReadError:
-      diagnostics << "twinserve: cannot read the count: " << std::strerror(errno) << '\n';
+      diagnostics << "twinserve: cannot read the count: " << std::strerror(in.errorNumber())
+                  << '\n';
       break;
   }
   return false;
 }
 
 // Says on `diagnostics` why number `read` + 1 of `count` could not be read.
-void reportShortInput(NumberRead failure, int read, int count, std::ostream& diagnostics) {
+void reportShortInput(NumberRead failure, int errorNumber, int read, int count,
+                      std::ostream& diagnostics) {
   diagnostics << "twinserve: ";
   if (failure == NumberRead::kEnded) {
     diagnostics << "expected " << count << " numbers but input ended after " << read;
@@ -41,14 +40,14 @@ void reportShortInput(NumberRead failure, int read, int count, std::ostream& dia
     diagnostics << "number " << read + 1 << " of " << count << " is not a 32-bit integer";
   } else {
     diagnostics << "cannot read number " << read + 1 << " of " << count << ": "
-                << std::strerror(errno);
+                << std::strerror(errorNumber);
   }
   diagnostics << "; serving the " << read << " read\n";
 }
 
 }  // namespace
 
-ServeOutcome Service_Desk::serve(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
+ServeOutcome Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
   int count = 0;
   bool inputSound = readCount(in, count, diagnostics);
   if (!inputSound) {
@@ -58,9 +57,9 @@ ServeOutcome Service_Desk::serve(std::istream& in, std::ostream& out, std::ostre
   int waitingInA = 0;
   for (int read = 0; read < count; ++read) {
     int number;
-    NumberRead result = readNumber(in, number);
+    NumberRead result = in.read(number);
     if (result != NumberRead::kValue) {
-      reportShortInput(result, read, count, diagnostics);
+      reportShortInput(result, in.errorNumber(), read, count, diagnostics);
       inputSound = false;
       break;
     }
@@ -87,15 +86,16 @@ ServeOutcome Service_Desk::serve(std::istream& in, std::ostream& out, std::ostre
   }
 
   if (outQueue.empty()) {
-    out << kNobodyQueueing << '\n';
+    out.put(kNobodyQueueing);
+    out.put('\n');
     return {inputSound, true};
   }
   int leaving = outQueue.size();
   for (int i = 0; i < leaving; ++i) {
     if (i > 0) {
-      out << ' ';
+      out.put(' ');
     }
-    out << outQueue.pop();
+    out.putNumber(outQueue.pop());
   }
   return {inputSound, false};
 }

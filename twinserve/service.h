@@ -3,9 +3,11 @@
 #ifndef TWINSERVE_SERVICE_H_
 #define TWINSERVE_SERVICE_H_
 
-#include <iostream>
+#include <ostream>
 
 #include "link_queue.h"
+#include "number_reader.h"
+#include "output_buffer.h"
 
 // What a run of the desk leaves for main to act on.
 struct ServeOutcome {
@@ -21,8 +23,7 @@ class Service_Desk {
   // end early, fail to read or hold something that is not a 32-bit integer,
   // serves those read and says so in one line on `diagnostics`. Linear time in
   // the number of people.
-  ServeOutcome serve(std::istream& in = std::cin, std::ostream& out = std::cout,
-                     std::ostream& diagnostics = std::cerr);
+  ServeOutcome serve(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
 
  private:
   Link_Queue<int> oddQueue;   // line A, in arrival order

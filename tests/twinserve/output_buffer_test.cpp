@@ -1,0 +1,39 @@
+#include "output_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+TEST(OutputBuffer, WritesNumbersAsAStreamDoes) {
+  std::string printed;
+  std::ostringstream expected;
+  {
+    OutputBuffer out = OutputBuffer::toString(printed);
+    for (int value : {0, 7, -7, 10, -10, 123456789, INT_MAX, INT_MIN, INT_MIN + 1}) {
+      out.putNumber(value);
+      out.put(' ');
+      expected << value << ' ';
+    }
+  }
+  EXPECT_EQ(printed, expected.str());
+}
+
+TEST(OutputBuffer, KeepsEveryByteAcrossManyBlocks) {
+  std::string printed;
+  std::string expected;
+  OutputBuffer out = OutputBuffer::toString(printed);
+  for (int i = 0; i < 100000; ++i) {
+    out.putNumber(i);
+    out.put("\xC4\xE3,");
+    expected += std::to_string(i) + "\xC4\xE3,";
+  }
+  EXPECT_TRUE(out.finish("test", std::cerr));
+  EXPECT_EQ(printed, expected);
+}
+
+}  // namespace
