@@ -18,10 +18,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 ExactTotal mergeOnOwnHeap(const std::vector<std::int64_t>& values) {
-  auto* slots = new std::int64_t[values.size() + 1];
+  int n = static_cast<int>(values.size());
+  std::int64_t* slots = Priority_Queue<std::int64_t>::allocateSlots(n);
   std::copy(values.begin(), values.end(), slots + 1);
   Priority_Queue<std::int64_t> queue;
-  int n = static_cast<int>(values.size());
   queue.adopt(slots, n, n);
   queue.buildHeap();
   return mergeCost(queue);

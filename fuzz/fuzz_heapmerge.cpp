@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "merge.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  std::ostringstream out;
+  NumberReader in =
+      NumberReader::fromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::string printed;
   std::ostringstream diagnostics;
+  OutputBuffer out = OutputBuffer::toString(printed);
   runMerge(in, out, diagnostics);
   return 0;
 }

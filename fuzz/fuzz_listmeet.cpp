@@ -3,14 +3,23 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "listmeet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  std::ostringstream out;
+  NumberReader in =
+      NumberReader::fromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
+  std::string printed;
   std::ostringstream diagnostics;
-  meetLists(in, out, diagnostics);
+  {
+    OutputBuffer out = OutputBuffer::toString(printed);
+    meetLists(in, out, diagnostics);
+  }
   resetLists();
+  // Only the three fresh header nodes remain.
+  if (nodesInUse() != 3) {
+    __builtin_trap();
+  }
   return 0;
 }

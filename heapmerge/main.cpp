@@ -3,12 +3,12 @@
 
 #include "console_pause.h"
 #include "merge.h"
-#include "output_check.h"
 
 int main() {
-  std::ios::sync_with_stdio(false);
-  int status = runMerge(std::cin, std::cout, std::cerr);
-  bool written = outputWritten(std::cout, "heapmerge", std::cerr);
+  OutputBuffer out = OutputBuffer::toStandardOutput();
+  NumberReader in = NumberReader::fromStandardInput(&out);
+  int status = runMerge(in, out, std::cerr);
+  bool written = out.finish("heapmerge", std::cerr);
   // Every line heapmerge writes ends with a line end.
   pauseConsole(true);
   return written ? status : 1;

@@ -4,9 +4,11 @@
 #define HEAPMERGE_MERGE_H_
 
 #include <cstdint>
-#include <iostream>
+#include <ostream>
 
 #include "exact_total.h"
+#include "number_reader.h"
+#include "output_buffer.h"
 #include "priority_queue.h"
 
 // Combines the queue's values down to one and returns the total cost; raises
@@ -17,6 +19,6 @@ ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue);
 // integers from `in` and prints the total cost on `out`. Returns the exit
 // status: 0, or 1 after reporting bad input on `diagnostics` (nothing on `out`)
 // or fewer than two values (outOfRange's text on `out`).
-int runMerge(std::istream& in, std::ostream& out, std::ostream& diagnostics);
+int runMerge(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
 
 #endif  // HEAPMERGE_MERGE_H_

@@ -1,18 +1,101 @@
-// Reading the whitespace-separated 32-bit integers of standard input, telling
-// apart the reasons a read can fail.
+// Reading whitespace-separated 32-bit integers from standard input or from bytes
+// in memory, by the rules of a formatted int read from a stream, telling apart
+// the reasons a read can fail.
 #ifndef HEAPMERGE_NUMBER_READER_H_
 #define HEAPMERGE_NUMBER_READER_H_
 
-#include <istream>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+#include "output_buffer.h"
 
 enum class NumberRead {
-  kValue,      // a number was stored
-  kEnded,      // only whitespace was left
-  kNotANumber, // the next token is not a 32-bit integer
-  kReadError,  // the input could not be read; errno says why
+  kValue,       // a number was stored
+  kEnded,       // only whitespace was left
+  kNotANumber,  // the next token is not a 32-bit integer
+  kReadError,   // the input could not be read; errorNumber() says why
 };
 
-// Skips whitespace and reads one number into `value`, as a formatted int read does.
-NumberRead readNumber(std::istream& in, int& value);
+class NumberReader {
+ public:
+  // Reads standard input a block at a time, and never asks for more than the
+  // number being read needs, so at a terminal it waits for one line at most.
+  // `tied`, when given, is flushed before every read, so a prompt shows first.
+  static NumberReader fromStandardInput(OutputBuffer* tied);
+  // Reads `bytes`, which must outlive the reader.
+  static NumberReader fromBytes(std::string_view bytes);
+
+  NumberReader(const NumberReader&) = delete;
+  NumberReader& operator=(const NumberReader&) = delete;
+
+  // Skips whitespace (space, \t, \n, \v, \f, \r) and reads an optional sign and
+  // the digits after it. The number ends at the first byte that is not a digit,
+  // which is left for the next read. A number beyond the 32-bit range stores
+  // the nearest limit and fails; a token with no digits stores 0 and fails.
+  NumberRead read(int& value) {
+    // The usual case, a number that ends inside the current block, stays here.
+    const char* cursor = next_;
+    while (cursor != end_ && isSpace(*cursor)) {
+      ++cursor;
+    }
+    const char* digits = cursor;
+    bool negative = false;
+    if (cursor != end_ && (*cursor == '-' || *cursor == '+')) {
+      negative = *cursor == '-';
+      digits = ++cursor;
+    }
+    std::uint64_t magnitude = 0;
+    while (cursor != end_ && isDigit(*cursor)) {
+      magnitude = magnitude * 10 + static_cast<unsigned>(*cursor - '0');
+      ++cursor;
+    }
+    if (cursor == end_ || cursor == digits || cursor - digits > 10) {
+      return readAcrossBlocks(value);
+    }
+    next_ = cursor;
+    return finishNumber(negative, magnitude, true, value);
+  }
+
+  // errno of the failed read, after kReadError.
+  int errorNumber() const { return error_; }
+
+ private:
+  static constexpr std::size_t kBlockSize = 1 << 16;
+
+  NumberReader(std::unique_ptr<char[]> block, OutputBuffer* tied, std::string_view bytes,
+               bool exhausted);
+  static bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+  // Stores a number of at most ten digits, or the limit it passes.
+  static NumberRead finishNumber(bool negative, std::uint64_t magnitude, bool withinTenDigits,
+                                 int& value) {
+    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+    if (!withinTenDigits || magnitude > limit) {
+      value = negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+      return NumberRead::kNotANumber;
+    }
+    value = static_cast<int>(negative ? -static_cast<std::int64_t>(magnitude)
+                                      : static_cast<std::int64_t>(magnitude));
+    return NumberRead::kValue;
+  }
+
+  // read() for a number that may go on past the current block, or may not be one.
+  NumberRead readAcrossBlocks(int& value);
+  // Takes the next block; false at the end of the input or on a read error.
+  bool refill();
+
+  // Invariants: [next_, end_) is what is read but not yet taken; once
+  // exhausted_, refill() reads nothing more; error_ is 0 unless a read failed.
+  std::unique_ptr<char[]> block_;  // null when reading bytes in memory
+  OutputBuffer* tied_;
+  const char* next_;
+  const char* end_;
+  bool exhausted_;
+  int error_ = 0;
+};
 
 #endif  // HEAPMERGE_NUMBER_READER_H_

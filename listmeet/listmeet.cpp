@@ -1,9 +1,13 @@
 #include "listmeet.h"
 
-#include <cerrno>
 #include <cstring>
 
+#include "node_pool.h"
+
 namespace {
+
+// Constant-initialised, so it exists before the lists are made and outlives them.
+NodePool<sizeof(LNode)> nodePool;
 
 // "请输入两个正整数链表序列，非降序排列，以-1表示序列结束" in GBK.
 const char kPrompt[] =
@@ -32,7 +36,8 @@ LNode* append(LinkList& list, LNode* tail, int value) {
 }
 
 // Says on `diagnostics` why the read after `values` values of sequence `sequence` failed.
-void reportFailedRead(NumberRead failure, int sequence, int values, std::ostream& diagnostics) {
+void reportFailedRead(NumberRead failure, int errorNumber, int sequence, int values,
+                      std::ostream& diagnostics) {
   diagnostics << "listmeet: ";
   if (failure == NumberRead::kEnded) {
     diagnostics << "input ended before the terminator of sequence " << sequence << ", after "
@@ -42,7 +47,7 @@ void reportFailedRead(NumberRead failure, int sequence, int values, std::ostream
                 << " is not a 32-bit integer";
   } else {
     diagnostics << "cannot read value " << values + 1 << " of sequence " << sequence << ": "
-                << std::strerror(errno);
+                << std::strerror(errorNumber);
   }
   diagnostics << '\n';
 }
@@ -60,14 +65,26 @@ void resetLists() {
   }
 }
 
-bool readList(LinkList& list, std::istream& in, NumberRead& failure) {
+void* LNode::operator new(std::size_t) {
+  return nodePool.allocate();
+}
+
+void LNode::operator delete(void* node) noexcept {
+  nodePool.release(node);
+}
+
+std::size_t nodesInUse() {
+  return nodePool.inUse();
+}
+
+bool readList(LinkList& list, NumberReader& in, NumberRead& failure) {
   LNode* tail = list.head;
   while (tail->next != nullptr) {
     tail = tail->next;
   }
   for (;;) {
     int value;
-    NumberRead result = readNumber(in, value);
+    NumberRead result = in.read(value);
     if (result != NumberRead::kValue) {
       failure = result;
       return false;
@@ -102,30 +119,32 @@ void collectCommon() {
   }
 }
 
-MeetOutcome meetLists(std::istream& in, std::ostream& out, std::ostream& diagnostics) {
-  out << kPrompt << '\n';
+MeetOutcome meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
+  out.put(kPrompt);
+  out.put('\n');
   bool inputSound = true;
   int sequence = 1;
   for (LinkList* list : {&list1, &list2}) {
     NumberRead failure = NumberRead::kValue;
     if (!readList(*list, in, failure)) {
-      reportFailedRead(failure, sequence, list->length, diagnostics);
+      reportFailedRead(failure, in.errorNumber(), sequence, list->length, diagnostics);
       inputSound = false;
       break;
     }
     ++sequence;
   }
   if (list1.length == 0 || list2.length == 0) {
-    out << "NULL" << '\n';
+    out.put("NULL\n");
     return {inputSound, true};
   }
   collectCommon();
   if (common.length == 0) {
-    out << "NULL";
+    out.put("NULL");
     return {inputSound, false};
   }
   for (LNode* node = common.head->next; node != nullptr; node = node->next) {
-    out << node->data << ' ';
+    out.putNumber(node->data);
+    out.put(' ');
   }
   return {inputSound, false};
 }

@@ -3,14 +3,23 @@
 #ifndef LISTMEET_LISTMEET_H_
 #define LISTMEET_LISTMEET_H_
 
-#include <iostream>
+#include <cstddef>
+#include <ostream>
 
 #include "number_reader.h"
+#include "output_buffer.h"
 
+// Nodes come from large blocks: the lists only grow, and live to the end.
 struct LNode {
   int data;     // 0 in a header node
   LNode* next;  // null at the end
+
+  static void* operator new(std::size_t size);
+  static void operator delete(void* node) noexcept;
 };
+
+// Nodes handed out and not yet released.
+std::size_t nodesInUse();
 
 struct LinkList {
   int length;   // number of value nodes after the header
@@ -29,7 +38,7 @@ void resetLists();
 // Appends values read from `in` to `list` until a value <= 0 ends the sequence;
 // false when a read fails first (end of input, not a 32-bit integer, a read
 // error), which also ends the sequence, and then `failure` says which.
-bool readList(LinkList& list, std::istream& in, NumberRead& failure);
+bool readList(LinkList& list, NumberReader& in, NumberRead& failure);
 
 // Appends to `common` each value of list2 that occurs in list1, in list2's order
 // and with list2's repetitions, in one walk over both lists (linear time).
@@ -46,6 +55,6 @@ struct MeetOutcome {
 // from `in`, prints the common values (or "NULL") on `out`. When a read fails
 // before a terminator, all reading ends there (the second sequence then stays
 // empty if it had not begun), and one line on `diagnostics` says why and where.
-MeetOutcome meetLists(std::istream& in, std::ostream& out, std::ostream& diagnostics);
+MeetOutcome meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
 
 #endif  // LISTMEET_LISTMEET_H_

@@ -3,12 +3,12 @@
 
 #include "console_pause.h"
 #include "listmeet.h"
-#include "output_check.h"
 
 int main() {
-  std::ios::sync_with_stdio(false);
-  MeetOutcome outcome = meetLists(std::cin, std::cout, std::cerr);
-  bool written = outputWritten(std::cout, "listmeet", std::cerr);
+  OutputBuffer out = OutputBuffer::toStandardOutput();
+  NumberReader in = NumberReader::fromStandardInput(&out);
+  MeetOutcome outcome = meetLists(in, out, std::cerr);
+  bool written = out.finish("listmeet", std::cerr);
   pauseConsole(outcome.endsLine);
   return outcome.inputSound && written ? 0 : 1;
 }

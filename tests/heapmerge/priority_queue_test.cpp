@@ -11,7 +11,7 @@ namespace {
 // A queue built over `values` in slots 1 ... n, with room for `spare` pushes.
 void fill(Priority_Queue<int>& queue, std::initializer_list<int> values, int spare = 0) {
   int n = static_cast<int>(values.size());
-  int* slots = new int[n + spare + 1];
+  int* slots = Priority_Queue<int>::allocateSlots(n + spare);
   int i = 1;
   for (int v : values) {
     slots[i++] = v;

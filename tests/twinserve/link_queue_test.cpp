@@ -64,4 +64,24 @@ TEST(LinkQueue, KeepsNegativeAndExtremeValues) {
   EXPECT_EQ(queue.pop(), -3);
 }
 
+TEST(LinkQueue, GivesBackEveryNodeToTheSharedPool) {
+  std::size_t before = nodesInUse();
+  {
+    Link_Queue<int> a;
+    Link_Queue<int> b;
+    for (int i = 0; i < 1000; ++i) {
+      a.push(i);
+    }
+    EXPECT_EQ(nodesInUse(), before + 1000);
+    // A node moving between queues is the one just released.
+    while (!a.empty()) {
+      b.push(a.pop());
+    }
+    EXPECT_EQ(nodesInUse(), before + 1000);
+    b.pop();
+    EXPECT_EQ(nodesInUse(), before + 999);
+  }
+  EXPECT_EQ(nodesInUse(), before);
+}
+
 }  // namespace

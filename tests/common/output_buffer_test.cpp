@@ -1,3 +1,5 @@
+// Each of twinserve, listmeet and heapmerge has its own copy of the output
+// buffer; this file is built into the unit tests of each, against that copy.
 #include "output_buffer.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
+// Each of twinserve and listmeet has its own copy of the node pool; this file
+// is built into the unit tests of both, against that copy.
 #include "node_pool.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <vector>
-
-#include "link_queue.h"
 
 namespace {
 
@@ -28,39 +29,19 @@ TEST(NodePool, SlotsAcrossManyBlocksAreDistinctAlignedAndUsable) {
   std::set<void*> distinct;
   for (int i = 0; i < 300000; ++i) {
     void* slot = pool.allocate();
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(slot) % alignof(Node), 0u);
-    static_cast<Node*>(slot)->data = i;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(slot) % alignof(std::max_align_t), 0u);
+    *static_cast<int*>(slot) = i;
     slots.push_back(slot);
     distinct.insert(slot);
   }
   EXPECT_EQ(distinct.size(), slots.size());
   for (int i = 0; i < 300000; ++i) {
-    ASSERT_EQ(static_cast<Node*>(slots[static_cast<std::size_t>(i)])->data, i);
+    ASSERT_EQ(*static_cast<int*>(slots[static_cast<std::size_t>(i)]), i);
   }
   for (void* slot : slots) {
     pool.release(slot);
   }
   EXPECT_EQ(pool.inUse(), 0u);
-}
-
-TEST(NodePool, QueuesGiveBackEveryNode) {
-  std::size_t before = nodesInUse();
-  {
-    Link_Queue<int> a;
-    Link_Queue<int> b;
-    for (int i = 0; i < 1000; ++i) {
-      a.push(i);
-    }
-    EXPECT_EQ(nodesInUse(), before + 1000);
-    // A node moving between queues is the one just released.
-    while (!a.empty()) {
-      b.push(a.pop());
-    }
-    EXPECT_EQ(nodesInUse(), before + 1000);
-    b.pop();
-    EXPECT_EQ(nodesInUse(), before + 999);
-  }
-  EXPECT_EQ(nodesInUse(), before);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+// Each of twinserve, listmeet and heapmerge has its own copy of the reader;
+// this file is built into the unit tests of each, against that copy.
 #include "number_reader.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,64 @@
+#include "read_values.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "priority_queue.h"
+
+namespace {
+
+// Values wait in chunks of 32-bit ints, half the size of the heap's slots,
+// each large enough that releasing it returns its memory to the system at
+// once. Copying them into the heap array chunk by chunk keeps the peak near
+// the array's own size.
+constexpr std::size_t kChunkValues = std::size_t{1} << 16;
+
+void reportFailedRead(NumberRead failure, int errorNumber, int read, int count,
+                      std::ostream& diagnostics) {
+  if (failure == NumberRead::kEnded) {
+    diagnostics << "heapmerge: expected " << count << " values but input ended after " << read
+                << '\n';
+  } else if (failure == NumberRead::kNotANumber) {
+    diagnostics << "heapmerge: value " << read + 1 << " of " << count
+                << " is not a 32-bit integer\n";
+  } else {
+    diagnostics << "heapmerge: cannot read value " << read + 1 << " of " << count << ": "
+                << std::strerror(errorNumber) << '\n';
+  }
+}
+
+}  // namespace
+
+std::int64_t* readValues(NumberReader& in, int count, std::ostream& diagnostics) {
+  assert(count >= 0 && "readValues: the count must not be negative");
+  std::vector<std::unique_ptr<int[]>> chunks;
+  std::size_t total = static_cast<std::size_t>(count);
+  for (std::size_t read = 0; read < total; ++read) {
+    std::size_t place = read % kChunkValues;
+    if (place == 0) {
+      chunks.emplace_back(new int[std::min(kChunkValues, total - read)]);
+    }
+    int value;
+    NumberRead result = in.read(value);
+    if (result != NumberRead::kValue) {
+      reportFailedRead(result, in.errorNumber(), static_cast<int>(read), count, diagnostics);
+      return nullptr;
+    }
+    chunks.back()[place] = value;
+  }
+  std::int64_t* slots = Priority_Queue<std::int64_t>::allocateSlots(count);
+  std::int64_t* next = slots + 1;
+  for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+    std::size_t values = std::min(kChunkValues, total - chunk * kChunkValues);
+    const int* staged = chunks[chunk].get();
+    for (std::size_t i = 0; i < values; ++i) {
+      *next++ = staged[i];
+    }
+    chunks[chunk].reset();
+  }
+  return slots;
+}
