@@ -79,15 +79,20 @@ NumberRead NumberReader::readAcrossBlocks(int& value) {
   if (negative || *next_ == '+') {
     ++next_;
   }
-  // Ten digits fit in 64 bits; any more pass the limit.
+  // Ten significant digits fit in 64 bits; any more pass the limit. Leading
+  // zeros are not significant.
   std::uint64_t magnitude = 0;
-  int digits = 0;
+  bool anyDigit = false;
+  int significant = 0;
   for (;;) {
     while (next_ != end_ && isDigit(*next_)) {
-      if (digits <= 10) {
-        magnitude = magnitude * 10 + static_cast<unsigned>(*next_ - '0');
+      anyDigit = true;
+      if (magnitude != 0 || *next_ != '0') {
+        if (significant < 11) {
+          magnitude = magnitude * 10 + static_cast<unsigned>(*next_ - '0');
+        }
+        ++significant;
       }
-      ++digits;
       ++next_;
     }
     // A number may go on in the next block; the end of the input ends it.
@@ -98,9 +103,9 @@ NumberRead NumberReader::readAcrossBlocks(int& value) {
   if (error_ != 0) {
     return NumberRead::kReadError;
   }
-  if (digits == 0) {
+  if (!anyDigit) {
     value = 0;
     return NumberRead::kNotANumber;
   }
-  return finishNumber(negative, magnitude, digits <= 10, value);
+  return finishNumber(negative, magnitude, significant <= 10, value);
 }

@@ -70,7 +70,7 @@ class NumberReader {
   static bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-  // Stores a number of at most ten digits, or the limit it passes.
+  // Stores a number of at most ten significant digits, or the limit it passes.
   static NumberRead finishNumber(bool negative, std::uint64_t magnitude, bool withinTenDigits,
                                  int& value) {
     const std::uint64_t limit = negative ? 2147483648u : 2147483647u;

@@ -93,6 +93,22 @@ TEST(Heapmerge, BadInputIsRejectedWithNothingOnStandardOutput) {
   }
 }
 
+TEST(Heapmerge, NumbersReadAcrossTheReadersBlocksReadWhole) {
+  // Standard input is read 64 KiB at a time; from a file the first block ends
+  // inside the last value.
+  const std::size_t kBlock = 1 << 16;
+  TempDir dir;
+  std::string head = "2 5";
+  std::string input = head + std::string(kBlock - head.size() - 2, '\n') + "1000";
+  writeFile(dir.file("values.txt"), input);
+  RunOptions options;
+  options.inputPath = dir.file("values.txt");
+  ProgramRun result = run(options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "1005\n");
+  EXPECT_EQ(result.err, "");
+}
+
 TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "needs POSIX descriptors";

@@ -144,6 +144,22 @@ TEST(Listmeet, LongListsRunInLinearTime) {
       << "output of " << result.out.size() << " bytes differs";
 }
 
+TEST(Listmeet, NumbersReadAcrossTheReadersBlocksReadWhole) {
+  // Standard input is read 64 KiB at a time; from a file the first block ends
+  // inside the terminator of the first sequence.
+  const std::size_t kBlock = 1 << 16;
+  TempDir dir;
+  std::string head = "5 123456";
+  std::string input = head + std::string(kBlock - head.size() - 1, ' ') + "-1 123456 -1";
+  writeFile(dir.file("lists.txt"), input);
+  RunOptions options;
+  options.inputPath = dir.file("lists.txt");
+  ProgramRun result = run(options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, kPrompt + "123456 ");
+  EXPECT_EQ(result.err, "");
+}
+
 TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";

@@ -159,6 +159,35 @@ TEST(Twinserve, ServesManyPeopleInLinearTime) {
       << "output of " << result.out.size() << " bytes differs";
 }
 
+TEST(Twinserve, NumbersReadAcrossTheReadersBlocksReadWhole) {
+  // Standard input is read 64 KiB at a time; from a file the blocks end at
+  // fixed offsets, so each token below is cut by the first block's end.
+  const std::size_t kBlock = 1 << 16;
+  TempDir dir;
+  const struct {
+    const char* token;
+    std::size_t before;  // bytes of the token inside the first block
+    const char* order;
+  } cases[] = {
+      {"1234567", 3, "7 1234567"},
+      {"-1234567", 1, "7 -1234567"},
+      {"+99", 1, "7 99"},
+      {"2147483647", 9, "7 2147483647"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.token);
+    std::string head = "2 7";
+    std::string input = head + std::string(kBlock - head.size() - c.before, ' ') + c.token;
+    writeFile(dir.file("people.txt"), input);
+    RunOptions options;
+    options.inputPath = dir.file("people.txt");
+    ProgramRun result = run(options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, kPrompt + c.order);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
 TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
