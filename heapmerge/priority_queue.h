@@ -2,6 +2,7 @@
 #ifndef HEAPMERGE_PRIORITY_QUEUE_H_
 #define HEAPMERGE_PRIORITY_QUEUE_H_
 
+#include <cassert>
 #include <cstddef>
 #include <exception>
 #include <new>
@@ -57,7 +58,10 @@ class Priority_Queue final : public Queue<T> {
   void buildHeap();
 
   // REQUIRES: 1 <= i <= size().
-  const T& slot(int i) const { return heap[i]; }
+  const T& slot(int i) const {
+    assert(1 <= i && i <= count && "Priority_Queue::slot: slot not in use");
+    return heap[i];
+  }
 
  private:
   static constexpr std::size_t kSlotAlignment = 64;
@@ -108,6 +112,8 @@ void Priority_Queue<T>::releaseSlots(T* slots, int capacity) noexcept {
 
 template <typename T>
 void Priority_Queue<T>::adopt(T* slots, int capacity, int count) {
+  assert(heap == nullptr && "Priority_Queue::adopt: the queue holds an array already");
+  assert(0 <= count && count <= capacity && "Priority_Queue::adopt: count outside 0 ... capacity");
   heap = slots;
   this->capacity = capacity;
   this->count = count;
@@ -115,6 +121,7 @@ void Priority_Queue<T>::adopt(T* slots, int capacity, int count) {
 
 template <typename T>
 void Priority_Queue<T>::push(const T& x) {
+  assert(count < capacity && "Priority_Queue::push: the array is full");
   // The value's way up is kept open as a hole, so each step moves one parent.
   int c = ++count;
   while (c > 1 && x < heap[c / 2]) {

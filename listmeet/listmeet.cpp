@@ -1,5 +1,6 @@
 #include "listmeet.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "node_pool.h"
@@ -97,6 +98,7 @@ bool readList(LinkList& list, NumberReader& in, NumberRead& failure) {
 }
 
 void collectCommon() {
+  assert(list1.length > 0 && list2.length > 0 && "collectCommon: a list is empty");
   LNode* p = list1.head->next;
   LNode* q = list2.head->next;
   int a = list1.length;

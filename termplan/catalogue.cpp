@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include <cassert>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -61,6 +62,7 @@ bool hasMoreCourseLines(std::istream& file) {
 }  // namespace
 
 CatalogueLoad loadCatalogue(std::istream& file) {
+  assert(courses.size() == 0 && preCourse.size() == 0 && "loadCatalogue: the tables hold courses");
   courseNum = 0;
   skipByteOrderMark(file);
   int declared = 0;

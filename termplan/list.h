@@ -2,6 +2,8 @@
 #ifndef TERMPLAN_LIST_H_
 #define TERMPLAN_LIST_H_
 
+#include <cassert>
+
 template <typename T>
 struct ListNode {
   ListNode() : data(), next(nullptr), prev(nullptr) {}
@@ -66,7 +68,10 @@ class Queue {
   // Does nothing on an empty queue.
   void pop() { list.erase_first(); }
   // REQUIRES: !empty().
-  T& front() { return list.begin().node()->data; }
+  T& front() {
+    assert(!empty() && "Queue::front: the queue is empty");
+    return list.begin().node()->data;
+  }
   bool empty() const { return list.empty(); }
 
  private:

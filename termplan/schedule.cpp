@@ -1,5 +1,6 @@
 #include "schedule.h"
 
+#include <cassert>
 #include <climits>
 #include <string>
 
@@ -29,6 +30,8 @@ void fillBlock(Vector<int>& periods, int first, int length, int index) {
 
 // Places a block of `length` periods starting at `firstChoice`, else at `secondChoice`.
 int findBlock(int term, int& day, int index, int length, int firstChoice, int secondChoice) {
+  assert(0 <= term && term < kSemesters && 0 <= day && day < kDays &&
+         "findThree/findTwo: semester or day outside the grid");
   for (int tried = 0; tried < kDays; ++tried) {
     Vector<int>& periods = courseTable[term][day];
     for (int start : {firstChoice, secondChoice}) {
@@ -59,6 +62,8 @@ int findTwo(int term, int& day, int index) {
 }
 
 int findOne(int term, int& day, int index) {
+  assert(0 <= term && term < kSemesters && 0 <= day && day < kDays &&
+         "findOne: semester or day outside the grid");
   for (int tried = 0; tried < kDays; ++tried) {
     Vector<int>& periods = courseTable[term][day];
     for (int period = 0; period < kPeriods; ++period) {

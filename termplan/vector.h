@@ -2,6 +2,8 @@
 #ifndef TERMPLAN_VECTOR_H_
 #define TERMPLAN_VECTOR_H_
 
+#include <cassert>
+
 template <typename T>
 class Vector {
  public:
@@ -43,8 +45,14 @@ class Vector {
   void push_back(T value);
 
   // REQUIRES: 0 <= i < size().
-  T& operator[](int i) { return items[i]; }
-  const T& operator[](int i) const { return items[i]; }
+  T& operator[](int i) {
+    assert(0 <= i && i < count && "Vector::operator[]: index out of range");
+    return items[i];
+  }
+  const T& operator[](int i) const {
+    assert(0 <= i && i < count && "Vector::operator[]: index out of range");
+    return items[i];
+  }
 
   int size() const { return count; }
   // Number of slots in the buffer.

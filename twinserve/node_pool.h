@@ -4,6 +4,7 @@
 #define TWINSERVE_NODE_POOL_H_
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <new>
 
@@ -101,6 +102,7 @@ void* NodePool<SlotSize>::allocate() {
 
 template <std::size_t SlotSize>
 void NodePool<SlotSize>::release(void* released) noexcept {
+  assert(released != nullptr && inUse_ > 0 && "NodePool::release: no slot is in use");
   Slot* slot = static_cast<Slot*>(released);
   slot->nextFree = freeList_;
   freeList_ = slot;

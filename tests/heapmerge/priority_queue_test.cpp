@@ -106,3 +106,15 @@ TEST(PriorityQueue, SortsAnyOrderThroughTheInterface) {
 }
 
 }  // namespace
+
+#ifndef NDEBUG
+namespace {
+
+TEST(PriorityQueueDeathTest, PushingPastTheCapacityBreaksItsContract) {
+  Priority_Queue<int> queue;
+  fill(queue, {1, 2});
+  EXPECT_DEATH(queue.push(3), "the array is full");
+}
+
+}  // namespace
+#endif

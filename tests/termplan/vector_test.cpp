@@ -207,3 +207,16 @@ TEST(Vector, HoldsStrings) {
 }
 
 }  // namespace
+
+#ifndef NDEBUG
+namespace {
+
+// The builds that check contracts stop at the broken one, not far from it.
+TEST(VectorDeathTest, AnIndexOutsideTheSizeBreaksItsContract) {
+  Vector<int> numbers(3, 0);
+  EXPECT_DEATH(numbers[3] = 1, "index out of range");
+  EXPECT_DEATH(numbers[-1] = 1, "index out of range");
+}
+
+}  // namespace
+#endif
