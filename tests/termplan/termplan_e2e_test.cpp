@@ -1,5 +1,7 @@
-// Runs the built termplan in a temporary working directory and compares its
-// standard output and timetable file byte for byte.
+// Runs the built termplan in a temporary working directory, as a user would:
+// the prompts and paths, files that do not open or cannot be written, input
+// that ends early, lost output and the exit status. Scheduling and loading are
+// held in-process in planner_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,31 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogue_texts.h"
 #include "expected_timetable.h"
 #include "run_program.h"
 
 namespace {
-
-const std::string kInputPrompt = "请输入读取文件的位置(输入0读取默认文件):";
-const std::string kDefaultNotice = "读取默认文件input.txt";
-const std::string kOutputPrompt = "请输入输出文件位置(输入0存储到默认位置): ";
-const std::string kCountWarning = "课程总数有误，请检查数据\n";
-const std::string kExit = "\nEnter to Exit";
-
-std::string savedTo(const std::string& path) {
-  return "已存储至" + path + "\n";
-}
-std::string done(const std::string& id, const std::string& name) {
-  return id + " " + name + "\t√\n";
-}
-std::string missing(const std::string& path) {
-  return "\n" + path + "不存在！\n";
-}
-
-// The whole console output of a run that read input.txt by default and saved output.txt.
-std::string defaultRun(const std::string& progress) {
-  return kInputPrompt + kDefaultNotice + progress + kOutputPrompt + savedTo("output.txt") + kExit;
-}
 
 class Termplan : public ::testing::Test {
  protected:
@@ -59,12 +41,6 @@ TEST_F(Termplan, WorkedExampleWithDefaultsMatchesTheGoldenFile) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, defaultRun(done("C1", "数学") + done("C2", "物理")));
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(timetable(), readFile(FIXTURES_DIR "/worked_example_timetable.txt"));
-}
-
-TEST_F(Termplan, CrlfLinesAndTrailingSpacesReadLikePlainLines) {
-  ProgramRun result = runDefault("2\r\nC1 数学 5 0  \r\nC2 物理 4 0 C1 \t\r\n");
-  EXPECT_EQ(result.out, defaultRun(done("C1", "数学") + done("C2", "物理")));
   EXPECT_EQ(timetable(), readFile(FIXTURES_DIR "/worked_example_timetable.txt"));
 }
 
@@ -100,221 +76,6 @@ TEST_F(Termplan, InputEndingBeforeACatalogueOpensFailsWithoutLooping) {
   }
 }
 
-TEST_F(Termplan, EmptyCatalogueWritesEveryCellFree) {
-  const std::string allFree = ExpectedTimetable().bytes();
-  ASSERT_EQ(std::count(allFree.begin(), allFree.end(), '\n'), 96);
-  ProgramRun result = runDefault("0\n");
-  EXPECT_EQ(result.out, defaultRun(""));
-  EXPECT_EQ(timetable(), allFree);
-}
-
-TEST_F(Termplan, ThreePeriodBlocksFillASemesterThenSpillIntoTheNext) {
-  // Ten three-period courses fill periods 2-4 and 7-9 of every day (days in the
-  // order 0, 2, 4, 1, 3), five two-period courses periods 0-1 and ten single
-  // periods 5-6; then the semester is full and the last course moves on.
-  std::string catalogue = "26\n";
-  std::string progress;
-  for (int i = 0; i < 10; ++i) {
-    catalogue += "t" + std::to_string(i) + " T 3 0\n";
-    progress += done("t" + std::to_string(i), "T");
-  }
-  for (int i = 0; i < 5; ++i) {
-    catalogue += "w" + std::to_string(i) + " W 2 0\n";
-    progress += done("w" + std::to_string(i), "W");
-  }
-  for (int i = 0; i < 10; ++i) {
-    catalogue += "o" + std::to_string(i) + " O 1 0\n";
-    progress += done("o" + std::to_string(i), "O");
-  }
-  catalogue += "x X 1 0\n";
-  progress += done("x", "X");
-
-  const char* rows[10][5] = {
-      {"Ww0", "Ww3", "Ww1", "Ww4", "Ww2"}, {"Ww0", "Ww3", "Ww1", "Ww4", "Ww2"},
-      {"Tt0", "Tt6", "Tt2", "Tt8", "Tt4"}, {"Tt0", "Tt6", "Tt2", "Tt8", "Tt4"},
-      {"Tt0", "Tt6", "Tt2", "Tt8", "Tt4"}, {"Oo0", "Oo6", "Oo2", "Oo8", "Oo4"},
-      {"Oo1", "Oo7", "Oo3", "Oo9", "Oo5"}, {"Tt1", "Tt7", "Tt3", "Tt9", "Tt5"},
-      {"Tt1", "Tt7", "Tt3", "Tt9", "Tt5"}, {"Tt1", "Tt7", "Tt3", "Tt9", "Tt5"},
-  };
-  ExpectedTimetable expected;
-  for (int period = 0; period < 10; ++period) {
-    for (int day = 0; day < 5; ++day) {
-      expected.set(0, day, period, rows[period][day]);
-    }
-  }
-  expected.set(1, 0, 0, "Xx");
-
-  ProgramRun result = runDefault(catalogue);
-  EXPECT_EQ(result.out, defaultRun(progress));
-  EXPECT_EQ(timetable(), expected.bytes());
-}
-
-TEST_F(Termplan, BlocksFollowTheirPatterns) {
-  // 7 periods: threes on days 0 and 2, then a single on day 4; a second
-  // three-period course finds day 0's periods 2-4 taken and uses 7-9; a course
-  // with no periods prints its line and takes no cell. In semester 1 two-period
-  // courses take periods 0-1 of day 0, then 7-8, then moves to day 2.
-  ProgramRun result = runDefault("6\nA 甲 7 0\nB 乙 3 0\nZ 零 0 0\nU 丁 2 1\nV 戊 2 1\nY 己 2 1\n");
-  EXPECT_EQ(result.out, defaultRun(done("A", "甲") + done("B", "乙") + done("Z", "零") +
-                                   done("U", "丁") + done("V", "戊") + done("Y", "己")));
-  ExpectedTimetable expected;
-  for (int p = 2; p <= 4; ++p) {
-    expected.set(0, 0, p, "甲A").set(0, 2, p, "甲A");
-  }
-  expected.set(0, 4, 0, "甲A");
-  for (int p = 7; p <= 9; ++p) {
-    expected.set(0, 0, p, "乙B");
-  }
-  expected.set(1, 0, 0, "丁U").set(1, 0, 1, "丁U");
-  expected.set(1, 0, 7, "戊V").set(1, 0, 8, "戊V");
-  expected.set(1, 2, 0, "己Y").set(1, 2, 1, "己Y");
-  EXPECT_EQ(timetable(), expected.bytes());
-}
-
-TEST_F(Termplan, CellsArePaddedByBytesAndLongTextIsWrittenWhole) {
-  runDefault("3\nMA101 高等数学 1 0\nCS2 计算机组成原理 1 0\nE1 English 1 0\n");
-  std::string file = timetable();
-  // 高等数学MA101 is 17 bytes, so 3 spaces; 计算机组成原理CS2 is 24 bytes, so none.
-  const std::string free = "--------------      \t";
-  const std::string rows = "高等数学MA101   \t" + free + free + free + free + "\n" +
-                           "计算机组成原理CS2\t" + free + free + free + free + "\n" +
-                           "EnglishE1           \t" + free + free + free + free + "\n";
-  EXPECT_EQ(file.substr(file.find('\n') + 1, rows.size()), rows);
-  EXPECT_EQ(file, ExpectedTimetable()
-                      .set(0, 0, 0, "高等数学MA101")
-                      .set(0, 0, 1, "计算机组成原理CS2")
-                      .set(0, 0, 2, "EnglishE1")
-                      .bytes());
-}
-
-// Courses of one period each, so every course's cell shows where and when it was placed.
-TEST_F(Termplan, PrerequisitesDecideTheOrderAndTheSemester) {
-  struct Cell {
-    int semester, day, period;
-    const char* text;
-  };
-  const struct {
-    const char* what;
-    std::string catalogue;
-    std::string progress;
-    std::vector<Cell> cells;
-  } cases[] = {
-      {"A (semester 3) and B (semester 0) are placed in that order; C is released by B, so it "
-       "moves to semester 1, not past A's semester",
-       "3\nA 甲 1 3\nB 乙 1 0\nC 丙 1 0 A B\n",
-       done("A", "甲") + done("B", "乙") + done("C", "丙"),
-       {{3, 0, 0, "甲A"}, {0, 0, 0, "乙B"}, {1, 0, 0, "丙C"}}},
-      {"D waits for B, which waits for A; C is ready from the start, so it is taken before B",
-       "4\nD 丁 1 0 B\nA 甲 1 0\nB 乙 1 0 A\nC 丙 1 0\n",
-       done("A", "甲") + done("C", "丙") + done("B", "乙") + done("D", "丁"),
-       {{0, 0, 0, "甲A"}, {0, 0, 1, "丙C"}, {1, 0, 0, "乙B"}, {2, 0, 0, "丁D"}}},
-      {"B lists A twice: A's one placement satisfies both entries; the second course with id A "
-       "drives B's counter below zero and releases nothing more",
-       "3\nA 甲 1 0\nB 乙 1 0 A A\nA 戊 1 0\n",
-       done("A", "甲") + done("A", "戊") + done("B", "乙"),
-       {{0, 0, 0, "甲A"}, {0, 0, 1, "戊A"}, {1, 0, 0, "乙B"}}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ProgramRun result = runDefault(c.catalogue);
-    EXPECT_EQ(result.out, defaultRun(c.progress));
-    EXPECT_EQ(result.err, "");
-    ExpectedTimetable expected;
-    for (const Cell& cell : c.cells) {
-      expected.set(cell.semester, cell.day, cell.period, cell.text);
-    }
-    EXPECT_EQ(timetable(), expected.bytes());
-  }
-}
-
-TEST_F(Termplan, UnschedulableCoursesAreListedOnStandardError) {
-  // N names no course, P and Q wait for each other, L starts past the last
-  // semester, and F fills more than the eighth semester can hold.
-  std::string catalogue =
-      "6\nN 无 1 0 ZZ\nP 甲 1 0 Q\nQ 乙 1 0 P\nL 迟 2 8\nF 满 400 7\nK 空 0 9\n";
-  ProgramRun result = runDefault(catalogue);
-  EXPECT_EQ(result.out, defaultRun(done("L", "迟") + done("F", "满") + done("K", "空")));
-  EXPECT_EQ(result.err,
-            "未能排课（先修课程无法满足）：N 无\n"
-            "未能排课（先修课程无法满足）：P 甲\n"
-            "未能排课（先修课程无法满足）：Q 乙\n"
-            "未排完（超出第8学期）：L 迟\n"
-            "未排完（超出第8学期）：F 满\n");
-  // F's three-period blocks take periods 2-4 and 7-9 of every day; its next
-  // block finds no room, so it moves past the last semester.
-  ExpectedTimetable expected;
-  for (int day = 0; day < 5; ++day) {
-    for (int period : {2, 3, 4, 7, 8, 9}) {
-      expected.set(7, day, period, "满F");
-    }
-  }
-  EXPECT_EQ(timetable(), expected.bytes());
-}
-
-// Each catalogue's count disagrees with its course lines (or is unusable): the
-// warning comes once, before scheduling, and only the courses read are scheduled.
-TEST_F(Termplan, CountMismatchesWarnAndScheduleOnlyTheCoursesRead) {
-  const struct {
-    const char* what;
-    std::string catalogue;
-    std::string progress;
-  } cases[] = {
-      {"file ends early", "3\nA 甲 1 0\n\nB 乙 1 0\n", done("A", "甲") + done("B", "乙")},
-      {"lines beyond the count", "1\nA 甲 1 0\nB 乙 1 0\n", done("A", "甲")},
-      {"count missing", "", ""},
-      {"count only blank", " \r\n\n", ""},
-      {"count not a number", "two\nA 甲 1 0\n", ""},
-      {"count negative", "-2\nA 甲 1 0\n", ""},
-      {"count beyond 32 bits", "99999999999\nA 甲 1 0\n", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ProgramRun result = runDefault(c.catalogue);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, defaultRun(kCountWarning + c.progress));
-  }
-}
-
-TEST_F(Termplan, CountLineRemainderAndBlankLinesAreSkipped) {
-  ProgramRun result = runDefault("2 courses\n\n \r\nA 甲 1 0\r\n\t\nB 乙 1 0\n\n\r\n");
-  EXPECT_EQ(result.out, defaultRun(done("A", "甲") + done("B", "乙")));
-  EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").set(0, 0, 1, "乙B").bytes());
-}
-
-TEST_F(Termplan, MalformedNumbersReadAsTheStreamReadsThem) {
-  const struct {
-    const char* what;
-    std::string line;
-    int semester;  // where the one period lands, or -1 for nowhere
-    bool printed;
-  } cases[] = {
-      {"hours 1.5 read as 1, semester then 0", "A 甲 1.5 4 ZZ", 0, true},
-      {"semester 2.5 read as 2, '.5' becomes an unknown prerequisite", "A 甲 1 2.5", -1, false},
-      {"negative semester taken as the first", "A 甲 1 -3", 0, true},
-      {"hours not a number reads 0", "A 甲 x 3", -1, true},
-      {"fields missing read 0", "A 甲", -1, true},
-      {"semester at the 32-bit limit", "A 甲 1 99999999999", -1, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ProgramRun result = runDefault("1\n" + c.line + "\n");
-    EXPECT_EQ(result.out, defaultRun(c.printed ? done("A", "甲") : ""));
-    ExpectedTimetable expected;
-    if (c.semester >= 0) {
-      expected.set(c.semester, 0, 0, "甲A");
-    }
-    EXPECT_EQ(timetable(), expected.bytes());
-  }
-}
-
-TEST_F(Termplan, SuccessorOfACourseAtTheSemesterLimitStaysUnplaced) {
-  ProgramRun result = runDefault("2\nA 甲 1 2147483647\nB 乙 1 0 A\n");
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, defaultRun(done("A", "甲") + done("B", "乙")));
-  EXPECT_EQ(result.err, "未排完（超出第8学期）：A 甲\n未排完（超出第8学期）：B 乙\n");
-  EXPECT_EQ(timetable(), ExpectedTimetable().bytes());
-}
-
 TEST_F(Termplan, UnwritableOutputIsReportedAndAnotherPathAsked) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   std::vector<std::string> badPaths = {"no/such/dir/out.txt", dir.path()};
@@ -344,13 +105,6 @@ TEST_F(Termplan, PathsThatCannotBeReadAreReportedAsMissing) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
   }
-}
-
-TEST_F(Termplan, AByteOrderMarkBeforeTheCountIsSkipped) {
-  ProgramRun result = runDefault("\xEF\xBB\xBF" "2\r\nC1 数学 5 0\r\nC2 物理 4 0 C1\r\n");
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, defaultRun(done("C1", "数学") + done("C2", "物理")));
-  EXPECT_EQ(timetable(), readFile(FIXTURES_DIR "/worked_example_timetable.txt"));
 }
 
 TEST_F(Termplan, AnOutputPathWithANulByteIsNotWritten) {

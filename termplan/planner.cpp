@@ -1,0 +1,119 @@
+#include "planner.h"
+
+#include <fstream>
+#include <string>
+
+#include "catalogue.h"
+#include "course.h"
+#include "schedule.h"
+#include "timetable.h"
+
+namespace {
+
+const char kDefaultCatalogue[] = "input.txt";
+const char kDefaultTimetable[] = "output.txt";
+const char kOutputPrompt[] = "请输入输出文件位置(输入0存储到默认位置): ";
+
+// Opens `path` for reading; false when it does not open, cannot be read (a
+// directory opens, then fails its first read) or holds a NUL byte, at which the
+// system would cut it.
+bool openReadable(std::ifstream& file, const std::string& path) {
+  if (path.find('\0') != std::string::npos) {
+    return false;
+  }
+  file.open(path);
+  if (!file.is_open()) {
+    file.clear();
+    return false;
+  }
+  file.peek();
+  if (file.bad()) {
+    file.close();
+    file.clear();
+    return false;
+  }
+  file.clear();  // peeking into an empty file sets eofbit
+  return true;
+}
+
+// Asks for catalogue paths until one opens; false when standard input ends first.
+bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue) {
+  out << "请输入读取文件的位置(输入0读取默认文件):";
+  for (bool firstAttempt = true;; firstAttempt = false) {
+    std::string path;
+    if (!(in >> path) && !firstAttempt) {
+      return false;
+    }
+    // An empty path means input ended before the first answer.
+    if (path.empty() || path == "0") {
+      out << "读取默认文件" << kDefaultCatalogue;
+      path = kDefaultCatalogue;
+    }
+    if (openReadable(catalogue, path)) {
+      return true;
+    }
+    out << '\n' << path << "不存在！" << '\n';
+  }
+}
+
+void reportUnscheduled(const ScheduleOutcome& outcome, std::ostream& err) {
+  for (Vector<int>::iterator it = outcome.neverTaken.begin(); it != outcome.neverTaken.end();
+       ++it) {
+    err << "未能排课（先修课程无法满足）：" << courses[*it].id << " " << courses[*it].name << '\n';
+  }
+  for (Vector<int>::iterator it = outcome.unfinished.begin(); it != outcome.unfinished.end();
+       ++it) {
+    err << "未排完（超出第8学期）：" << courses[*it].id << " " << courses[*it].name << '\n';
+  }
+}
+
+// Asks for output paths until the timetable is saved; false when standard input ends first.
+bool askAndSaveTimetable(std::istream& in, std::ostream& out) {
+  out << kOutputPrompt;
+  for (;;) {
+    std::string path;
+    if (!(in >> path)) {
+      return false;
+    }
+    if (path == "0") {
+      path = kDefaultTimetable;
+    }
+    if (saveTimetable(path)) {
+      out << "已存储至" << path << '\n';
+      return true;
+    }
+    out << '\n' << path << "无法写入！" << '\n' << kOutputPrompt;
+  }
+}
+
+}  // namespace
+
+int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::ifstream catalogue;
+  if (!openCatalogue(in, out, catalogue)) {
+    err << "输入已结束，未能打开课程文件" << '\n';
+    return 1;
+  }
+  CatalogueLoad load = loadCatalogue(catalogue);
+  catalogue.close();
+  if (load == CatalogueLoad::kReadError) {
+    err << "\n课程文件读取出错，未生成课表" << '\n';
+    return 1;
+  }
+  if (load == CatalogueLoad::kCountDiffers) {
+    out << "课程总数有误，请检查数据" << '\n';
+  }
+
+  ScheduleOutcome outcome = topoSort(out);
+  reportUnscheduled(outcome, err);
+
+  if (!askAndSaveTimetable(in, out)) {
+    err << "\n输入已结束，课表未保存" << '\n';
+    return 1;
+  }
+  in.clear();
+  in.ignore(1024, '\n');
+  out << '\n' << "Enter to Exit" << std::flush;
+  in.get();
+  return 0;
+}
