@@ -1,0 +1,20 @@
+// Holds termplan's Vector against std::vector and its growth rule, the input
+// bytes choosing the operations.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "choices.h"
+#include "vector_model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  ByteChoices choices(data, size);
+  std::string failure = vector_model::check(choices);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,130 @@
+// Holds heapmerge's Priority_Queue against std::priority_queue over a run of
+// chosen operations, and its every slot against the heap operations written
+// out plainly: exchanges, the smaller child taken, the left one on a tie.
+#ifndef TESTS_CONTAINERS_PRIORITY_QUEUE_MODEL_H_
+#define TESTS_CONTAINERS_PRIORITY_QUEUE_MODEL_H_
+
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "choices.h"
+#include "priority_queue.h"
+
+namespace priority_queue_model {
+
+using Value = std::int64_t;
+
+// The heap as its rules are written, one exchange at a time; slot 0 unused.
+struct PlainHeap {
+  std::vector<Value> slots{0};
+
+  int count() const { return static_cast<int>(slots.size()) - 1; }
+  void siftDown(int i) {
+    for (int child = 2 * i; child <= count(); child *= 2) {
+      if (child != count() && slots[child + 1] < slots[child]) {
+        ++child;
+      }
+      if (slots[child] >= slots[i]) {
+        break;
+      }
+      std::swap(slots[i], slots[child]);
+      i = child;
+    }
+  }
+  void build() {
+    for (int i = count() / 2; i >= 1; --i) {
+      siftDown(i);
+    }
+  }
+  void push(Value x) {
+    slots.push_back(x);
+    for (int c = count(); c > 1 && slots[c] < slots[c / 2]; c /= 2) {
+      std::swap(slots[c], slots[c / 2]);
+    }
+  }
+  Value pop() {
+    Value smallest = slots[1];
+    slots[1] = slots.back();
+    slots.pop_back();
+    if (count() > 0) {
+      siftDown(1);
+    }
+    return smallest;
+  }
+};
+
+// "" when every slot in use agrees with the plain heap's.
+inline std::string differences(const Priority_Queue<Value>& queue, const PlainHeap& plain) {
+  if (queue.size() != plain.count() || queue.empty() != (plain.count() == 0)) {
+    return "size " + std::to_string(queue.size()) + ", expected " + std::to_string(plain.count());
+  }
+  for (int i = 1; i <= plain.count(); ++i) {
+    if (queue.slot(i) != plain.slots[static_cast<std::size_t>(i)]) {
+      return "slot " + std::to_string(i) + " holds " + std::to_string(queue.slot(i)) +
+             ", expected " + std::to_string(plain.slots[static_cast<std::size_t>(i)]);
+    }
+  }
+  return "";
+}
+
+// Builds a heap of chosen values, then runs chosen pops and pushes (never past
+// the capacity) on it, on std::priority_queue and on the plain heap; "" when
+// every popped value, size and slot agreed.
+inline std::string check(Choices& choices) {
+  // Few distinct values, so that ties are common.
+  auto chooseValue = [&choices] { return static_cast<Value>(choices.next(24)) - 4; };
+  int capacity = static_cast<int>(choices.next(300)) + 1;
+  int initial = static_cast<int>(choices.next(static_cast<unsigned>(capacity) + 1));
+  Value* slots = Priority_Queue<Value>::allocateSlots(capacity);
+  PlainHeap plain;
+  std::priority_queue<Value, std::vector<Value>, std::greater<Value>> standard;
+  for (int i = 1; i <= initial; ++i) {
+    slots[i] = chooseValue();
+    plain.slots.push_back(slots[i]);
+    standard.push(slots[i]);
+  }
+  Priority_Queue<Value> queue;
+  queue.adopt(slots, capacity, initial);
+  queue.buildHeap();
+  plain.build();
+  std::string failure = differences(queue, plain);
+  for (int step = 1; failure.empty() && choices.more(); ++step) {
+    if (choices.next(2) == 0 && queue.size() < capacity) {
+      Value value = chooseValue();
+      queue.push(value);
+      plain.push(value);
+      standard.push(value);
+    } else if (standard.empty()) {
+      try {
+        queue.pop();
+        failure = "pop() of an empty queue returned";
+      } catch (const outOfRange& error) {
+        if (std::string(error.what()) != "ERROR!OUT OF RANGE.\n") {
+          failure = "outOfRange says " + std::string(error.what());
+        }
+      }
+    } else {
+      Value popped = queue.pop();
+      plain.pop();
+      if (popped != standard.top()) {
+        failure = "pop() " + std::to_string(popped) + ", expected " + std::to_string(standard.top());
+      }
+      standard.pop();
+    }
+    if (failure.empty()) {
+      failure = differences(queue, plain);
+    }
+    if (!failure.empty()) {
+      failure = "step " + std::to_string(step) + ": " + failure;
+    }
+  }
+  return failure;
+}
+
+}  // namespace priority_queue_model
+
+#endif  // TESTS_CONTAINERS_PRIORITY_QUEUE_MODEL_H_
