@@ -5,8 +5,8 @@
 #include <string>
 
 #include "catalogue.h"
-#include "course.h"
 #include "schedule.h"
+#include "tables.h"
 #include "timetable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

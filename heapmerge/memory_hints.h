@@ -25,8 +25,8 @@ inline void prefetch(const void* address) {
 inline void adviseHugePages(void* address, std::size_t size) {
 #if defined(MADV_HUGEPAGE)
   const std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
-  std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(address) + kHugePage - 1) &
-                         ~(kHugePage - 1);
+  std::uintptr_t first =
+      (reinterpret_cast<std::uintptr_t>(address) + kHugePage - 1) & ~(kHugePage - 1);
   std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(address) + size) & ~(kHugePage - 1);
   if (first < last) {
     madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);

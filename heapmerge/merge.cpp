@@ -22,8 +22,7 @@ int runMerge(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
   int count;
   NumberRead countRead = in.read(count);
   if (countRead == NumberRead::kReadError) {
-    diagnostics << "heapmerge: cannot read the count: " << std::strerror(in.errorNumber())
-                << '\n';
+    diagnostics << "heapmerge: cannot read the count: " << std::strerror(in.errorNumber()) << '\n';
     return 1;
   }
   if (countRead != NumberRead::kValue) {

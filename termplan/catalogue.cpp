@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "course.h"
+#include "tables.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "catalogue.h"
-#include "course.h"
 #include "schedule.h"
+#include "tables.h"
 #include "timetable.h"
 
 namespace {

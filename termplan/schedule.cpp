@@ -4,8 +4,8 @@
 #include <climits>
 #include <string>
 
-#include "course.h"
 #include "list.h"
+#include "tables.h"
 
 namespace {
 

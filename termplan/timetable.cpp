@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iomanip>
 
-#include "course.h"
+#include "tables.h"
 
 namespace {
 

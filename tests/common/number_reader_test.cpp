@@ -75,8 +75,10 @@ TEST(NumberReader, ReadsAsAStreamReadsAnInt) {
       "x",
       "1.5",
       std::string("4\0 5", 4),
-      "\xEF\xBB\xBF" "1",
-      "1\xA0" "2",
+      "\xEF\xBB\xBF"
+      "1",
+      "1\xA0"
+      "2",
       "3 \x1A 4",
   };
   for (const std::string& bytes : cases) {

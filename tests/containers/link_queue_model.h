@@ -77,8 +77,7 @@ inline std::string check(Choices& choices) {
                     ", expected " + std::to_string(models[q].size());
         }
       }
-      if (failure.empty() &&
-          nodesInUse() != nodesBefore + models[0].size() + models[1].size()) {
+      if (failure.empty() && nodesInUse() != nodesBefore + models[0].size() + models[1].size()) {
         failure = std::to_string(nodesInUse() - nodesBefore) + " nodes in use for " +
                   std::to_string(models[0].size() + models[1].size()) + " elements";
       }

@@ -111,7 +111,8 @@ inline std::string check(Choices& choices) {
       Value popped = queue.pop();
       plain.pop();
       if (popped != standard.top()) {
-        failure = "pop() " + std::to_string(popped) + ", expected " + std::to_string(standard.top());
+        failure =
+            "pop() " + std::to_string(popped) + ", expected " + std::to_string(standard.top());
       }
       standard.pop();
     }

@@ -72,8 +72,8 @@ inline std::string differences(const Vector<Counted>& vector, const Model& model
   int i = 0;
   for (Vector<Counted>::iterator it = vector.begin(); it != vector.end(); ++it, ++i) {
     if ((*it).value != model.slots[static_cast<std::size_t>(i)] || vector[i].value != (*it).value) {
-      return "element " + std::to_string(i) + " is " + std::to_string((*it).value) +
-             ", expected " + std::to_string(model.slots[static_cast<std::size_t>(i)]);
+      return "element " + std::to_string(i) + " is " + std::to_string((*it).value) + ", expected " +
+             std::to_string(model.slots[static_cast<std::size_t>(i)]);
     }
   }
   return i == model.count ? "" : "iteration visited " + std::to_string(i) + " elements";

@@ -55,8 +55,7 @@ TEST(ExactTotal, PrintsSumsAcrossEveryHalfAndChunkBoundary) {
 TEST(ExactTotal, AgreesWithA128BitIntegerOverLongRandomRuns) {
   std::mt19937_64 random(20261220);
   // Merge sums of 32-bit values lie within +-2^62.
-  std::uniform_int_distribution<std::int64_t> sum(-(std::int64_t{1} << 62),
-                                                  std::int64_t{1} << 62);
+  std::uniform_int_distribution<std::int64_t> sum(-(std::int64_t{1} << 62), std::int64_t{1} << 62);
   for (int run = 0; run < 200; ++run) {
     ExactTotal total;
     Reference expected = 0;

@@ -1,9 +1,10 @@
 // Priority_Queue held against std::priority_queue, and slot by slot against the
 // plainly written heap operations, over long seeded runs.
+#include "priority_queue_model.h"
+
 #include <gtest/gtest.h>
 
 #include "choices.h"
-#include "priority_queue_model.h"
 
 namespace {
 

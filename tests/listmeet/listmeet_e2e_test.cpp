@@ -164,8 +164,9 @@ TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
   }
-  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", "1 \r\nPress any key to continue . . ."),
-            "");
+  EXPECT_EQ(
+      checkWaitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", "1 \r\nPress any key to continue . . ."),
+      "");
 }
 
 }  // namespace

@@ -191,7 +191,6 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
   return run;
 }
 
-
 }  // namespace
 
 bool runsWindowsPrograms() {

@@ -21,8 +21,8 @@ enum class OutputSink {
 };
 
 struct RunOptions {
-  std::string input;             // fed to standard input, then end of input
-  std::string inputPath;         // when set, opened as standard input instead of `input`
+  std::string input;      // fed to standard input, then end of input
+  std::string inputPath;  // when set, opened as standard input instead of `input`
   OutputSink output = OutputSink::kCaptured;
   std::string workingDirectory;  // the current one when empty
   int timeoutSeconds = 60;       // a longer run is killed and reported as timed out

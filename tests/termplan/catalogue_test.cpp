@@ -1,4 +1,6 @@
 // Loading a catalogue in-process, for what a file on disk cannot easily show.
+#include "catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,8 +8,7 @@
 #include <streambuf>
 #include <string>
 
-#include "catalogue.h"
-#include "course.h"
+#include "tables.h"
 
 namespace {
 
@@ -47,11 +48,19 @@ TEST_F(Catalogue, OnlyAWholeByteOrderMarkIsSkipped) {
     CatalogueLoad load;
     int courses;
   } cases[] = {
-      {"\xEF\xBB\xBF" "1\nA 甲 1 0\n", CatalogueLoad::kCountMatches, 1},
+      {"\xEF\xBB\xBF"
+       "1\nA 甲 1 0\n",
+       CatalogueLoad::kCountMatches, 1},
       {"\xEF\xBB\xBF", CatalogueLoad::kCountDiffers, 0},
-      {"\xEF\xBB" "1\nA 甲 1 0\n", CatalogueLoad::kCountDiffers, 0},
-      {"\xEF" "1\nA 甲 1 0\n", CatalogueLoad::kCountDiffers, 0},
-      {"\xEF\xBB\xBF\xEF\xBB\xBF" "1\nA 甲 1 0\n", CatalogueLoad::kCountDiffers, 0},
+      {"\xEF\xBB"
+       "1\nA 甲 1 0\n",
+       CatalogueLoad::kCountDiffers, 0},
+      {"\xEF"
+       "1\nA 甲 1 0\n",
+       CatalogueLoad::kCountDiffers, 0},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF"
+       "1\nA 甲 1 0\n",
+       CatalogueLoad::kCountDiffers, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);

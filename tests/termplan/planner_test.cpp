@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "course.h"
 #include "dialogue_texts.h"
 #include "expected_timetable.h"
 #include "run_program.h"
+#include "tables.h"
 
 namespace {
 
@@ -273,7 +273,9 @@ TEST_F(Planner, SuccessorOfACourseAtTheSemesterLimitStaysUnplaced) {
 }
 
 TEST_F(Planner, AByteOrderMarkBeforeTheCountIsSkipped) {
-  ProgramRun result = runDefault("\xEF\xBB\xBF" "2\r\nC1 数学 5 0\r\nC2 物理 4 0 C1\r\n");
+  ProgramRun result = runDefault(
+      "\xEF\xBB\xBF"
+      "2\r\nC1 数学 5 0\r\nC2 物理 4 0 C1\r\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, defaultRun(done("C1", "数学") + done("C2", "物理")));
   EXPECT_EQ(timetable(), readFile(FIXTURES_DIR "/worked_example_timetable.txt"));

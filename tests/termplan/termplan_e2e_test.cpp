@@ -113,7 +113,8 @@ TEST_F(Termplan, AnOutputPathWithANulByteIsNotWritten) {
   ProgramRun result = run("0\n" + withNul + "\n0\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt + "\n" +
-                            withNul + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+                            withNul + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") +
+                            kExit);
   EXPECT_FALSE(fileExists(dir.file("out.txt")));
 }
 

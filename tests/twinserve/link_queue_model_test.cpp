@@ -1,8 +1,9 @@
 // Link_Queue held against std::queue over long seeded runs of its operations.
+#include "link_queue_model.h"
+
 #include <gtest/gtest.h>
 
 #include "choices.h"
-#include "link_queue_model.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "course.h"
+#include "tables.h"
 
 // Created in this order and destroyed in reverse at exit.
 int courseNum = 0;
