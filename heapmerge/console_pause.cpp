@@ -31,6 +31,8 @@ void pauseConsole(bool outputEndsLine) {
   oneKey.c_cc[VMIN] = 1;
   oneKey.c_cc[VTIME] = 0;
   tcsetattr(STDIN_FILENO, TCSANOW, &oneKey);
+  // Straight from the descriptor: input typed ahead may sit in the program's
+  // own buffer, and in this mode one key ends the read, not a whole line.
   char key;
   static_cast<void>(read(STDIN_FILENO, &key, 1));
   tcsetattr(STDIN_FILENO, TCSANOW, &saved);

@@ -32,6 +32,9 @@ struct Node {
 // Nodes handed out and not yet released, across every queue.
 std::size_t nodesInUse();
 
+// Declared for every element type but defined for int alone: the interface and
+// Node hold ints, so Link_Queue<long> is a compile error rather than a queue
+// that silently narrows its elements.
 template <typename T>
 class Link_Queue;
 
