@@ -4,22 +4,11 @@
 
 #include <string>
 
-#include "run_program.h"
+#include "console_texts.h"
+#include "program_under_test.h"
 #include "terminal_session.h"
 
 namespace {
-
-ProgramRun run(const RunOptions& options) {
-  ProgramRun result = runProgram(PROGRAM_PATH, options);
-  EXPECT_FALSE(result.timedOut);
-  return result;
-}
-
-ProgramRun run(const std::string& input) {
-  RunOptions options;
-  options.input = input;
-  return run(options);
-}
 
 TEST(Heapmerge, PrintsTheLeastTotalCost) {
   const struct {
@@ -150,8 +139,7 @@ TEST(Heapmerge, OnATerminalWaitsForOneKeyBeforeExiting) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
   }
   // The total ends its line, so no empty line comes before the prompt.
-  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "2 5 7\n", "\n12\r\nPress any key to continue . . ."),
-            "");
+  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "2 5 7\n", "\n12\r\n" + kPausePrompt));
 }
 
 }  // namespace

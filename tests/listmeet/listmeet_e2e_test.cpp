@@ -5,34 +5,18 @@
 #include <initializer_list>
 #include <string>
 
-#include "run_program.h"
+#include "console_texts.h"
+#include "program_under_test.h"
+#include "same_bytes.h"
 #include "terminal_session.h"
 
 namespace {
 
-// 请输入两个正整数链表序列，非降序排列，以-1表示序列结束 in GBK, with its line end.
-const std::string kPrompt =
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xC1\xBD\xB8\xF6\xD5\xFD\xD5\xFB\xCA\xFD\xC1\xB4\xB1\xED\xD0\xF2\xC1"
-    "\xD0\xA3\xAC\xB7\xC7\xBD\xB5\xD0\xF2\xC5\xC5\xC1\xD0\xA3\xAC\xD2\xD4-1\xB1\xED\xCA\xBE\xD0"
-    "\xF2\xC1\xD0\xBD\xE1\xCA\xF8\n";
 struct Case {
   const char* input;
   const char* out;       // after the prompt
   const char* err = "";  // standard error, whole
 };
-
-ProgramRun run(const RunOptions& options) {
-  ProgramRun result = runProgram(PROGRAM_PATH, options);
-  EXPECT_FALSE(result.timedOut);
-  return result;
-}
-
-ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
-  RunOptions options;
-  options.input = input;
-  options.timeoutSeconds = timeoutSeconds;
-  return run(options);
-}
 
 // Runs each case and expects its output after the prompt, its standard error
 // and `exitCode`.
@@ -41,7 +25,7 @@ void expectEach(std::initializer_list<Case> cases, int exitCode) {
     SCOPED_TRACE(c.input);
     ProgramRun result = run(c.input);
     EXPECT_EQ(result.exitCode, exitCode);
-    EXPECT_EQ(result.out, kPrompt + c.out);
+    EXPECT_EQ(result.out, kListmeetPrompt + c.out);
     EXPECT_EQ(result.err, c.err);
   }
 }
@@ -118,7 +102,7 @@ TEST(Listmeet, InputThatCannotBeReadOrOutputThatIsLostFails) {
     options.output = c.output;
     ProgramRun result = run(options);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, c.output == OutputSink::kCaptured ? kPrompt + "NULL\n" : "");
+    EXPECT_EQ(result.out, c.output == OutputSink::kCaptured ? kListmeetPrompt + "NULL\n" : "");
     EXPECT_EQ(result.err, c.err);
   }
 }
@@ -140,8 +124,7 @@ TEST(Listmeet, LongListsRunInLinearTime) {
   input += "-1\n";
   ProgramRun result = run(input, 20);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_TRUE(result.out == kPrompt + shared)
-      << "output of " << result.out.size() << " bytes differs";
+  EXPECT_TRUE(sameBytes(result.out, kListmeetPrompt + shared));
 }
 
 TEST(Listmeet, NumbersReadAcrossTheReadersBlocksReadWhole) {
@@ -156,7 +139,7 @@ TEST(Listmeet, NumbersReadAcrossTheReadersBlocksReadWhole) {
   options.inputPath = dir.file("lists.txt");
   ProgramRun result = run(options);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, kPrompt + "123456 ");
+  EXPECT_EQ(result.out, kListmeetPrompt + "123456 ");
   EXPECT_EQ(result.err, "");
 }
 
@@ -164,9 +147,7 @@ TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
   }
-  EXPECT_EQ(
-      checkWaitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", "1 \r\nPress any key to continue . . ."),
-      "");
+  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", "1 \r\n" + kPausePrompt));
 }
 
 }  // namespace

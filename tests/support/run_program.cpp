@@ -185,13 +185,15 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
   closeIfOpen(err.read);
   int status = 0;
   waitpid(child, &status, 0);
-  if (WIFEXITED(status)) {
-    run.exitCode = WEXITSTATUS(status);
-  }
+  run.exitCode = exitCodeOf(status);
   return run;
 }
 
 }  // namespace
+
+int exitCodeOf(int status) {
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
 
 bool runsWindowsPrograms() {
 #ifdef PROGRAM_LAUNCHER

@@ -6,11 +6,15 @@
 #include <string>
 
 struct ProgramRun {
-  std::string out;    // standard output, byte for byte
-  std::string err;    // standard error, byte for byte
-  int exitCode = -1;  // -1 when the program did not exit normally
+  std::string out;   // standard output, byte for byte
+  std::string err;   // standard error, byte for byte
+  int exitCode = 0;  // as exitCodeOf() gives it
   bool timedOut = false;
 };
+
+// The exit status from waitpid's `status`, or 128 plus the signal's number for
+// a program a signal ended, as a shell reports it.
+int exitCodeOf(int status);
 
 // Where a program's standard output goes.
 enum class OutputSink {

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <thread>
 
+#include "run_program.h"
+
 namespace {
 
 // Reads what the terminal shows until `wanted` appears or `seconds` pass.
@@ -34,12 +36,13 @@ bool readUntil(int terminal, std::string& shown, const std::string& wanted, int 
   return true;
 }
 
-// The exit status, or -1 when the program has not exited within `milliseconds`.
+// The exit code (as exitCodeOf() gives it), or -1 when the program has not
+// exited within `milliseconds`.
 int exitStatusWithin(pid_t child, int milliseconds) {
   for (int waited = 0; waited <= milliseconds; waited += 10) {
     int status = 0;
     if (waitpid(child, &status, WNOHANG) == child) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+      return exitCodeOf(status);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
@@ -48,23 +51,23 @@ int exitStatusWithin(pid_t child, int milliseconds) {
 
 }  // namespace
 
-std::string checkWaitsForOneKey(const std::string& program, const std::string& input,
-                                const std::string& pausePrompt) {
+testing::AssertionResult waitsForOneKey(const std::string& program, const std::string& input,
+                                        const std::string& shown) {
   int terminal = -1;
   pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
   if (child < 0) {
-    return "forkpty failed";
+    return testing::AssertionFailure() << "forkpty failed";
   }
   if (child == 0) {
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   std::string problem;
-  std::string shown;
+  std::string screen;
   if (write(terminal, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
     problem = "could not type the input";
-  } else if (!readUntil(terminal, shown, pausePrompt, 10)) {
-    problem = "no pause prompt";
+  } else if (!readUntil(terminal, screen, shown, 10)) {
+    problem = "the expected text never showed";
   } else if (exitStatusWithin(child, 300) != -1) {
     problem = "exited without waiting for a key";
   } else if (write(terminal, "x", 1) != 1) {
@@ -77,11 +80,12 @@ std::string checkWaitsForOneKey(const std::string& program, const std::string& i
       problem = "exit status " + std::to_string(status);
     }
   }
-  if (!problem.empty()) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    problem += "; the terminal showed: " + shown;
-  }
   close(terminal);
-  return problem;
+  if (problem.empty()) {
+    return testing::AssertionSuccess();
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return testing::AssertionFailure()
+         << problem << "; the terminal showed " << testing::PrintToString(screen);
 }

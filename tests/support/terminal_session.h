@@ -2,13 +2,15 @@
 #ifndef TESTS_SUPPORT_TERMINAL_SESSION_H_
 #define TESTS_SUPPORT_TERMINAL_SESSION_H_
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 // Runs `program` on a new terminal and types `input`; then expects it to show
-// `pausePrompt` and keep waiting until one more key (no Enter) is typed, after
-// which it must exit with status 0. Returns "" when all of that held, otherwise
-// what went wrong and what the terminal showed.
-std::string checkWaitsForOneKey(const std::string& program, const std::string& input,
-                                const std::string& pausePrompt);
+// `shown` (the end of its output and the pause prompt) and keep waiting until
+// one more key (no Enter) is typed, after which it must exit with status 0.
+// On failure says what went wrong and what the terminal showed.
+testing::AssertionResult waitsForOneKey(const std::string& program, const std::string& input,
+                                        const std::string& shown);
 
 #endif  // TESTS_SUPPORT_TERMINAL_SESSION_H_

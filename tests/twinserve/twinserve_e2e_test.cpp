@@ -4,30 +4,12 @@
 
 #include <string>
 
-#include "run_program.h"
+#include "console_texts.h"
+#include "program_under_test.h"
+#include "same_bytes.h"
 #include "terminal_session.h"
 
 namespace {
-
-// 请输入总人数，以及人数编号，用空格隔开 in GBK, with its line end.
-const std::string kPrompt =
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xD7\xDC\xC8\xCB\xCA\xFD\xA3\xAC\xD2\xD4\xBC\xB0\xC8\xCB\xCA\xFD\xB1"
-    "\xE0\xBA\xC5\xA3\xAC\xD3\xC3\xBF\xD5\xB8\xF1\xB8\xF4\xBF\xAA\n";
-// 无人在排队 in GBK, with its line end.
-const std::string kNobody = "\xCE\xDE\xC8\xCB\xD4\xDA\xC5\xC5\xB6\xD3\n";
-
-ProgramRun run(const RunOptions& options) {
-  ProgramRun result = runProgram(PROGRAM_PATH, options);
-  EXPECT_FALSE(result.timedOut);
-  return result;
-}
-
-ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
-  RunOptions options;
-  options.input = input;
-  options.timeoutSeconds = timeoutSeconds;
-  return run(options);
-}
 
 TEST(Twinserve, PrintsTheLeavingOrder) {
   const struct {
@@ -49,7 +31,7 @@ TEST(Twinserve, PrintsTheLeavingOrder) {
     SCOPED_TRACE(c.input);
     ProgramRun result = run(c.input);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kPrompt + c.order);
+    EXPECT_EQ(result.out, kTwinservePrompt + c.order);
     EXPECT_EQ(result.err, "");
   }
 }
@@ -59,7 +41,7 @@ TEST(Twinserve, NobodyQueueing) {
     SCOPED_TRACE(input);
     ProgramRun result = run(input);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kPrompt + kNobody);
+    EXPECT_EQ(result.out, kTwinservePrompt + kNobodyQueueing);
     EXPECT_EQ(result.err, "");
   }
 }
@@ -70,24 +52,27 @@ TEST(Twinserve, BadInputIsToldOnStandardErrorAndServesWhatWasRead) {
     std::string out;
     const char* err;
   } cases[] = {
-      {"", kPrompt + kNobody, "twinserve: input ended before the count\n"},
-      {" \n\t", kPrompt + kNobody, "twinserve: input ended before the count\n"},
-      {"none", kPrompt + kNobody, "twinserve: the count is not a 32-bit integer\n"},
-      {"abc 1 2", kPrompt + kNobody, "twinserve: the count is not a 32-bit integer\n"},
-      {"99999999999 1 2", kPrompt + kNobody, "twinserve: the count is not a 32-bit integer\n"},
-      {"5 1 2", kPrompt + "1 2",
+      {"", kTwinservePrompt + kNobodyQueueing, "twinserve: input ended before the count\n"},
+      {" \n\t", kTwinservePrompt + kNobodyQueueing, "twinserve: input ended before the count\n"},
+      {"none", kTwinservePrompt + kNobodyQueueing,
+       "twinserve: the count is not a 32-bit integer\n"},
+      {"abc 1 2", kTwinservePrompt + kNobodyQueueing,
+       "twinserve: the count is not a 32-bit integer\n"},
+      {"99999999999 1 2", kTwinservePrompt + kNobodyQueueing,
+       "twinserve: the count is not a 32-bit integer\n"},
+      {"5 1 2", kTwinservePrompt + "1 2",
        "twinserve: expected 5 numbers but input ended after 2; serving the 2 read\n"},
-      {"2000000000 1 3 2", kPrompt + "1 3 2",
+      {"2000000000 1 3 2", kTwinservePrompt + "1 3 2",
        "twinserve: expected 2000000000 numbers but input ended after 3; serving the 3 read\n"},
-      {"4 1 3 x 2", kPrompt + "1 3",
+      {"4 1 3 x 2", kTwinservePrompt + "1 3",
        "twinserve: number 3 of 4 is not a 32-bit integer; serving the 2 read\n"},
-      {"3 2 4.5 6", kPrompt + "2 4",
+      {"3 2 4.5 6", kTwinservePrompt + "2 4",
        "twinserve: number 3 of 3 is not a 32-bit integer; serving the 2 read\n"},
-      {"2 1 99999999999", kPrompt + "1",
+      {"2 1 99999999999", kTwinservePrompt + "1",
        "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n"},
-      {"3 abc", kPrompt + kNobody,
+      {"3 abc", kTwinservePrompt + kNobodyQueueing,
        "twinserve: number 1 of 3 is not a 32-bit integer; serving the 0 read\n"},
-      {"2 1 -", kPrompt + "1",
+      {"2 1 -", kTwinservePrompt + "1",
        "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n"},
   };
   for (const auto& c : cases) {
@@ -128,7 +113,8 @@ TEST(Twinserve, InputThatCannotBeReadOrOutputThatIsLostFails) {
     options.output = c.output;
     ProgramRun result = run(options);
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, c.output == OutputSink::kCaptured ? kPrompt + kNobody : "");
+    EXPECT_EQ(result.out,
+              c.output == OutputSink::kCaptured ? kTwinservePrompt + kNobodyQueueing : "");
     EXPECT_EQ(result.err, c.err);
   }
 }
@@ -155,8 +141,7 @@ TEST(Twinserve, ServesManyPeopleInLinearTime) {
   order.pop_back();
   ProgramRun result = run(input, 20);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_TRUE(result.out == kPrompt + order)
-      << "output of " << result.out.size() << " bytes differs";
+  EXPECT_TRUE(sameBytes(result.out, kTwinservePrompt + order));
 }
 
 TEST(Twinserve, NumbersReadAcrossTheReadersBlocksReadWhole) {
@@ -183,7 +168,7 @@ TEST(Twinserve, NumbersReadAcrossTheReadersBlocksReadWhole) {
     options.inputPath = dir.file("people.txt");
     ProgramRun result = run(options);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kPrompt + c.order);
+    EXPECT_EQ(result.out, kTwinservePrompt + c.order);
     EXPECT_EQ(result.err, "");
   }
 }
@@ -193,7 +178,7 @@ TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
   }
   // The order has no line end, so the prompt starts a line of its own.
-  EXPECT_EQ(checkWaitsForOneKey(PROGRAM_PATH, "1 7\n", "7\r\nPress any key to continue . . ."), "");
+  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "1 7\n", "7\r\n" + kPausePrompt));
 }
 
 }  // namespace
