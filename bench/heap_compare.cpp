@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <queue>
 #include <random>
 #include <vector>
 
 #include "merge.h"
+#include "standard_heap_merge.h"
 
 namespace {
 
@@ -25,24 +24,6 @@ ExactTotal mergeOnOwnHeap(const std::vector<std::int64_t>& values) {
   queue.adopt(slots, n, n);
   queue.buildHeap();
   return mergeCost(queue);
-}
-
-ExactTotal mergeOnStandardHeap(const std::vector<std::int64_t>& values) {
-  std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<std::int64_t>> queue(
-      std::greater<std::int64_t>(), values);
-  ExactTotal total;
-  while (queue.size() > 2) {
-    std::int64_t a = queue.top();
-    queue.pop();
-    std::int64_t b = queue.top();
-    queue.pop();
-    total.add(a + b);
-    queue.push(a + b);
-  }
-  std::int64_t a = queue.top();
-  queue.pop();
-  total.add(a + queue.top());
-  return total;
 }
 
 template <typename Merge>

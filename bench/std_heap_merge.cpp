@@ -1,14 +1,14 @@
 // heapmerge's job done on std::priority_queue, fed by heapmerge's own reader and
 // writer: the speed the program's heap is held against.
 #include <cstdint>
-#include <functional>
 #include <iostream>
-#include <queue>
+#include <utility>
 #include <vector>
 
 #include "exact_total.h"
 #include "number_reader.h"
 #include "output_buffer.h"
+#include "standard_heap_merge.h"
 
 int main() {
   OutputBuffer out = OutputBuffer::toStandardOutput();
@@ -26,17 +26,7 @@ int main() {
     }
     values.push_back(value);
   }
-  std::priority_queue<std::int64_t, std::vector<std::int64_t>, std::greater<std::int64_t>> queue(
-      std::greater<std::int64_t>(), std::move(values));
-  ExactTotal total;
-  while (queue.size() > 1) {
-    std::int64_t a = queue.top();
-    queue.pop();
-    std::int64_t b = queue.top();
-    queue.pop();
-    total.add(a + b);
-    queue.push(a + b);
-  }
+  ExactTotal total = mergeOnStandardHeap(std::move(values));
   out.put(total.toDecimal().c_str());
   out.put('\n');
   return out.finish("std_heap_merge", std::cerr) ? 0 : 1;

@@ -2,19 +2,11 @@
 // the operations.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
-#include "choices.h"
+#include "fuzz_check.h"
 #include "link_queue_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ByteChoices choices(data, size);
-  std::string failure = link_queue_model::check(choices);
-  if (!failure.empty()) {
-    std::fprintf(stderr, "%s\n", failure.c_str());
-    std::abort();
-  }
+  fuzzCheck(data, size, link_queue_model::check);
   return 0;
 }

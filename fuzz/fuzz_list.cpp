@@ -2,19 +2,11 @@
 // operations.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
-#include "choices.h"
+#include "fuzz_check.h"
 #include "list_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ByteChoices choices(data, size);
-  std::string failure = list_model::checkList(choices);
-  if (!failure.empty()) {
-    std::fprintf(stderr, "%s\n", failure.c_str());
-    std::abort();
-  }
+  fuzzCheck(data, size, list_model::checkList);
   return 0;
 }

@@ -103,35 +103,20 @@ TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
   TempDir directory;
-  const struct {
-    const char* name;
-    const char* input;
-    std::string inputPath;
-    OutputSink output;
-    const char* err;
-  } cases[] = {
-      {"directory as input", "", directory.path(), OutputSink::kCaptured,
-       "heapmerge: cannot read the count: Is a directory\n"},
-      {"full device", "2 5 7", "", OutputSink::kFullDevice,
-       "heapmerge: cannot write the output: No space left on device\n"},
-      {"closed output", "2 5 7", "", OutputSink::kClosed,
-       "heapmerge: cannot write the output: Bad file descriptor\n"},
-      {"reader gone", "2 5 7", "", OutputSink::kReaderGone,
-       "heapmerge: cannot write the output: Broken pipe\n"},
-      {"too few values, output lost", "1 5", "", OutputSink::kFullDevice,
-       "heapmerge: cannot write the output: No space left on device\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RunOptions options;
-    options.input = c.input;
-    options.inputPath = c.inputPath;
-    options.output = c.output;
-    ProgramRun result = run(options);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, c.err);
-  }
+  expectEachFails(
+      {
+          {"directory as input", "", directory.path(), OutputSink::kCaptured,
+           "heapmerge: cannot read the count: Is a directory\n"},
+          {"full device", "2 5 7", "", OutputSink::kFullDevice,
+           "heapmerge: cannot write the output: No space left on device\n"},
+          {"closed output", "2 5 7", "", OutputSink::kClosed,
+           "heapmerge: cannot write the output: Bad file descriptor\n"},
+          {"reader gone", "2 5 7", "", OutputSink::kReaderGone,
+           "heapmerge: cannot write the output: Broken pipe\n"},
+          {"too few values, output lost", "1 5", "", OutputSink::kFullDevice,
+           "heapmerge: cannot write the output: No space left on device\n"},
+      },
+      "");
 }
 
 TEST(Heapmerge, OnATerminalWaitsForOneKeyBeforeExiting) {

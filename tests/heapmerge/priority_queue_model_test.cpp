@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "choices.h"
+#include "seeded_runs.h"
 
 namespace {
 
 TEST(PriorityQueueModel, AgreesWithStdPriorityQueueAndThePlainHeap) {
-  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-    SeededChoices choices(seed, 2000);
-    EXPECT_EQ(priority_queue_model::check(choices), "") << "seed " << seed;
-  }
+  EXPECT_TRUE(agreesOverSeededRuns(priority_queue_model::check, 200, 2000));
 }
 
 }  // namespace

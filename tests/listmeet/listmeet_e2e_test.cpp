@@ -78,33 +78,18 @@ TEST(Listmeet, InputThatCannotBeReadOrOutputThatIsLostFails) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
   TempDir directory;
-  const struct {
-    const char* name;
-    const char* input;
-    std::string inputPath;
-    OutputSink output;
-    const char* err;
-  } cases[] = {
-      {"directory as input", "", directory.path(), OutputSink::kCaptured,
-       "listmeet: cannot read value 1 of sequence 1: Is a directory\n"},
-      {"full device", "1 2 -1 2 -1", "", OutputSink::kFullDevice,
-       "listmeet: cannot write the output: No space left on device\n"},
-      {"closed output", "1 2 -1 2 -1", "", OutputSink::kClosed,
-       "listmeet: cannot write the output: Bad file descriptor\n"},
-      {"reader gone", "1 2 -1 2 -1", "", OutputSink::kReaderGone,
-       "listmeet: cannot write the output: Broken pipe\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RunOptions options;
-    options.input = c.input;
-    options.inputPath = c.inputPath;
-    options.output = c.output;
-    ProgramRun result = run(options);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, c.output == OutputSink::kCaptured ? kListmeetPrompt + "NULL\n" : "");
-    EXPECT_EQ(result.err, c.err);
-  }
+  expectEachFails(
+      {
+          {"directory as input", "", directory.path(), OutputSink::kCaptured,
+           "listmeet: cannot read value 1 of sequence 1: Is a directory\n"},
+          {"full device", "1 2 -1 2 -1", "", OutputSink::kFullDevice,
+           "listmeet: cannot write the output: No space left on device\n"},
+          {"closed output", "1 2 -1 2 -1", "", OutputSink::kClosed,
+           "listmeet: cannot write the output: Bad file descriptor\n"},
+          {"reader gone", "1 2 -1 2 -1", "", OutputSink::kReaderGone,
+           "listmeet: cannot write the output: Broken pipe\n"},
+      },
+      kListmeetPrompt + "NULL\n");
 }
 
 TEST(Listmeet, LongListsRunInLinearTime) {

@@ -2,31 +2,22 @@
 // over long seeded runs of their operations.
 #include <gtest/gtest.h>
 
-#include "choices.h"
 #include "list_model.h"
+#include "seeded_runs.h"
 #include "vector_model.h"
 
 namespace {
 
 TEST(VectorModel, AgreesWithStdVectorAndTheGrowthRule) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    SeededChoices choices(seed, 4000);
-    EXPECT_EQ(vector_model::check(choices), "") << "seed " << seed;
-  }
+  EXPECT_TRUE(agreesOverSeededRuns(vector_model::check, 40, 4000));
 }
 
 TEST(ListModel, AgreesWithStdList) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    SeededChoices choices(seed, 4000);
-    EXPECT_EQ(list_model::checkList(choices), "") << "seed " << seed;
-  }
+  EXPECT_TRUE(agreesOverSeededRuns(list_model::checkList, 40, 4000));
 }
 
 TEST(QueueModel, AgreesWithStdQueue) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    SeededChoices choices(seed, 4000);
-    EXPECT_EQ(list_model::checkQueue(choices), "") << "seed " << seed;
-  }
+  EXPECT_TRUE(agreesOverSeededRuns(list_model::checkQueue, 40, 4000));
 }
 
 }  // namespace

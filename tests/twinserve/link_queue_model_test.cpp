@@ -3,15 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "choices.h"
+#include "seeded_runs.h"
 
 namespace {
 
 TEST(LinkQueueModel, AgreesWithStdQueue) {
-  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-    SeededChoices choices(seed, 4000);
-    EXPECT_EQ(link_queue_model::check(choices), "") << "seed " << seed;
-  }
+  EXPECT_TRUE(agreesOverSeededRuns(link_queue_model::check, 40, 4000));
 }
 
 }  // namespace

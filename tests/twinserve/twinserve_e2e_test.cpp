@@ -89,34 +89,18 @@ TEST(Twinserve, InputThatCannotBeReadOrOutputThatIsLostFails) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
   TempDir directory;
-  const struct {
-    const char* name;
-    const char* input;
-    std::string inputPath;
-    OutputSink output;
-    const char* err;
-  } cases[] = {
-      {"directory as input", "", directory.path(), OutputSink::kCaptured,
-       "twinserve: cannot read the count: Is a directory\n"},
-      {"full device", "4 1 3 5 2", "", OutputSink::kFullDevice,
-       "twinserve: cannot write the output: No space left on device\n"},
-      {"closed output", "4 1 3 5 2", "", OutputSink::kClosed,
-       "twinserve: cannot write the output: Bad file descriptor\n"},
-      {"reader gone", "4 1 3 5 2", "", OutputSink::kReaderGone,
-       "twinserve: cannot write the output: Broken pipe\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    RunOptions options;
-    options.input = c.input;
-    options.inputPath = c.inputPath;
-    options.output = c.output;
-    ProgramRun result = run(options);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out,
-              c.output == OutputSink::kCaptured ? kTwinservePrompt + kNobodyQueueing : "");
-    EXPECT_EQ(result.err, c.err);
-  }
+  expectEachFails(
+      {
+          {"directory as input", "", directory.path(), OutputSink::kCaptured,
+           "twinserve: cannot read the count: Is a directory\n"},
+          {"full device", "4 1 3 5 2", "", OutputSink::kFullDevice,
+           "twinserve: cannot write the output: No space left on device\n"},
+          {"closed output", "4 1 3 5 2", "", OutputSink::kClosed,
+           "twinserve: cannot write the output: Bad file descriptor\n"},
+          {"reader gone", "4 1 3 5 2", "", OutputSink::kReaderGone,
+           "twinserve: cannot write the output: Broken pipe\n"},
+      },
+      kTwinservePrompt + kNobodyQueueing);
 }
 
 TEST(Twinserve, ServesManyPeopleInLinearTime) {
