@@ -128,6 +128,16 @@ TEST(Listmeet, NumbersReadAcrossTheReadersBlocksReadWhole) {
   EXPECT_EQ(result.err, "");
 }
 
+TEST(Listmeet, OnATerminalThePromptShowsBeforeInputIsRead) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal";
+  }
+  // The output is buffered; it must be written out before the program waits.
+  std::string prompt = kListmeetPrompt;
+  prompt.replace(prompt.size() - 1, 1, "\r\n");
+  EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, prompt));
+}
+
 TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";

@@ -89,3 +89,25 @@ testing::AssertionResult waitsForOneKey(const std::string& program, const std::s
   return testing::AssertionFailure()
          << problem << "; the terminal showed " << testing::PrintToString(screen);
 }
+
+testing::AssertionResult showsBeforeAnyInput(const std::string& program, const std::string& shown) {
+  int terminal = -1;
+  pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (child < 0) {
+    return testing::AssertionFailure() << "forkpty failed";
+  }
+  if (child == 0) {
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string screen;
+  bool found = readUntil(terminal, screen, shown, 5);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(terminal);
+  if (found) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << "before any input the terminal showed " << testing::PrintToString(screen);
+}

@@ -13,4 +13,8 @@
 testing::AssertionResult waitsForOneKey(const std::string& program, const std::string& input,
                                         const std::string& shown);
 
+// Runs `program` on a new terminal and, with nothing typed, expects it to show
+// `shown` (a prompt that must come before the program waits for input).
+testing::AssertionResult showsBeforeAnyInput(const std::string& program, const std::string& shown);
+
 #endif  // TESTS_SUPPORT_TERMINAL_SESSION_H_

@@ -157,6 +157,16 @@ TEST(Twinserve, NumbersReadAcrossTheReadersBlocksReadWhole) {
   }
 }
 
+TEST(Twinserve, OnATerminalThePromptShowsBeforeInputIsRead) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal";
+  }
+  // The output is buffered; it must be written out before the program waits.
+  std::string prompt = kTwinservePrompt;
+  prompt.replace(prompt.size() - 1, 1, "\r\n");
+  EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, prompt));
+}
+
 TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
