@@ -4,8 +4,8 @@
 
 // On Windows runs the shell's "pause". Elsewhere waits for one key press when
 // standard input is a terminal, and returns at once, writing nothing, when it is
-// not. `outputEndsLine` says whether standard output's last byte was a line end,
-// so that the prompt can start on a line of its own.
-void pauseConsole(bool outputEndsLine);
+// not. `outputAtLineStart` says whether standard output's last byte was a line
+// end (or there was none), so that the prompt can start on a line of its own.
+void pauseConsole(bool outputAtLineStart);
 
 #endif  // HEAPMERGE_CONSOLE_PAUSE_H_

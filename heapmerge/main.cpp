@@ -9,7 +9,6 @@ int main() {
   NumberReader in = NumberReader::fromStandardInput(&out);
   int status = runMerge(in, out, std::cerr);
   bool written = out.finish("heapmerge", std::cerr);
-  // Every line heapmerge writes ends with a line end.
-  pauseConsole(true);
+  pauseConsole(out.atLineStart());
   return written ? status : 1;
 }

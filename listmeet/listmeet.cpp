@@ -121,7 +121,7 @@ void collectCommon() {
   }
 }
 
-MeetOutcome meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
+bool meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
   out.put(kPrompt);
   out.put('\n');
   bool inputSound = true;
@@ -137,16 +137,16 @@ MeetOutcome meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnos
   }
   if (list1.length == 0 || list2.length == 0) {
     out.put("NULL\n");
-    return {inputSound, true};
+    return inputSound;
   }
   collectCommon();
   if (common.length == 0) {
     out.put("NULL");
-    return {inputSound, false};
+    return inputSound;
   }
   for (LNode* node = common.head->next; node != nullptr; node = node->next) {
     out.putNumber(node->data);
     out.put(' ');
   }
-  return {inputSound, false};
+  return inputSound;
 }

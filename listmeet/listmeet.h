@@ -45,16 +45,11 @@ bool readList(LinkList& list, NumberReader& in, NumberRead& failure);
 // REQUIRES: list1 and list2 are non-empty.
 void collectCommon();
 
-// What a run leaves for main to act on.
-struct MeetOutcome {
-  bool inputSound;  // false after one line on the diagnostics stream about the input
-  bool endsLine;    // the output's last byte is a line end
-};
-
 // The whole run but the closing pause: prompts on `out`, reads both sequences
 // from `in`, prints the common values (or "NULL") on `out`. When a read fails
 // before a terminator, all reading ends there (the second sequence then stays
-// empty if it had not begun), and one line on `diagnostics` says why and where.
-MeetOutcome meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
+// empty if it had not begun), one line on `diagnostics` says why and where, and
+// the result is false.
+bool meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
 
 #endif  // LISTMEET_LISTMEET_H_

@@ -7,8 +7,8 @@
 int main() {
   OutputBuffer out = OutputBuffer::toStandardOutput();
   NumberReader in = NumberReader::fromStandardInput(&out);
-  MeetOutcome outcome = meetLists(in, out, std::cerr);
+  bool inputSound = meetLists(in, out, std::cerr);
   bool written = out.finish("listmeet", std::cerr);
-  pauseConsole(outcome.endsLine);
-  return outcome.inputSound && written ? 0 : 1;
+  pauseConsole(out.atLineStart());
+  return inputSound && written ? 0 : 1;
 }

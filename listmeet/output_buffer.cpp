@@ -64,6 +64,7 @@ void OutputBuffer::flush() {
   if (used_ == 0) {
     return;
   }
+  lastFlushed_ = buffer_[used_ - 1];
   if (error_ == 0) {
     if (sink_ != nullptr) {
       sink_->append(buffer_.get(), used_);

@@ -58,6 +58,10 @@ class OutputBuffer {
     used_ = static_cast<std::size_t>(cursor + length - buffer_.get());
   }
 
+  // True before anything is put and after a line end, so that what follows
+  // the output (the pause prompt) can start a line of its own.
+  bool atLineStart() const { return (used_ > 0 ? buffer_[used_ - 1] : lastFlushed_) == '\n'; }
+
   // Writes out what is buffered; after a failed write the rest is dropped.
   void flush();
 
@@ -81,9 +85,11 @@ class OutputBuffer {
   explicit OutputBuffer(std::string* sink);
 
   // Invariants: buffer_[0, used_) is written out by the next flush; once
-  // error_ is set (errno of the first failed write) nothing more is written.
+  // error_ is set (errno of the first failed write) nothing more is written;
+  // lastFlushed_ is the last byte flushed, '\n' while none was.
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
+  char lastFlushed_ = '\n';
   std::string* sink_;  // null for standard output
   int error_ = 0;
 };

@@ -8,10 +8,9 @@
 #include <unistd.h>
 #endif
 
-void pauseConsole(bool outputEndsLine) {
-  std::cout.flush();
+void pauseConsole(bool outputAtLineStart) {
 #ifdef _WIN32
-  static_cast<void>(outputEndsLine);
+  static_cast<void>(outputAtLineStart);
   static_cast<void>(std::system("pause"));
 #else
   if (!isatty(STDIN_FILENO)) {
@@ -22,7 +21,7 @@ void pauseConsole(bool outputEndsLine) {
     return;
   }
   // The prompt goes to standard error so that redirected output stays the program's own.
-  if (!outputEndsLine && isatty(STDOUT_FILENO)) {
+  if (!outputAtLineStart && isatty(STDOUT_FILENO)) {
     std::cerr << '\n';
   }
   std::cerr << "Press any key to continue . . ." << std::flush;

@@ -19,8 +19,8 @@ int main() {
   Service_Desk desk;
   out.put(kPrompt);
   out.put('\n');
-  ServeOutcome outcome = desk.serve(in, out, std::cerr);
+  bool inputSound = desk.serve(in, out, std::cerr);
   bool written = out.finish("twinserve", std::cerr);
-  pauseConsole(outcome.endsLine);
-  return outcome.inputSound && written ? 0 : 1;
+  pauseConsole(out.atLineStart());
+  return inputSound && written ? 0 : 1;
 }

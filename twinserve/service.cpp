@@ -47,7 +47,7 @@ void reportShortInput(NumberRead failure, int errorNumber, int read, int count,
 
 }  // namespace
 
-ServeOutcome Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
+bool Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
   int count = 0;
   bool inputSound = readCount(in, count, diagnostics);
   if (!inputSound) {
@@ -88,7 +88,7 @@ ServeOutcome Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostre
   if (outQueue.empty()) {
     out.put(kNobodyQueueing);
     out.put('\n');
-    return {inputSound, true};
+    return inputSound;
   }
   int leaving = outQueue.size();
   for (int i = 0; i < leaving; ++i) {
@@ -97,5 +97,5 @@ ServeOutcome Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostre
     }
     out.putNumber(outQueue.pop());
   }
-  return {inputSound, false};
+  return inputSound;
 }

@@ -9,21 +9,15 @@
 #include "number_reader.h"
 #include "output_buffer.h"
 
-// What a run of the desk leaves for main to act on.
-struct ServeOutcome {
-  bool inputSound;  // false after one line on the diagnostics stream about the input
-  bool endsLine;    // the output's last byte is a line end
-};
-
 class Service_Desk {
  public:
   // Reads a count and that many numbers from `in`, then writes the leaving order
   // to `out`: numbers separated by single spaces, nothing after the last. A count
   // of 0 or below serves nobody. When the count cannot be read, or the numbers
   // end early, fail to read or hold something that is not a 32-bit integer,
-  // serves those read and says so in one line on `diagnostics`. Linear time in
-  // the number of people.
-  ServeOutcome serve(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
+  // serves those read, says so in one line on `diagnostics` and returns false.
+  // Linear time in the number of people.
+  bool serve(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
 
  private:
   Link_Queue<int> oddQueue;   // line A, in arrival order

@@ -38,4 +38,19 @@ TEST(OutputBuffer, KeepsEveryByteAcrossManyBlocks) {
   EXPECT_EQ(printed, expected);
 }
 
+TEST(OutputBuffer, KnowsWhetherTheOutputEndsALine) {
+  std::string printed;
+  OutputBuffer out = OutputBuffer::toString(printed);
+  EXPECT_TRUE(out.atLineStart());  // nothing yet
+  out.put("NULL");
+  EXPECT_FALSE(out.atLineStart());
+  out.put('\n');
+  EXPECT_TRUE(out.atLineStart());
+  out.flush();
+  EXPECT_TRUE(out.atLineStart());  // the last byte was flushed
+  out.putNumber(12);
+  out.flush();
+  EXPECT_FALSE(out.atLineStart());
+}
+
 }  // namespace
