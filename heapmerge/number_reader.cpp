@@ -11,7 +11,7 @@
 namespace {
 
 // Reads up to `size` bytes of standard input; the count, 0 at its end, or -1.
-long readStandardInput(char* buffer, std::size_t size) {
+std::ptrdiff_t readStandardInput(char* buffer, std::size_t size) {
 #ifdef _WIN32
   // _read, unlike fread, returns after one line at a console, and keeps text mode.
   return _read(0, buffer, static_cast<unsigned>(size));
@@ -20,7 +20,7 @@ long readStandardInput(char* buffer, std::size_t size) {
   do {
     got = ::read(STDIN_FILENO, buffer, size);
   } while (got < 0 && errno == EINTR);
-  return static_cast<long>(got);
+  return got;
 #endif
 }
 
@@ -50,7 +50,7 @@ bool NumberReader::refill() {
   if (tied_ != nullptr) {
     tied_->flush();
   }
-  long got = readStandardInput(block_.get(), kBlockSize);
+  std::ptrdiff_t got = readStandardInput(block_.get(), kBlockSize);
   if (got <= 0) {
     exhausted_ = true;
     if (got < 0) {

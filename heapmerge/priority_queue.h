@@ -111,12 +111,13 @@ void Priority_Queue<T>::releaseSlots(T* slots, int capacity) noexcept {
 }
 
 template <typename T>
-void Priority_Queue<T>::adopt(T* slots, int capacity, int count) {
+void Priority_Queue<T>::adopt(T* slots, int slotCapacity, int values) {
   assert(heap == nullptr && "Priority_Queue::adopt: the queue holds an array already");
-  assert(0 <= count && count <= capacity && "Priority_Queue::adopt: count outside 0 ... capacity");
+  assert(0 <= values && values <= slotCapacity &&
+         "Priority_Queue::adopt: count outside 0 ... capacity");
   heap = slots;
-  this->capacity = capacity;
-  this->count = count;
+  capacity = slotCapacity;
+  count = values;
 }
 
 template <typename T>

@@ -7,7 +7,8 @@
 template <typename T>
 struct ListNode {
   ListNode() : data(), next(nullptr), prev(nullptr) {}
-  ListNode(T data, ListNode* next, ListNode* prev) : data(data), next(next), prev(prev) {}
+  ListNode(T value, ListNode* following, ListNode* preceding)
+      : data(value), next(following), prev(preceding) {}
 
   T data;  // meaningless in the header node
   ListNode* next;

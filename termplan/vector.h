@@ -3,6 +3,7 @@
 #define TERMPLAN_VECTOR_H_
 
 #include <cassert>
+#include <cstddef>
 
 template <typename T>
 class Vector {
@@ -34,9 +35,9 @@ class Vector {
   // capacity afterwards follows from the source's size, not its capacity.
   Vector& operator=(const Vector& other);
 
-  // Returns a new buffer of `capacity` slots (end - start when 0) whose first
+  // Returns a new buffer of `slots` slots (end - start when 0) whose first
   // end - start slots are assigned source[start], ..., source[end - 1]. The caller owns it.
-  T* copyFrom(T* source, int start, int end, int capacity);
+  T* copyFrom(T* source, int start, int end, int slots);
   // Grows the buffer by one step, copying every element (linear time).
   void expand();
   // Grows one element at a time, so growing from empty to n costs about n * n / 10
@@ -81,7 +82,7 @@ Vector<T>::Vector() : count(0), capacity(kGrowthStep), items(new T[kGrowthStep](
 
 template <typename T>
 Vector<T>::Vector(int n)
-    : count(n < 0 ? 0 : n), capacity(sizedCapacity(count)), items(new T[capacity]()) {}
+    : count(n < 0 ? 0 : n), capacity(sizedCapacity(count)), items(new T[static_cast<std::size_t>(capacity)]()) {}
 
 template <typename T>
 Vector<T>::Vector(int n, T value) : Vector(n) {
@@ -114,21 +115,21 @@ Vector<T>& Vector<T>::operator=(const Vector& other) {
 }
 
 template <typename T>
-T* Vector<T>::copyFrom(T* source, int start, int end, int capacity) {
+T* Vector<T>::copyFrom(T* source, int start, int end, int slots) {
   int length = end - start;
   if (length < 0) {
     length = 0;
   }
-  if (capacity == 0) {
-    capacity = length;
+  if (slots == 0) {
+    slots = length;
   }
-  if (capacity < 0) {
-    capacity = 0;
+  if (slots < 0) {
+    slots = 0;
   }
-  if (length > capacity) {
-    length = capacity;
+  if (length > slots) {
+    length = slots;
   }
-  T* buffer = new T[capacity]();
+  T* buffer = new T[static_cast<std::size_t>(slots)]();
   for (int i = 0; i < length; ++i) {
     buffer[i] = source[start + i];
   }

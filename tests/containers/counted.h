@@ -7,7 +7,7 @@ struct Counted {
   static inline long live = 0;
 
   Counted() { ++live; }
-  Counted(int value) : value(value) { ++live; }  // NOLINT: converts like the int it stands for
+  Counted(int number) : value(number) { ++live; }  // NOLINT: converts like the int it stands for
   Counted(const Counted& other) : value(other.value) { ++live; }
   Counted& operator=(const Counted& other) = default;
   ~Counted() { --live; }

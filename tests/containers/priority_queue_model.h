@@ -22,9 +22,9 @@ using Value = std::int64_t;
 struct PlainHeap {
   std::vector<Value> slots{0};
 
-  int count() const { return static_cast<int>(slots.size()) - 1; }
-  void siftDown(int i) {
-    for (int child = 2 * i; child <= count(); child *= 2) {
+  std::size_t count() const { return slots.size() - 1; }
+  void siftDown(std::size_t i) {
+    for (std::size_t child = 2 * i; child <= count(); child *= 2) {
       if (child != count() && slots[child + 1] < slots[child]) {
         ++child;
       }
@@ -36,13 +36,13 @@ struct PlainHeap {
     }
   }
   void build() {
-    for (int i = count() / 2; i >= 1; --i) {
+    for (std::size_t i = count() / 2; i >= 1; --i) {
       siftDown(i);
     }
   }
   void push(Value x) {
     slots.push_back(x);
-    for (int c = count(); c > 1 && slots[c] < slots[c / 2]; c /= 2) {
+    for (std::size_t c = count(); c > 1 && slots[c] < slots[c / 2]; c /= 2) {
       std::swap(slots[c], slots[c / 2]);
     }
   }
@@ -59,13 +59,15 @@ struct PlainHeap {
 
 // "" when every slot in use agrees with the plain heap's.
 inline std::string differences(const Priority_Queue<Value>& queue, const PlainHeap& plain) {
-  if (queue.size() != plain.count() || queue.empty() != (plain.count() == 0)) {
-    return "size " + std::to_string(queue.size()) + ", expected " + std::to_string(plain.count());
+  const int count = static_cast<int>(plain.count());
+  if (queue.size() != count || queue.empty() != (count == 0)) {
+    return "size " + std::to_string(queue.size()) + ", expected " + std::to_string(count);
   }
-  for (int i = 1; i <= plain.count(); ++i) {
-    if (queue.slot(i) != plain.slots[static_cast<std::size_t>(i)]) {
+  for (int i = 1; i <= count; ++i) {
+    const Value expected = plain.slots[static_cast<std::size_t>(i)];
+    if (queue.slot(i) != expected) {
       return "slot " + std::to_string(i) + " holds " + std::to_string(queue.slot(i)) +
-             ", expected " + std::to_string(plain.slots[static_cast<std::size_t>(i)]);
+             ", expected " + std::to_string(expected);
     }
   }
   return "";
