@@ -7,28 +7,34 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "merge.h"
-#include "standard_heap_merge.h"
+#include "merge_reference.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-ExactTotal mergeOnOwnHeap(const std::vector<std::int64_t>& values) {
+std::string mergeOnOwnHeap(const std::vector<std::int64_t>& values) {
   int n = static_cast<int>(values.size());
-  std::int64_t* slots = Priority_Queue<std::int64_t>::allocateSlots(n);
-  std::copy(values.begin(), values.end(), slots + 1);
+  HeapSlots<std::int64_t> slots(n);
+  std::copy(values.begin(), values.end(), slots.data() + 1);
   Priority_Queue<std::int64_t> queue;
-  queue.adopt(slots, n, n);
+  queue.adopt(std::move(slots), n);
   queue.buildHeap();
-  return mergeCost(queue);
+  return mergeCost(queue).toDecimal();
+}
+
+std::string mergeOnStandardHeap(const std::vector<std::int64_t>& values) {
+  return decimal(standardHeapMerge(values));
 }
 
 template <typename Merge>
 double medianSeconds(Merge merge, const std::vector<std::int64_t>& values, int repetitions,
-                     ExactTotal& total) {
+                     std::string& total) {
   std::vector<double> seconds;
   for (int r = 0; r < repetitions; ++r) {
     auto start = Clock::now();
@@ -50,8 +56,8 @@ int main(int argc, char** argv) {
   for (auto& v : values) {
     v = value(random);
   }
-  ExactTotal own;
-  ExactTotal standard;
+  std::string own;
+  std::string standard;
   double ownSeconds = medianSeconds(mergeOnOwnHeap, values, repetitions, own);
   double standardSeconds = medianSeconds(mergeOnStandardHeap, values, repetitions, standard);
   if (own != standard) {

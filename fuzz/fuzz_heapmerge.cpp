@@ -1,18 +1,16 @@
-// Feeds arbitrary bytes to the merge-cost driver as its standard input.
+// Runs the merge on arbitrary input, cut into blocks and failing where the
+// bytes choose, and holds its output and outcome against the reference.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
-#include <string>
-#include <string_view>
 
+#include "abort_on.h"
+#include "in_process_run.h"
 #include "merge.h"
+#include "merge_reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  NumberReader in =
-      NumberReader::fromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-  std::string printed;
-  std::ostringstream diagnostics;
-  OutputBuffer out = OutputBuffer::toString(printed);
-  runMerge(in, out, diagnostics);
+  FuzzedRun fuzzed = takeApart(data, size);
+  InProcessRun run = runInProcess(runMerge, fuzzed.input, fuzzed.outputCapacity);
+  abortOn(differences(run, mergeReference(fuzzed.input.bytes(), fuzzed.input.failure())));
   return 0;
 }

@@ -1,25 +1,19 @@
-// Feeds arbitrary bytes to the list intersection as its standard input.
+// Runs the list intersection on arbitrary input, cut into blocks and failing
+// where the bytes choose, and holds its output and outcome against the reference.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
-#include <string>
-#include <string_view>
 
+#include "common_values_reference.h"
+#include "abort_on.h"
+#include "in_process_run.h"
 #include "listmeet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  NumberReader in =
-      NumberReader::fromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-  std::string printed;
-  std::ostringstream diagnostics;
-  {
-    OutputBuffer out = OutputBuffer::toString(printed);
-    meetLists(in, out, diagnostics);
-  }
+  FuzzedRun fuzzed = takeApart(data, size);
+  InProcessRun run = runInProcess(meetLists, fuzzed.input, fuzzed.outputCapacity);
   resetLists();
+  abortOn(differences(run, commonValuesReference(fuzzed.input.bytes(), fuzzed.input.failure())));
   // Only the three fresh header nodes remain.
-  if (nodesInUse() != 3) {
-    __builtin_trap();
-  }
+  abortOn(nodesInUse() != 3 ? "nodes were not given back" : "");
   return 0;
 }

@@ -1,25 +1,19 @@
-// Feeds arbitrary bytes to the service desk as its standard input.
+// Runs the service desk on arbitrary input, cut into blocks and failing where
+// the bytes choose, and holds its output and outcome against the reference.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
-#include <string>
-#include <string_view>
 
+#include "abort_on.h"
+#include "in_process_run.h"
+#include "link_queue.h"
 #include "service.h"
+#include "service_reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  NumberReader in =
-      NumberReader::fromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
-  std::string printed;
-  std::ostringstream diagnostics;
-  {
-    OutputBuffer out = OutputBuffer::toString(printed);
-    Service_Desk desk;
-    desk.serve(in, out, diagnostics);
-  }
+  FuzzedRun fuzzed = takeApart(data, size);
+  InProcessRun run = runInProcess(runService, fuzzed.input, fuzzed.outputCapacity);
+  abortOn(differences(run, serviceReference(fuzzed.input.bytes(), fuzzed.input.failure())));
   // Every node a person took is given back once the desk is gone.
-  if (nodesInUse() != 0) {
-    __builtin_trap();
-  }
+  abortOn(nodesInUse() != 0 ? "nodes were not given back" : "");
   return 0;
 }

@@ -1,8 +1,14 @@
 #include "merge.h"
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "read_values.h"
+
+using console_io::NumberRead;
+using console_io::NumberReader;
+using console_io::OutputBuffer;
 
 ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue) {
   ExactTotal total;
@@ -18,34 +24,36 @@ ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue) {
   return total;
 }
 
-int runMerge(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
+bool runMerge(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
   int count;
   NumberRead countRead = in.read(count);
   if (countRead == NumberRead::kReadError) {
     diagnostics << "heapmerge: cannot read the count: " << std::strerror(in.errorNumber()) << '\n';
-    return 1;
+    return false;
   }
   if (countRead != NumberRead::kValue) {
     diagnostics << "heapmerge: the count is missing or not a 32-bit integer\n";
-    return 1;
+    return false;
   }
   if (count < 0) {
     diagnostics << "heapmerge: the count " << count << " is negative\n";
-    return 1;
+    return false;
   }
-  std::int64_t* values = readValues(in, count, diagnostics);
-  if (values == nullptr) {
-    return 1;
+  std::optional<HeapSlots<std::int64_t>> values = readValues(in, count, diagnostics);
+  if (!values) {
+    return false;
   }
   Priority_Queue<std::int64_t> queue;
-  queue.adopt(values, count, count);
+  queue.adopt(std::move(*values), count);
   queue.buildHeap();
   try {
-    out.put(mergeCost(queue).toDecimal().c_str());
+    out.put(mergeCost(queue).toDecimal());
     out.put('\n');
   } catch (const outOfRange& error) {
     out.put(error.what());
-    return 1;
+    diagnostics << "heapmerge: merging needs at least two values, and " << count
+                << (count == 1 ? " was" : " were") << " given\n";
+    return false;
   }
-  return 0;
+  return true;
 }

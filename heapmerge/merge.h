@@ -16,9 +16,10 @@
 ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue);
 
 // The whole run but the closing pause: reads a count and that many 32-bit
-// integers from `in` and prints the total cost on `out`. Returns the exit
-// status: 0, or 1 after reporting bad input on `diagnostics` (nothing on `out`)
-// or fewer than two values (outOfRange's text on `out`).
-int runMerge(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
+// integers from `in` and prints the total cost on `out`. Returns false after
+// reporting bad input on `diagnostics` (nothing on `out`) or fewer than two
+// values (outOfRange's text on `out`, and a line on `diagnostics`).
+bool runMerge(console_io::NumberReader& in, console_io::OutputBuffer& out,
+              std::ostream& diagnostics);
 
 #endif  // HEAPMERGE_MERGE_H_

@@ -7,7 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "priority_queue.h"
+using console_io::NumberRead;
+using console_io::NumberReader;
 
 namespace {
 
@@ -33,7 +34,8 @@ void reportFailedRead(NumberRead failure, int errorNumber, int read, int count,
 
 }  // namespace
 
-std::int64_t* readValues(NumberReader& in, int count, std::ostream& diagnostics) {
+std::optional<HeapSlots<std::int64_t>> readValues(NumberReader& in, int count,
+                                                  std::ostream& diagnostics) {
   assert(count >= 0 && "readValues: the count must not be negative");
   std::vector<std::unique_ptr<int[]>> chunks;
   std::size_t total = static_cast<std::size_t>(count);
@@ -46,12 +48,12 @@ std::int64_t* readValues(NumberReader& in, int count, std::ostream& diagnostics)
     NumberRead result = in.read(value);
     if (result != NumberRead::kValue) {
       reportFailedRead(result, in.errorNumber(), static_cast<int>(read), count, diagnostics);
-      return nullptr;
+      return std::nullopt;
     }
     chunks.back()[place] = value;
   }
-  std::int64_t* slots = Priority_Queue<std::int64_t>::allocateSlots(count);
-  std::int64_t* next = slots + 1;
+  HeapSlots<std::int64_t> slots(count);
+  std::int64_t* next = slots.data() + 1;
   for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
     std::size_t values = std::min(kChunkValues, total - chunk * kChunkValues);
     const int* staged = chunks[chunk].get();

@@ -4,16 +4,18 @@
 #define HEAPMERGE_READ_VALUES_H_
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 
+#include "heap_slots.h"
 #include "number_reader.h"
 
-// Reads `count` values from `in` into slots 1 ... count of an array from
-// Priority_Queue<std::int64_t>::allocateSlots(count), which the caller then
-// owns. Returns null after reporting on `diagnostics` when a value is missing,
-// bad or cannot be read, so a count that the input does not back never
-// allocates its full size.
+// Reads `count` values from `in` into slots 1 ... count of slots made for
+// `count` values. Returns nothing after reporting on `diagnostics` when a
+// value is missing, bad or cannot be read, so a count that the input does not
+// back never allocates its full size.
 // REQUIRES: count >= 0.
-std::int64_t* readValues(NumberReader& in, int count, std::ostream& diagnostics);
+std::optional<HeapSlots<std::int64_t>> readValues(console_io::NumberReader& in, int count,
+                                                  std::ostream& diagnostics);
 
 #endif  // HEAPMERGE_READ_VALUES_H_

@@ -2,16 +2,21 @@
 
 #include <cassert>
 #include <cstring>
+#include <string_view>
 
 #include "node_pool.h"
+
+using console_io::NumberRead;
+using console_io::NumberReader;
+using console_io::OutputBuffer;
 
 namespace {
 
 // Constant-initialised, so it exists before the lists are made and outlives them.
-NodePool<sizeof(LNode)> nodePool;
+console_io::NodePool<sizeof(LNode)> nodePool;
 
 // "请输入两个正整数链表序列，非降序排列，以-1表示序列结束" in GBK.
-const char kPrompt[] =
+constexpr std::string_view kPrompt =
     "\xC7\xEB\xCA\xE4\xC8\xEB\xC1\xBD\xB8\xF6\xD5\xFD\xD5\xFB\xCA\xFD\xC1\xB4\xB1\xED\xD0\xF2\xC1"
     "\xD0\xA3\xAC\xB7\xC7\xBD\xB5\xD0\xF2\xC5\xC5\xC1\xD0\xA3\xAC\xD2\xD4"
     "-1"
@@ -66,7 +71,9 @@ void resetLists() {
   }
 }
 
-void* LNode::operator new(std::size_t) {
+void* LNode::operator new(std::size_t size) {
+  assert(size == sizeof(LNode) && "LNode::operator new: not an LNode's size");
+  static_cast<void>(size);
   return nodePool.allocate();
 }
 

@@ -10,10 +10,11 @@
 #include "output_buffer.h"
 
 // Nodes come from large blocks: the lists only grow, and live to the end.
-struct LNode {
+struct LNode final {
   int data;     // 0 in a header node
   LNode* next;  // null at the end
 
+  // REQUIRES: size == sizeof(LNode).
   static void* operator new(std::size_t size);
   static void operator delete(void* node) noexcept;
 };
@@ -38,7 +39,7 @@ void resetLists();
 // Appends values read from `in` to `list` until a value <= 0 ends the sequence;
 // false when a read fails first (end of input, not a 32-bit integer, a read
 // error), which also ends the sequence, and then `failure` says which.
-bool readList(LinkList& list, NumberReader& in, NumberRead& failure);
+bool readList(LinkList& list, console_io::NumberReader& in, console_io::NumberRead& failure);
 
 // Appends to `common` each value of list2 that occurs in list1, in list2's order
 // and with list2's repetitions, in one walk over both lists (linear time).
@@ -50,6 +51,7 @@ void collectCommon();
 // before a terminator, all reading ends there (the second sequence then stays
 // empty if it had not begun), one line on `diagnostics` says why and where, and
 // the result is false.
-bool meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
+bool meetLists(console_io::NumberReader& in, console_io::OutputBuffer& out,
+               std::ostream& diagnostics);
 
 #endif  // LISTMEET_LISTMEET_H_

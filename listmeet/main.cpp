@@ -1,14 +1,7 @@
 // listmeet: prints the values two sorted sequences of positive integers share.
-#include <iostream>
-
-#include "console_pause.h"
 #include "listmeet.h"
+#include "stream_program.h"
 
 int main() {
-  OutputBuffer out = OutputBuffer::toStandardOutput();
-  NumberReader in = NumberReader::fromStandardInput(&out);
-  bool inputSound = meetLists(in, out, std::cerr);
-  bool written = out.finish("listmeet", std::cerr);
-  pauseConsole(out.atLineStart());
-  return inputSound && written ? 0 : 1;
+  return console_io::runStreamProgram("listmeet", meetLists);
 }

@@ -1,22 +1,26 @@
 #include "link_queue.h"
 
+#include <cassert>
 #include <iostream>
+#include <string_view>
 
 #include "node_pool.h"
 
 namespace {
 
 // Constant-initialised, so it exists before any queue and outlives them all.
-NodePool<sizeof(Node)> nodePool;
+console_io::NodePool<sizeof(Node)> nodePool;
 
 // "队列中无元素，不可读取队列首元" in GBK.
-const char kNoFrontMessage[] =
+constexpr std::string_view kNoFrontMessage =
     "\xB6\xD3\xC1\xD0\xD6\xD0\xCE\xDE\xD4\xAA\xCB\xD8\xA3\xAC\xB2\xBB\xBF\xC9\xB6\xC1\xC8\xA1\xB6"
     "\xD3\xC1\xD0\xCA\xD7\xD4\xAA";
 
 }  // namespace
 
-void* Node::operator new(std::size_t) {
+void* Node::operator new(std::size_t size) {
+  assert(size == sizeof(Node) && "Node::operator new: not a Node's size");
+  static_cast<void>(size);
   return nodePool.allocate();
 }
 
@@ -41,9 +45,9 @@ void Link_Queue<int>::clear() {
   rear = nullptr;
 }
 
-int Link_Queue<int>::size() {
+int Link_Queue<int>::size() const {
   int count = 0;
-  for (Node* node = head; node != nullptr; node = node->next) {
+  for (const Node* node = head; node != nullptr; node = node->next) {
     ++count;
   }
   return count;
@@ -73,7 +77,7 @@ int Link_Queue<int>::pop() {
   return value;
 }
 
-int Link_Queue<int>::front() {
+int Link_Queue<int>::front() const {
   if (empty()) {
     std::cout << kNoFrontMessage << '\n';
     return 0;

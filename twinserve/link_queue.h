@@ -8,11 +8,11 @@ template <typename T>
 class Queue {
  public:
   virtual void clear() = 0;
-  virtual int size() = 0;
+  virtual int size() const = 0;
   virtual void push(const T& x) = 0;
   virtual T pop() = 0;
-  virtual T front() = 0;
-  virtual bool empty() = 0;
+  virtual T front() const = 0;
+  virtual bool empty() const = 0;
 
  protected:
   // Queues are held by value and destroyed as their own type, never through this interface.
@@ -21,10 +21,11 @@ class Queue {
 
 // Nodes come from one pool that the whole program shares, so the node a person
 // leaves in one line is the one taken for the next line they join.
-struct Node {
+struct Node final {
   int data;
   Node* next;  // null at the rear
 
+  // REQUIRES: size == sizeof(Node).
   static void* operator new(std::size_t size);
   static void operator delete(void* node) noexcept;
 };
@@ -49,13 +50,13 @@ class Link_Queue<int> final : public Queue<int> {
 
   void clear() override;
   // Counts the nodes: linear time, since the queue keeps no count.
-  int size() override;
+  int size() const override;
   void push(const int& x) override;
   // Returns 0 on an empty queue and leaves it unchanged.
   int pop() override;
   // On an empty queue says so on standard output and returns 0.
-  int front() override;
-  bool empty() override { return head == nullptr || rear == nullptr; }
+  int front() const override;
+  bool empty() const override { return head == nullptr || rear == nullptr; }
 
  private:
   // Invariants: head and rear are both null or both non-null; following next

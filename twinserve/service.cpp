@@ -1,11 +1,20 @@
 #include "service.h"
 
 #include <cstring>
+#include <string_view>
+
+using console_io::NumberRead;
+using console_io::NumberReader;
+using console_io::OutputBuffer;
 
 namespace {
 
+// "请输入总人数，以及人数编号，用空格隔开" in GBK.
+constexpr std::string_view kPrompt =
+    "\xC7\xEB\xCA\xE4\xC8\xEB\xD7\xDC\xC8\xCB\xCA\xFD\xA3\xAC\xD2\xD4\xBC\xB0\xC8\xCB\xCA\xFD\xB1"
+    "\xE0\xBA\xC5\xA3\xAC\xD3\xC3\xBF\xD5\xB8\xF1\xB8\xF4\xBF\xAA";
 // "无人在排队" in GBK.
-const char kNobodyQueueing[] = "\xCE\xDE\xC8\xCB\xD4\xDA\xC5\xC5\xB6\xD3";
+constexpr std::string_view kNobodyQueueing = "\xCE\xDE\xC8\xCB\xD4\xDA\xC5\xC5\xB6\xD3";
 
 void moveFront(Link_Queue<int>& from, Link_Queue<int>& to) {
   to.push(from.pop());
@@ -98,4 +107,11 @@ bool Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diag
     out.putNumber(outQueue.pop());
   }
   return inputSound;
+}
+
+bool runService(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
+  Service_Desk desk;
+  out.put(kPrompt);
+  out.put('\n');
+  return desk.serve(in, out, diagnostics);
 }

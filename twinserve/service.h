@@ -17,12 +17,17 @@ class Service_Desk {
   // end early, fail to read or hold something that is not a 32-bit integer,
   // serves those read, says so in one line on `diagnostics` and returns false.
   // Linear time in the number of people.
-  bool serve(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics);
+  bool serve(console_io::NumberReader& in, console_io::OutputBuffer& out,
+             std::ostream& diagnostics);
 
  private:
   Link_Queue<int> oddQueue;   // line A, in arrival order
   Link_Queue<int> evenQueue;  // line B, in arrival order
   Link_Queue<int> outQueue;   // the leaving order
 };
+
+// The whole run but the closing pause: the prompt, then a desk's serve().
+bool runService(console_io::NumberReader& in, console_io::OutputBuffer& out,
+                std::ostream& diagnostics);
 
 #endif  // TWINSERVE_SERVICE_H_

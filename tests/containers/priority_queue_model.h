@@ -81,7 +81,7 @@ inline std::string check(Choices& choices) {
   auto chooseValue = [&choices] { return static_cast<Value>(choices.next(24)) - 4; };
   int capacity = static_cast<int>(choices.next(300)) + 1;
   int initial = static_cast<int>(choices.next(static_cast<unsigned>(capacity) + 1));
-  Value* slots = Priority_Queue<Value>::allocateSlots(capacity);
+  HeapSlots<Value> slots(capacity);
   PlainHeap plain;
   std::priority_queue<Value, std::vector<Value>, std::greater<Value>> standard;
   for (int i = 1; i <= initial; ++i) {
@@ -90,7 +90,7 @@ inline std::string check(Choices& choices) {
     standard.push(slots[i]);
   }
   Priority_Queue<Value> queue;
-  queue.adopt(slots, capacity, initial);
+  queue.adopt(std::move(slots), initial);
   queue.buildHeap();
   plain.build();
   std::string failure = differences(queue, plain);

@@ -8,24 +8,9 @@
 #include <random>
 #include <string>
 
+#include "exact_sum.h"
+
 namespace {
-
-// The compiler's own 128-bit integer, as the reference on this platform only.
-__extension__ typedef __int128 Reference;
-
-std::string referenceDecimal(Reference value) {
-  bool negative = value < 0;
-  std::string reversed;
-  do {
-    int digit = static_cast<int>(value % 10);
-    reversed.push_back(static_cast<char>('0' + (negative ? -digit : digit)));
-    value /= 10;
-  } while (value != 0);
-  if (negative) {
-    reversed.push_back('-');
-  }
-  return std::string(reversed.rbegin(), reversed.rend());
-}
 
 std::string totalOf(std::initializer_list<std::int64_t> sums) {
   ExactTotal total;
@@ -58,7 +43,7 @@ TEST(ExactTotal, AgreesWithA128BitIntegerOverLongRandomRuns) {
   std::uniform_int_distribution<std::int64_t> sum(-(std::int64_t{1} << 62), std::int64_t{1} << 62);
   for (int run = 0; run < 200; ++run) {
     ExactTotal total;
-    Reference expected = 0;
+    ExactSum expected = 0;
     bool negativeRun = run % 2 == 0;
     for (int i = 0; i < 2000; ++i) {
       std::int64_t value = sum(random);
@@ -68,7 +53,7 @@ TEST(ExactTotal, AgreesWithA128BitIntegerOverLongRandomRuns) {
       total.add(value);
       expected += value;
     }
-    ASSERT_EQ(total.toDecimal(), referenceDecimal(expected));
+    ASSERT_EQ(total.toDecimal(), decimal(expected));
   }
 }
 

@@ -11,10 +11,7 @@
 namespace {
 
 TEST(Heapmerge, PrintsTheLeastTotalCost) {
-  const struct {
-    std::string input;
-    const char* total;
-  } cases[] = {
+  expectEach({
       {"4\n1 2 3 4\n", "19\n"},
       {"2 5 7", "12\n"},
       {"3 1 1 1", "5\n"},
@@ -25,14 +22,7 @@ TEST(Heapmerge, PrintsTheLeastTotalCost) {
       // Beyond 32 bits.
       {"3 2147483647 2147483647 2147483647", "10737418235\n"},
       {"2 -2147483648 -2147483648", "-4294967296\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.input);
-    ProgramRun result = run(c.input);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, c.total);
-    EXPECT_EQ(result.err, "");
-  }
+  });
 }
 
 TEST(Heapmerge, TotalBeyondSixtyFourBitsIsExact) {
@@ -49,37 +39,28 @@ TEST(Heapmerge, TotalBeyondSixtyFourBitsIsExact) {
 }
 
 TEST(Heapmerge, TooFewValuesPrintOutOfRange) {
-  for (const char* input : {"0", "1 5", "0 9 9"}) {
-    SCOPED_TRACE(input);
-    ProgramRun result = run(input);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "ERROR!OUT OF RANGE.\n");
-    EXPECT_EQ(result.err, "");
-  }
+  const std::string outOfRange = "ERROR!OUT OF RANGE.\n";
+  expectEach({
+      {"0", outOfRange, "heapmerge: merging needs at least two values, and 0 were given\n", 1},
+      {"1 5", outOfRange, "heapmerge: merging needs at least two values, and 1 was given\n", 1},
+      {"0 9 9", outOfRange, "heapmerge: merging needs at least two values, and 0 were given\n",
+       1},
+  });
 }
 
 TEST(Heapmerge, BadInputIsRejectedWithNothingOnStandardOutput) {
-  const struct {
-    const char* input;
-    const char* err;
-  } cases[] = {
-      {"", "heapmerge: the count is missing or not a 32-bit integer\n"},
-      {"many 1 2", "heapmerge: the count is missing or not a 32-bit integer\n"},
-      {"99999999999 1 2", "heapmerge: the count is missing or not a 32-bit integer\n"},
-      {"-3 1 2 3", "heapmerge: the count -3 is negative\n"},
-      {"4 1 2 3", "heapmerge: expected 4 values but input ended after 3\n"},
-      {"2000000000 1 2 3", "heapmerge: expected 2000000000 values but input ended after 3\n"},
-      {"3 1 x 3", "heapmerge: value 2 of 3 is not a 32-bit integer\n"},
-      {"3 1 2.5 3", "heapmerge: value 3 of 3 is not a 32-bit integer\n"},
-      {"2 1 2147483648", "heapmerge: value 2 of 2 is not a 32-bit integer\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.input);
-    ProgramRun result = run(c.input);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, c.err);
-  }
+  expectEach({
+      {"", "", "heapmerge: the count is missing or not a 32-bit integer\n", 1},
+      {"many 1 2", "", "heapmerge: the count is missing or not a 32-bit integer\n", 1},
+      {"99999999999 1 2", "", "heapmerge: the count is missing or not a 32-bit integer\n", 1},
+      {"-3 1 2 3", "", "heapmerge: the count -3 is negative\n", 1},
+      {"4 1 2 3", "", "heapmerge: expected 4 values but input ended after 3\n", 1},
+      {"2000000000 1 2 3", "", "heapmerge: expected 2000000000 values but input ended after 3\n",
+       1},
+      {"3 1 x 3", "", "heapmerge: value 2 of 3 is not a 32-bit integer\n", 1},
+      {"3 1 2.5 3", "", "heapmerge: value 3 of 3 is not a 32-bit integer\n", 1},
+      {"2 1 2147483648", "", "heapmerge: value 2 of 2 is not a 32-bit integer\n", 1},
+  });
 }
 
 TEST(Heapmerge, NumbersReadAcrossTheReadersBlocksReadWhole) {
@@ -103,20 +84,20 @@ TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
   TempDir directory;
-  expectEachFails(
-      {
-          {"directory as input", "", directory.path(), OutputSink::kCaptured,
-           "heapmerge: cannot read the count: Is a directory\n"},
-          {"full device", "2 5 7", "", OutputSink::kFullDevice,
-           "heapmerge: cannot write the output: No space left on device\n"},
-          {"closed output", "2 5 7", "", OutputSink::kClosed,
-           "heapmerge: cannot write the output: Bad file descriptor\n"},
-          {"reader gone", "2 5 7", "", OutputSink::kReaderGone,
-           "heapmerge: cannot write the output: Broken pipe\n"},
-          {"too few values, output lost", "1 5", "", OutputSink::kFullDevice,
-           "heapmerge: cannot write the output: No space left on device\n"},
-      },
-      "");
+  expectEach({
+      {"", "", "heapmerge: cannot read the count: Is a directory\n", 1, OutputSink::kCaptured,
+       directory.path()},
+      {"2 5 7", "", "heapmerge: cannot write the output: No space left on device\n", 1,
+       OutputSink::kFullDevice},
+      {"2 5 7", "", "heapmerge: cannot write the output: Bad file descriptor\n", 1,
+       OutputSink::kClosed},
+      {"2 5 7", "", "heapmerge: cannot write the output: Broken pipe\n", 1,
+       OutputSink::kReaderGone},
+      {"1 5", "",
+       "heapmerge: merging needs at least two values, and 1 was given\n"
+       "heapmerge: cannot write the output: No space left on device\n",
+       1, OutputSink::kFullDevice},
+  });
 }
 
 TEST(Heapmerge, OnATerminalWaitsForOneKeyBeforeExiting) {
@@ -124,7 +105,7 @@ TEST(Heapmerge, OnATerminalWaitsForOneKeyBeforeExiting) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
   }
   // The total ends its line, so no empty line comes before the prompt.
-  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "2 5 7\n", "\n12\r\n" + kPausePrompt));
+  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "2 5 7\n", joined({"\n12\r\n", kPausePrompt})));
 }
 
 }  // namespace

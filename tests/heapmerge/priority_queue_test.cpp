@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -11,12 +12,12 @@ namespace {
 // A queue built over `values` in slots 1 ... n, with room for `spare` pushes.
 void fill(Priority_Queue<int>& queue, std::initializer_list<int> values, int spare = 0) {
   int n = static_cast<int>(values.size());
-  int* slots = Priority_Queue<int>::allocateSlots(n + spare);
+  HeapSlots<int> slots(n + spare);
   int i = 1;
   for (int v : values) {
     slots[i++] = v;
   }
-  queue.adopt(slots, n + spare, n);
+  queue.adopt(std::move(slots), n);
 }
 
 std::vector<int> layout(const Priority_Queue<int>& queue) {
@@ -113,7 +114,7 @@ namespace {
 TEST(PriorityQueueDeathTest, PushingPastTheCapacityBreaksItsContract) {
   Priority_Queue<int> queue;
   fill(queue, {1, 2});
-  EXPECT_DEATH(queue.push(3), "the array is full");
+  EXPECT_DEATH(queue.push(3), "the slots are full");
 }
 
 }  // namespace

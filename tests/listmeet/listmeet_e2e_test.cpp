@@ -2,8 +2,8 @@
 // standard output byte for byte.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "console_texts.h"
 #include "program_under_test.h"
@@ -12,65 +12,51 @@
 
 namespace {
 
-struct Case {
-  const char* input;
-  const char* out;       // after the prompt
-  const char* err = "";  // standard error, whole
-};
-
-// Runs each case and expects its output after the prompt, its standard error
-// and `exitCode`.
-void expectEach(std::initializer_list<Case> cases, int exitCode) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    ProgramRun result = run(c.input);
-    EXPECT_EQ(result.exitCode, exitCode);
-    EXPECT_EQ(result.out, kListmeetPrompt + c.out);
-    EXPECT_EQ(result.err, c.err);
-  }
+// The whole output of a run that prints `result` after the prompt.
+std::string shown(std::string_view result) {
+  return joined({kListmeetPrompt, result});
 }
 
 TEST(Listmeet, PrintsTheCommonValues) {
-  expectEach(
-      {
-          {"1 2 5 -1\n2 5 7 -1\n", "2 5 "},
-          {"2 -1 2 2 -1", "2 2 "},    // repeated in the second list: repeated
-          {"2 2 -1 2 -1", "2 "},      // repeated in the first list: once
-          {"1 3 -1 2 4 -1", "NULL"},  // nothing shared: no line end
-          {"-1 1 2 -1", "NULL\n"},    // first list empty
-          {"1 2 -1 -1", "NULL\n"},    // second list empty
-          {"1 2 0 2 3 0", "2 "},      // 0 ends a sequence too
-          {"3 -7 3 -5", "3 "},        // so does any negative value
-          {"5 1 -1 1 5 -1", "5 "},    // unsorted input walks as it stands
-          {"2147483647 -1 1 2147483647 -1", "2147483647 "},
-          {"1 2 3 4 5 6 -1 1 2 3 4 5 6 -1", "1 2 3 4 5 6 "},
-          {"1 -2147483648 1 -1", "1 "},
-      },
-      0);
+  expectEach({
+      {"1 2 5 -1\n2 5 7 -1\n", shown("2 5 ")},
+      {"2 -1 2 2 -1", shown("2 2 ")},    // repeated in the second list: repeated
+      {"2 2 -1 2 -1", shown("2 ")},      // repeated in the first list: once
+      {"1 3 -1 2 4 -1", shown("NULL")},  // nothing shared: no line end
+      {"-1 1 2 -1", shown("NULL\n")},    // first list empty
+      {"1 2 -1 -1", shown("NULL\n")},    // second list empty
+      {"1 2 0 2 3 0", shown("2 ")},      // 0 ends a sequence too
+      {"3 -7 3 -5", shown("3 ")},        // so does any negative value
+      {"5 1 -1 1 5 -1", shown("5 ")},    // unsorted input walks as it stands
+      {"2147483647 -1 1 2147483647 -1", shown("2147483647 ")},
+      {"1 2 3 4 5 6 -1 1 2 3 4 5 6 -1", shown("1 2 3 4 5 6 ")},
+      {"1 -2147483648 1 -1", shown("1 ")},
+  });
 }
 
 TEST(Listmeet, AFailedReadEndsTheReadingAndIsReported) {
-  expectEach(
-      {
-          {"", "NULL\n",
-           "listmeet: input ended before the terminator of sequence 1, after 0 values\n"},
-          // The second sequence never starts.
-          {"1 2 3", "NULL\n",
-           "listmeet: input ended before the terminator of sequence 1, after 3 values\n"},
-          {"1 99999999999 2 -1 1 -1", "NULL\n",
-           "listmeet: value 2 of sequence 1 is not a 32-bit integer\n"},
-          {"5 2147483648 -1 5 -1", "NULL\n",
-           "listmeet: value 2 of sequence 1 is not a 32-bit integer\n"},
-          // The second sequence ends early.
-          {"1 2 -1 2 3", "2 ",
-           "listmeet: input ended before the terminator of sequence 2, after 2 values\n"},
-          {"1 2 -1 2 x 3 -1", "2 ", "listmeet: value 2 of sequence 2 is not a 32-bit integer\n"},
-          {"1 2 -1 2.5 -1", "2 ", "listmeet: value 2 of sequence 2 is not a 32-bit integer\n"},
-          {"1 -1 1", "1 ",
-           "listmeet: input ended before the terminator of sequence 2, after 1 value\n"},
-          {"1 -1 7 -", "NULL", "listmeet: value 2 of sequence 2 is not a 32-bit integer\n"},
-      },
-      1);
+  expectEach({
+      {"", shown("NULL\n"),
+       "listmeet: input ended before the terminator of sequence 1, after 0 values\n", 1},
+      // The second sequence never starts.
+      {"1 2 3", shown("NULL\n"),
+       "listmeet: input ended before the terminator of sequence 1, after 3 values\n", 1},
+      {"1 99999999999 2 -1 1 -1", shown("NULL\n"),
+       "listmeet: value 2 of sequence 1 is not a 32-bit integer\n", 1},
+      {"5 2147483648 -1 5 -1", shown("NULL\n"),
+       "listmeet: value 2 of sequence 1 is not a 32-bit integer\n", 1},
+      // The second sequence ends early.
+      {"1 2 -1 2 3", shown("2 "),
+       "listmeet: input ended before the terminator of sequence 2, after 2 values\n", 1},
+      {"1 2 -1 2 x 3 -1", shown("2 "),
+       "listmeet: value 2 of sequence 2 is not a 32-bit integer\n", 1},
+      {"1 2 -1 2.5 -1", shown("2 "), "listmeet: value 2 of sequence 2 is not a 32-bit integer\n",
+       1},
+      {"1 -1 1", shown("1 "),
+       "listmeet: input ended before the terminator of sequence 2, after 1 value\n", 1},
+      {"1 -1 7 -", shown("NULL"), "listmeet: value 2 of sequence 2 is not a 32-bit integer\n",
+       1},
+  });
 }
 
 TEST(Listmeet, InputThatCannotBeReadOrOutputThatIsLostFails) {
@@ -78,18 +64,16 @@ TEST(Listmeet, InputThatCannotBeReadOrOutputThatIsLostFails) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
   TempDir directory;
-  expectEachFails(
-      {
-          {"directory as input", "", directory.path(), OutputSink::kCaptured,
-           "listmeet: cannot read value 1 of sequence 1: Is a directory\n"},
-          {"full device", "1 2 -1 2 -1", "", OutputSink::kFullDevice,
-           "listmeet: cannot write the output: No space left on device\n"},
-          {"closed output", "1 2 -1 2 -1", "", OutputSink::kClosed,
-           "listmeet: cannot write the output: Bad file descriptor\n"},
-          {"reader gone", "1 2 -1 2 -1", "", OutputSink::kReaderGone,
-           "listmeet: cannot write the output: Broken pipe\n"},
-      },
-      kListmeetPrompt + "NULL\n");
+  expectEach({
+      {"", shown("NULL\n"), "listmeet: cannot read value 1 of sequence 1: Is a directory\n", 1,
+       OutputSink::kCaptured, directory.path()},
+      {"1 2 -1 2 -1", "", "listmeet: cannot write the output: No space left on device\n", 1,
+       OutputSink::kFullDevice},
+      {"1 2 -1 2 -1", "", "listmeet: cannot write the output: Bad file descriptor\n", 1,
+       OutputSink::kClosed},
+      {"1 2 -1 2 -1", "", "listmeet: cannot write the output: Broken pipe\n", 1,
+       OutputSink::kReaderGone},
+  });
 }
 
 TEST(Listmeet, LongListsRunInLinearTime) {
@@ -109,7 +93,7 @@ TEST(Listmeet, LongListsRunInLinearTime) {
   input += "-1\n";
   ProgramRun result = run(input, 20);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_TRUE(sameBytes(result.out, kListmeetPrompt + shared));
+  EXPECT_TRUE(sameBytes(result.out, shown(shared)));
 }
 
 TEST(Listmeet, NumbersReadAcrossTheReadersBlocksReadWhole) {
@@ -124,7 +108,7 @@ TEST(Listmeet, NumbersReadAcrossTheReadersBlocksReadWhole) {
   options.inputPath = dir.file("lists.txt");
   ProgramRun result = run(options);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, kListmeetPrompt + "123456 ");
+  EXPECT_EQ(result.out, shown("123456 "));
   EXPECT_EQ(result.err, "");
 }
 
@@ -133,7 +117,7 @@ TEST(Listmeet, OnATerminalThePromptShowsBeforeInputIsRead) {
     GTEST_SKIP() << "needs a POSIX terminal";
   }
   // The output is buffered; it must be written out before the program waits.
-  std::string prompt = kListmeetPrompt;
+  std::string prompt(kListmeetPrompt);
   prompt.replace(prompt.size() - 1, 1, "\r\n");
   EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, prompt));
 }
@@ -142,7 +126,7 @@ TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
   }
-  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", "1 \r\n" + kPausePrompt));
+  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", joined({"1 \r\n", kPausePrompt})));
 }
 
 }  // namespace

@@ -24,30 +24,29 @@ inline ProgramRun run(const std::string& input, int timeoutSeconds = 60) {
   return run(options);
 }
 
-// A run that must fail: its input, where its output goes and the one line it
-// must write on standard error.
-struct FailingRun {
-  const char* name;
-  const char* input;
-  std::string inputPath;  // standard input from here instead, when set
-  OutputSink output;
-  const char* err;
+// One row of a table of runs: what goes in and what must come out.
+struct RunCase {
+  std::string input;
+  std::string out;  // standard output, whole ("" where it does not reach the test)
+  std::string err = "";
+  int exitCode = 0;
+  OutputSink output = OutputSink::kCaptured;
+  std::string inputPath = "";  // standard input from here instead of `input`, when set
 };
 
-// Expects each run to exit with status 1, write exactly its line on standard
-// error and, where standard output reaches the test, write `capturedOut` there.
-inline void expectEachFails(std::initializer_list<FailingRun> runs,
-                            const std::string& capturedOut) {
-  for (const FailingRun& failing : runs) {
-    SCOPED_TRACE(failing.name);
+// Runs each case and expects exactly its standard output, standard error and
+// exit status.
+inline void expectEach(std::initializer_list<RunCase> cases) {
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.inputPath.empty() ? c.input : c.inputPath));
     RunOptions options;
-    options.input = failing.input;
-    options.inputPath = failing.inputPath;
-    options.output = failing.output;
+    options.input = c.input;
+    options.inputPath = c.inputPath;
+    options.output = c.output;
     ProgramRun result = run(options);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, failing.output == OutputSink::kCaptured ? capturedOut : "");
-    EXPECT_EQ(result.err, failing.err);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
   }
 }
 

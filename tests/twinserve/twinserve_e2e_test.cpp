@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "console_texts.h"
 #include "program_under_test.h"
@@ -11,77 +12,53 @@
 
 namespace {
 
+// The whole output of a run that prints `order`.
+std::string shown(std::string_view order) {
+  return joined({kTwinservePrompt, order});
+}
+const std::string kNobody = joined({kTwinservePrompt, kNobodyQueueing});
+
 TEST(Twinserve, PrintsTheLeavingOrder) {
-  const struct {
-    const char* input;
-    const char* order;
-  } cases[] = {
-      {"8 2 1 3 9 4 11 13 15", "1 3 2 9 11 4 13 15"},
-      {"3 2 4 6", "2 4 6"},
-      {"3 1 2 4", "1 2 4"},
-      {"4 1 3 5 2", "1 3 2 5"},
-      {"7 1 3 5 2 4 6 8", "1 3 2 5 4 6 8"},
-      {"3 -3 -2 5", "-3 5 -2"},
-      {"2 1 3", "1 3"},
-      {"1 7", "7"},
-      {"1 0", "0"},
-      {"3\n-2147483648 2147483647 -1\n", "2147483647 -1 -2147483648"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.input);
-    ProgramRun result = run(c.input);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kTwinservePrompt + c.order);
-    EXPECT_EQ(result.err, "");
-  }
+  expectEach({
+      {"8 2 1 3 9 4 11 13 15", shown("1 3 2 9 11 4 13 15")},
+      {"3 2 4 6", shown("2 4 6")},
+      {"3 1 2 4", shown("1 2 4")},
+      {"4 1 3 5 2", shown("1 3 2 5")},
+      {"7 1 3 5 2 4 6 8", shown("1 3 2 5 4 6 8")},
+      {"3 -3 -2 5", shown("-3 5 -2")},
+      {"2 1 3", shown("1 3")},
+      {"1 7", shown("7")},
+      {"1 0", shown("0")},
+      {"3\n-2147483648 2147483647 -1\n", shown("2147483647 -1 -2147483648")},
+  });
 }
 
 TEST(Twinserve, NobodyQueueing) {
-  for (const char* input : {"0", "0 5 6", "-3 1 2", "-2147483648"}) {
-    SCOPED_TRACE(input);
-    ProgramRun result = run(input);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kTwinservePrompt + kNobodyQueueing);
-    EXPECT_EQ(result.err, "");
-  }
+  expectEach({{"0", kNobody}, {"0 5 6", kNobody}, {"-3 1 2", kNobody}, {"-2147483648", kNobody}});
 }
 
 TEST(Twinserve, BadInputIsToldOnStandardErrorAndServesWhatWasRead) {
-  const struct {
-    const char* input;
-    std::string out;
-    const char* err;
-  } cases[] = {
-      {"", kTwinservePrompt + kNobodyQueueing, "twinserve: input ended before the count\n"},
-      {" \n\t", kTwinservePrompt + kNobodyQueueing, "twinserve: input ended before the count\n"},
-      {"none", kTwinservePrompt + kNobodyQueueing,
-       "twinserve: the count is not a 32-bit integer\n"},
-      {"abc 1 2", kTwinservePrompt + kNobodyQueueing,
-       "twinserve: the count is not a 32-bit integer\n"},
-      {"99999999999 1 2", kTwinservePrompt + kNobodyQueueing,
-       "twinserve: the count is not a 32-bit integer\n"},
-      {"5 1 2", kTwinservePrompt + "1 2",
-       "twinserve: expected 5 numbers but input ended after 2; serving the 2 read\n"},
-      {"2000000000 1 3 2", kTwinservePrompt + "1 3 2",
-       "twinserve: expected 2000000000 numbers but input ended after 3; serving the 3 read\n"},
-      {"4 1 3 x 2", kTwinservePrompt + "1 3",
-       "twinserve: number 3 of 4 is not a 32-bit integer; serving the 2 read\n"},
-      {"3 2 4.5 6", kTwinservePrompt + "2 4",
-       "twinserve: number 3 of 3 is not a 32-bit integer; serving the 2 read\n"},
-      {"2 1 99999999999", kTwinservePrompt + "1",
-       "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n"},
-      {"3 abc", kTwinservePrompt + kNobodyQueueing,
-       "twinserve: number 1 of 3 is not a 32-bit integer; serving the 0 read\n"},
-      {"2 1 -", kTwinservePrompt + "1",
-       "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.input);
-    ProgramRun result = run(c.input);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.err, c.err);
-  }
+  expectEach({
+      {"", kNobody, "twinserve: input ended before the count\n", 1},
+      {" \n\t", kNobody, "twinserve: input ended before the count\n", 1},
+      {"none", kNobody, "twinserve: the count is not a 32-bit integer\n", 1},
+      {"abc 1 2", kNobody, "twinserve: the count is not a 32-bit integer\n", 1},
+      {"99999999999 1 2", kNobody, "twinserve: the count is not a 32-bit integer\n", 1},
+      {"5 1 2", shown("1 2"),
+       "twinserve: expected 5 numbers but input ended after 2; serving the 2 read\n", 1},
+      {"2000000000 1 3 2", shown("1 3 2"),
+       "twinserve: expected 2000000000 numbers but input ended after 3; serving the 3 read\n", 1},
+      {"4 1 3 x 2", shown("1 3"),
+       "twinserve: number 3 of 4 is not a 32-bit integer; serving the 2 read\n", 1},
+      {"3 2 4.5 6", shown("2 4"),
+       "twinserve: number 3 of 3 is not a 32-bit integer; serving the 2 read\n", 1},
+      {"2 1 99999999999", shown("1"),
+       "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n", 1},
+      {"3 abc", kNobody, "twinserve: number 1 of 3 is not a 32-bit integer; serving the 0 read\n",
+       1},
+      {"2 1 -", shown("1"),
+       "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n", 1},
+  });
 }
 
 TEST(Twinserve, InputThatCannotBeReadOrOutputThatIsLostFails) {
@@ -89,18 +66,16 @@ TEST(Twinserve, InputThatCannotBeReadOrOutputThatIsLostFails) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
   TempDir directory;
-  expectEachFails(
-      {
-          {"directory as input", "", directory.path(), OutputSink::kCaptured,
-           "twinserve: cannot read the count: Is a directory\n"},
-          {"full device", "4 1 3 5 2", "", OutputSink::kFullDevice,
-           "twinserve: cannot write the output: No space left on device\n"},
-          {"closed output", "4 1 3 5 2", "", OutputSink::kClosed,
-           "twinserve: cannot write the output: Bad file descriptor\n"},
-          {"reader gone", "4 1 3 5 2", "", OutputSink::kReaderGone,
-           "twinserve: cannot write the output: Broken pipe\n"},
-      },
-      kTwinservePrompt + kNobodyQueueing);
+  expectEach({
+      {"", kNobody, "twinserve: cannot read the count: Is a directory\n", 1,
+       OutputSink::kCaptured, directory.path()},
+      {"4 1 3 5 2", "", "twinserve: cannot write the output: No space left on device\n", 1,
+       OutputSink::kFullDevice},
+      {"4 1 3 5 2", "", "twinserve: cannot write the output: Bad file descriptor\n", 1,
+       OutputSink::kClosed},
+      {"4 1 3 5 2", "", "twinserve: cannot write the output: Broken pipe\n", 1,
+       OutputSink::kReaderGone},
+  });
 }
 
 TEST(Twinserve, ServesManyPeopleInLinearTime) {
@@ -125,7 +100,7 @@ TEST(Twinserve, ServesManyPeopleInLinearTime) {
   order.pop_back();
   ProgramRun result = run(input, 20);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_TRUE(sameBytes(result.out, kTwinservePrompt + order));
+  EXPECT_TRUE(sameBytes(result.out, shown(order)));
 }
 
 TEST(Twinserve, NumbersReadAcrossTheReadersBlocksReadWhole) {
@@ -152,7 +127,7 @@ TEST(Twinserve, NumbersReadAcrossTheReadersBlocksReadWhole) {
     options.inputPath = dir.file("people.txt");
     ProgramRun result = run(options);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kTwinservePrompt + c.order);
+    EXPECT_EQ(result.out, shown(c.order));
     EXPECT_EQ(result.err, "");
   }
 }
@@ -162,7 +137,7 @@ TEST(Twinserve, OnATerminalThePromptShowsBeforeInputIsRead) {
     GTEST_SKIP() << "needs a POSIX terminal";
   }
   // The output is buffered; it must be written out before the program waits.
-  std::string prompt = kTwinservePrompt;
+  std::string prompt(kTwinservePrompt);
   prompt.replace(prompt.size() - 1, 1, "\r\n");
   EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, prompt));
 }
@@ -172,7 +147,7 @@ TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
   }
   // The order has no line end, so the prompt starts a line of its own.
-  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "1 7\n", "7\r\n" + kPausePrompt));
+  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "1 7\n", joined({"7\r\n", kPausePrompt})));
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+# One function per kind of test, for the native build's tests and for the
+# wine-test build, which runs the same end-to-end tests against the Windows
+# programs. Expects GoogleTest found and the target test_support defined.
+include(GoogleTest)
+
+# A GoogleTest executable over the programs' own code, in-process; the test
+# fixtures' folder reaches the tests as the macro FIXTURES_DIR.
+#   add_unit_test(NAME SOURCES file... LIBRARIES target... [FIXTURES dir])
+function(add_unit_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "FIXTURES" "SOURCES;LIBRARIES")
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} test_support GTest::gtest_main
+                                        project_warnings)
+  target_compile_definitions(${name} PRIVATE
+    FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FIXTURES}")
+  gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# A GoogleTest executable that runs a built program as a separate process; the
+# program's path reaches the tests as the macro PROGRAM_PATH, the test
+# fixtures' folder as FIXTURES_DIR. PROGRAM names a target of this build,
+# PROGRAM_PATH a program built elsewhere; PREFIX and PROPERTIES go to each test.
+#   add_end_to_end_test(NAME SOURCES file... PROGRAM target | PROGRAM_PATH path
+#                       [FIXTURES dir] [PREFIX text] [PROPERTIES name value ...])
+function(add_end_to_end_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PROGRAM;PROGRAM_PATH;FIXTURES;PREFIX"
+                        "SOURCES;PROPERTIES")
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE test_support GTest::gtest_main project_warnings)
+  if(ARG_PROGRAM)
+    set(ARG_PROGRAM_PATH $<TARGET_FILE:${ARG_PROGRAM}>)
+    add_dependencies(${name} ${ARG_PROGRAM})
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    PROGRAM_PATH="${ARG_PROGRAM_PATH}"
+    FIXTURES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FIXTURES}")
+  set(extra)
+  if(ARG_PROPERTIES)
+    set(extra PROPERTIES ${ARG_PROPERTIES})
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX "${ARG_PREFIX}" DISCOVERY_TIMEOUT 30 ${extra})
+endfunction()

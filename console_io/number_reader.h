@@ -1,0 +1,106 @@
+// Reading whitespace-separated 32-bit integers from a ByteSource, by the rules
+// of a formatted int read from a stream, telling apart the reasons a read fails.
+#ifndef CONSOLE_IO_NUMBER_READER_H_
+#define CONSOLE_IO_NUMBER_READER_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "byte_streams.h"
+#include "output_buffer.h"
+
+namespace console_io {
+
+enum class NumberRead {
+  kValue,       // a number was stored
+  kEnded,       // only whitespace was left
+  kNotANumber,  // the next token is not a 32-bit integer
+  kReadError,   // the input could not be read; errorNumber() says why
+};
+
+class NumberReader {
+ public:
+  // Reads `source` a block at a time, asking for more only when the number
+  // being read (or the whitespace before it) runs to the end of what it has,
+  // so at a terminal it waits for one line at most. `tied`, when given, is
+  // flushed before every read of the source, so a prompt shows first. Both
+  // must outlive the reader.
+  explicit NumberReader(ByteSource& source, OutputBuffer* tied = nullptr);
+
+  NumberReader(const NumberReader&) = delete;
+  NumberReader& operator=(const NumberReader&) = delete;
+
+  // Skips whitespace (space, \t, \n, \v, \f, \r) and reads an optional sign and
+  // the digits after it. The number ends at the first byte that is not a digit,
+  // which is left for the next read. A number beyond the 32-bit range stores
+  // the nearest limit and fails; a token with no digits stores 0 and fails. A
+  // number that the input's failure cuts off fails as a read error.
+  NumberRead read(int& value) {
+    // The usual case, a number that ends inside the current block, stays here.
+    const char* cursor = next_;
+    while (cursor != end_ && isSpace(*cursor)) {
+      ++cursor;
+    }
+    const char* digits = cursor;
+    bool negative = false;
+    if (cursor != end_ && (*cursor == '-' || *cursor == '+')) {
+      negative = *cursor == '-';
+      digits = ++cursor;
+    }
+    std::uint64_t magnitude = 0;
+    while (cursor != end_ && isDigit(*cursor)) {
+      magnitude = magnitude * 10 + digitValue(*cursor);
+      ++cursor;
+    }
+    if (cursor == end_ || cursor == digits || cursor - digits > 10) {
+      return readAcrossBlocks(value);
+    }
+    next_ = cursor;
+    return finishNumber(negative, magnitude, true, value);
+  }
+
+  // errno of the failed read, after kReadError.
+  int errorNumber() const { return error_; }
+
+ private:
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
+
+  static bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+  static unsigned digitValue(char c) { return static_cast<unsigned>(c - '0'); }
+
+  // Stores a number of at most ten significant digits, or the limit it passes.
+  static NumberRead finishNumber(bool negative, std::uint64_t magnitude, bool withinTenDigits,
+                                 int& value) {
+    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+    if (!withinTenDigits || magnitude > limit) {
+      value = negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+      return NumberRead::kNotANumber;
+    }
+    value = static_cast<int>(negative ? -static_cast<std::int64_t>(magnitude)
+                                      : static_cast<std::int64_t>(magnitude));
+    return NumberRead::kValue;
+  }
+
+  // read() for a number that may go on past the current block, or may not be one.
+  NumberRead readAcrossBlocks(int& value);
+  // Takes the next block; false at the end of the input or on a read error.
+  bool refill();
+
+  // Invariants: [next_, end_) is what was read from the source but not yet
+  // taken, inside block_; once exhausted_, the source is not read again;
+  // error_ is 0 unless a read of the source failed.
+  std::unique_ptr<char[]> block_;
+  ByteSource& source_;
+  OutputBuffer* tied_;
+  const char* next_;
+  const char* end_;
+  bool exhausted_ = false;
+  int error_ = 0;
+};
+
+}  // namespace console_io
+
+#endif  // CONSOLE_IO_NUMBER_READER_H_

@@ -1,0 +1,104 @@
+// A program's output, gathered in one buffer and written to a ByteSink a block at a time.
+#ifndef CONSOLE_IO_OUTPUT_BUFFER_H_
+#define CONSOLE_IO_OUTPUT_BUFFER_H_
+
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string_view>
+
+#include "byte_streams.h"
+
+namespace console_io {
+
+class OutputBuffer {
+ public:
+  static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 16;
+  // Room for the longest number, with its sign, and then some.
+  static constexpr std::size_t kSmallestCapacity = 16;
+
+  // Writes to `sink`, which must outlive the buffer, whenever `capacity`
+  // bytes are waiting.
+  // REQUIRES: capacity >= kSmallestCapacity.
+  explicit OutputBuffer(ByteSink& sink, std::size_t capacity = kDefaultCapacity);
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
+  // Flushes what is left.
+  ~OutputBuffer();
+
+  void put(char c) {
+    if (used_ == capacity_) {
+      flush();
+    }
+    buffer_[used_++] = c;
+  }
+  void put(std::string_view text);
+  // In decimal, as a stream writes an int.
+  void putNumber(int value) {
+    if (capacity_ - used_ < 11) {
+      flush();
+    }
+    // Stores through a local pointer: a char store may alias used_, which
+    // would otherwise be reloaded after every digit.
+    char* cursor = buffer_.get() + used_;
+    // Working in unsigned keeps the magnitude of INT_MIN representable.
+    unsigned magnitude = static_cast<unsigned>(value);
+    if (value < 0) {
+      *cursor++ = '-';
+      magnitude = 0u - magnitude;
+    }
+    std::size_t length = decimalLength(magnitude);
+    char* digit = cursor + length;
+    // Two digits a time halves the divisions.
+    while (magnitude >= 100) {
+      unsigned pair = magnitude % 100;
+      magnitude /= 100;
+      *--digit = kDigitPairs[2 * pair + 1];
+      *--digit = kDigitPairs[2 * pair];
+    }
+    if (magnitude >= 10) {
+      *--digit = kDigitPairs[2 * magnitude + 1];
+      *--digit = kDigitPairs[2 * magnitude];
+    } else {
+      *--digit = static_cast<char>('0' + magnitude);
+    }
+    used_ = static_cast<std::size_t>(cursor + length - buffer_.get());
+  }
+
+  // True before anything is put and after a line end, so that what follows
+  // the output (the pause prompt) can start a line of its own.
+  bool atLineStart() const { return (used_ > 0 ? buffer_[used_ - 1] : lastFlushed_) == '\n'; }
+
+  // Writes out what is buffered; after a failed write the rest is dropped.
+  void flush();
+
+  // Flushes; when any output was lost, says why on `diagnostics` in one line
+  // naming `program` and returns false.
+  bool finish(std::string_view program, std::ostream& diagnostics);
+
+ private:
+  static const char kDigitPairs[];
+
+  static std::size_t decimalLength(unsigned value) {
+    std::size_t length = 1;
+    for (unsigned bound = 10; value >= bound && length < 10; bound *= 10) {
+      ++length;
+    }
+    return length;
+  }
+
+  // Invariants: buffer_[0, used_) is written out by the next flush, and
+  // used_ <= capacity_; once error_ is set (errno of the first failed write)
+  // nothing more is written; lastFlushed_ is the last byte flushed, '\n'
+  // while none was.
+  ByteSink& sink_;
+  std::size_t capacity_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
+  char lastFlushed_ = '\n';
+  int error_ = 0;
+};
+
+}  // namespace console_io
+
+#endif  // CONSOLE_IO_OUTPUT_BUFFER_H_

@@ -1,0 +1,81 @@
+#include "output_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <sstream>
+#include <string>
+
+#include "memory_streams.h"
+
+namespace {
+
+using console_io::OutputBuffer;
+
+TEST(OutputBuffer, WritesNumbersAsAStreamDoes) {
+  CapturedOutput printed;
+  std::ostringstream expected;
+  {
+    OutputBuffer out(printed);
+    for (int value : {0, 7, -7, 10, -10, 99, 100, 123456789, INT_MAX, INT_MIN, INT_MIN + 1}) {
+      out.putNumber(value);
+      out.put(' ');
+      expected << value << ' ';
+    }
+  }
+  EXPECT_EQ(printed.bytes(), expected.str());
+}
+
+TEST(OutputBuffer, KeepsEveryByteAcrossManyBlocks) {
+  for (std::size_t capacity : {OutputBuffer::kSmallestCapacity, std::size_t{17},
+                               OutputBuffer::kDefaultCapacity}) {
+    SCOPED_TRACE(capacity);
+    CapturedOutput printed;
+    std::string expected;
+    OutputBuffer out(printed, capacity);
+    for (int i = 0; i < 100000; ++i) {
+      out.putNumber(i * 7919 - 400000000);
+      out.put("\xC4\xE3, a longer text than the smallest block");
+      out.put('\n');
+      expected += std::to_string(i * 7919 - 400000000) +
+                  "\xC4\xE3, a longer text than the smallest block\n";
+    }
+    std::ostringstream diagnostics;
+    EXPECT_TRUE(out.finish("test", diagnostics));
+    EXPECT_EQ(printed.bytes(), expected);
+    EXPECT_EQ(diagnostics.str(), "");
+    // A full block is written as soon as it fills.
+    EXPECT_GE(static_cast<std::size_t>(printed.writes()), expected.size() / capacity);
+  }
+}
+
+TEST(OutputBuffer, KnowsWhetherTheOutputEndsALine) {
+  CapturedOutput printed;
+  OutputBuffer out(printed);
+  EXPECT_TRUE(out.atLineStart());  // nothing yet
+  out.put("NULL");
+  EXPECT_FALSE(out.atLineStart());
+  out.put('\n');
+  EXPECT_TRUE(out.atLineStart());
+  out.flush();
+  EXPECT_TRUE(out.atLineStart());  // the last byte was flushed
+  out.putNumber(12);
+  out.flush();
+  EXPECT_FALSE(out.atLineStart());
+}
+
+TEST(OutputBuffer, ALostWriteIsToldOnceAndNothingMoreIsWritten) {
+  CapturedOutput printed(20);
+  OutputBuffer out(printed, OutputBuffer::kSmallestCapacity);
+  out.put("0123456789abcdefghijklmnopqrstuvwxyz");
+  int writesWhenLost = printed.writes();
+  out.put("more, after the loss");
+  std::ostringstream diagnostics;
+  EXPECT_FALSE(out.finish("prog", diagnostics));
+  EXPECT_EQ(diagnostics.str(), "prog: cannot write the output: No space left on device\n");
+  EXPECT_EQ(printed.bytes(), "0123456789abcdefghij");
+  EXPECT_EQ(printed.writes(), writesWhenLost);
+}
+
+}  // namespace

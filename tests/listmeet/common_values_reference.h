@@ -1,0 +1,51 @@
+// listmeet's run put as plainly as it can be: the sequences in std::vector,
+// read by a stream, and the same walk over them by index.
+#ifndef TESTS_LISTMEET_COMMON_VALUES_REFERENCE_H_
+#define TESTS_LISTMEET_COMMON_VALUES_REFERENCE_H_
+
+#include <string>
+#include <vector>
+
+#include "console_texts.h"
+#include "in_process_run.h"
+#include "stream_reader.h"
+
+// What meetLists must give for `bytes`, when the input fails at their end
+// with errno `failure` (0: it simply ends).
+inline ExpectedRun commonValuesReference(const std::string& bytes, int failure) {
+  using console_io::NumberRead;
+  StreamReader in(bytes, failure);
+  std::vector<int> lists[2];
+  bool done = true;
+  // A failed read ends all reading; a value of 0 or below ends a sequence.
+  for (std::vector<int>& list : lists) {
+    while (done) {
+      int value = 0;
+      done = in.read(value) == NumberRead::kValue;
+      if (!done || value <= 0) {
+        break;
+      }
+      list.push_back(value);
+    }
+  }
+  const std::vector<int>& first = lists[0];
+  const std::vector<int>& second = lists[1];
+  std::string out(kListmeetPrompt);
+  if (first.empty() || second.empty()) {
+    return ExpectedRun{out + "NULL\n", done};
+  }
+  // Only the second list's index moves on a match, so its repetitions repeat.
+  std::string common;
+  for (std::size_t i = 0, j = 0; i < first.size() && j < second.size();) {
+    if (first[i] == second[j]) {
+      common += std::to_string(second[j++]) + " ";
+    } else if (first[i] > second[j]) {
+      ++j;
+    } else {
+      ++i;
+    }
+  }
+  return ExpectedRun{out + (common.empty() ? "NULL" : common), done};
+}
+
+#endif  // TESTS_LISTMEET_COMMON_VALUES_REFERENCE_H_
