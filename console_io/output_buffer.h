@@ -80,11 +80,16 @@ class OutputBuffer {
   static const char kDigitPairs[];
 
   static std::size_t decimalLength(unsigned value) {
-    std::size_t length = 1;
-    for (unsigned bound = 10; value >= bound && length < 10; bound *= 10) {
-      ++length;
+    if (value < 100000) {
+      if (value < 100) {
+        return value < 10 ? 1 : 2;
+      }
+      return value < 1000 ? 3 : value < 10000 ? 4 : 5;
     }
-    return length;
+    if (value < 10000000) {
+      return value < 1000000 ? 6 : 7;
+    }
+    return value < 100000000 ? 8 : value < 1000000000 ? 9 : 10;
   }
 
   // Invariants: buffer_[0, used_) is written out by the next flush, and

@@ -2,7 +2,10 @@
 #ifndef TWINSERVE_LINK_QUEUE_H_
 #define TWINSERVE_LINK_QUEUE_H_
 
+#include <cassert>
 #include <cstddef>
+
+#include "node_pool.h"
 
 template <typename T>
 class Queue {
@@ -30,8 +33,25 @@ struct Node final {
   static void operator delete(void* node) noexcept;
 };
 
+namespace link_queue_internal {
+// Constant-initialised, so it exists before any queue and outlives them all.
+inline console_io::NodePool<sizeof(Node)> nodePool;
+}  // namespace link_queue_internal
+
+inline void* Node::operator new(std::size_t size) {
+  assert(size == sizeof(Node) && "Node::operator new: not a Node's size");
+  static_cast<void>(size);
+  return link_queue_internal::nodePool.allocate();
+}
+
+inline void Node::operator delete(void* node) noexcept {
+  link_queue_internal::nodePool.release(node);
+}
+
 // Nodes handed out and not yet released, across every queue.
-std::size_t nodesInUse();
+inline std::size_t nodesInUse() {
+  return link_queue_internal::nodePool.inUse();
+}
 
 // Declared for every element type but defined for int alone: the interface and
 // Node hold ints, so Link_Queue<long> is a compile error rather than a queue
@@ -64,5 +84,32 @@ class Link_Queue<int> final : public Queue<int> {
   Node* rear = nullptr;
   Node* head = nullptr;
 };
+
+// push and pop are defined here, with the pool, so that where they are called
+// they compile to a few instructions each.
+
+inline void Link_Queue<int>::push(const int& x) {
+  Node* node = new Node{x, nullptr};
+  if (rear == nullptr) {
+    head = node;
+  } else {
+    rear->next = node;
+  }
+  rear = node;
+}
+
+inline int Link_Queue<int>::pop() {
+  if (empty()) {
+    return 0;
+  }
+  Node* first = head;
+  int value = first->data;
+  head = first->next;
+  if (head == nullptr) {
+    rear = nullptr;
+  }
+  delete first;
+  return value;
+}
 
 #endif  // TWINSERVE_LINK_QUEUE_H_

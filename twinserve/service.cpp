@@ -62,7 +62,8 @@ bool Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diag
   if (!inputSound) {
     count = 0;  // a count beyond 32 bits reads as the nearest limit
   }
-  // The lines keep no count and size() walks them, so the desk counts line A itself.
+  // The lines keep no count and size() walks them, so the desk counts line A
+  // as people join and leave it.
   int waitingInA = 0;
   for (int read = 0; read < count; ++read) {
     int number;
@@ -99,11 +100,9 @@ bool Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diag
     out.put('\n');
     return inputSound;
   }
-  int leaving = outQueue.size();
-  for (int i = 0; i < leaving; ++i) {
-    if (i > 0) {
-      out.put(' ');
-    }
+  out.putNumber(outQueue.pop());
+  while (!outQueue.empty()) {
+    out.put(' ');
     out.putNumber(outQueue.pop());
   }
   return inputSound;
