@@ -222,15 +222,6 @@ ProgramRun runProgram(const std::string& program, const RunOptions& options) {
 #endif
 }
 
-ProgramRun runProgram(const std::string& program, const std::string& input,
-                      const std::string& workingDirectory, int timeoutSeconds) {
-  RunOptions options;
-  options.input = input;
-  options.workingDirectory = workingDirectory;
-  options.timeoutSeconds = timeoutSeconds;
-  return runProgram(program, options);
-}
-
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "programs-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {

@@ -43,12 +43,6 @@ ProgramRun runProgram(const std::string& program, const RunOptions& options);
 // POSIX descriptors and terminals do not reach them.
 bool runsWindowsPrograms();
 
-// Runs `program` with no arguments in `workingDirectory` (the current one when
-// empty), feeding it `input` and then end of input. A run that outlasts
-// `timeoutSeconds` is killed and reported as timed out.
-ProgramRun runProgram(const std::string& program, const std::string& input,
-                      const std::string& workingDirectory = "", int timeoutSeconds = 60);
-
 // A fresh directory under the system's temporary directory, removed with its contents.
 class TempDir {
  public:

@@ -1,5 +1,6 @@
 #include "terminal_session.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -7,107 +8,123 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "run_program.h"
 
-namespace {
+TerminalSession::TerminalSession(const std::string& program, const TerminalOptions& options) {
+  child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+  if (child_ != 0) {
+    return;
+  }
+  for (const std::string& variable : options.environment) {
+    putenv(const_cast<char*>(variable.c_str()));
+  }
+  if (!options.errorPath.empty()) {
+    int file = open(options.errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0 || dup2(file, STDERR_FILENO) < 0) {
+      _exit(127);
+    }
+  }
+  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+  _exit(127);
+}
 
-// Reads what the terminal shows until `wanted` appears or `seconds` pass.
-bool readUntil(int terminal, std::string& shown, const std::string& wanted, int seconds) {
+TerminalSession::~TerminalSession() {
+  if (child_ > 0 && exitCodeWithin(0) == -1) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  if (terminal_ >= 0) {
+    close(terminal_);
+  }
+}
+
+bool TerminalSession::type(std::string_view keys) {
+  return write(terminal_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+}
+
+bool TerminalSession::waitFor(std::string_view text, int seconds) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (shown.find(wanted) == std::string::npos) {
+  while (screen_.find(text) == std::string::npos) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       return false;
     }
-    pollfd watched = {terminal, POLLIN, 0};
+    pollfd watched = {terminal_, POLLIN, 0};
     if (poll(&watched, 1, static_cast<int>(left.count())) <= 0) {
       continue;
     }
     char buffer[4096];
-    ssize_t got = read(terminal, buffer, sizeof buffer);
+    ssize_t got = read(terminal_, buffer, sizeof buffer);
     if (got <= 0) {
       return false;
     }
-    shown.append(buffer, static_cast<size_t>(got));
+    screen_.append(buffer, static_cast<size_t>(got));
   }
   return true;
 }
 
-// The exit code (as exitCodeOf() gives it), or -1 when the program has not
-// exited within `milliseconds`.
-int exitStatusWithin(pid_t child, int milliseconds) {
-  for (int waited = 0; waited <= milliseconds; waited += 10) {
+int TerminalSession::exitCodeWithin(int milliseconds) {
+  for (int waited = 0; exitCode_ == -1; waited += 10) {
     int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) {
-      return exitCodeOf(status);
+    if (waitpid(child_, &status, WNOHANG) == child_) {
+      exitCode_ = exitCodeOf(status);
+    } else if (waited >= milliseconds) {
+      break;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return -1;
+  return exitCode_;
 }
 
-}  // namespace
+void TerminalSession::sendSignal(int signal) {
+  kill(child_, signal);
+}
+
+termios TerminalSession::settings() const {
+  termios now{};
+  tcgetattr(terminal_, &now);
+  return now;
+}
 
 testing::AssertionResult waitsForOneKey(const std::string& program, const std::string& input,
-                                        const std::string& shown) {
-  int terminal = -1;
-  pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  if (child < 0) {
-    return testing::AssertionFailure() << "forkpty failed";
-  }
-  if (child == 0) {
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+                                        std::string_view shown) {
+  TerminalSession session(program);
   std::string problem;
-  std::string screen;
-  if (write(terminal, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+  if (!session.started()) {
+    problem = "could not start it on a terminal";
+  } else if (!session.type(input)) {
     problem = "could not type the input";
-  } else if (!readUntil(terminal, screen, shown, 10)) {
+  } else if (!session.waitFor(shown)) {
     problem = "the expected text never showed";
-  } else if (exitStatusWithin(child, 300) != -1) {
+  } else if (session.exitCodeWithin(300) != -1) {
     problem = "exited without waiting for a key";
-  } else if (write(terminal, "x", 1) != 1) {
+  } else if (!session.type("x")) {
     problem = "could not press a key";
   } else {
-    int status = exitStatusWithin(child, 5000);
+    int status = session.exitCodeWithin(5000);
     if (status == -1) {
       problem = "still waiting after a key press";
     } else if (status != 0) {
       problem = "exit status " + std::to_string(status);
     }
   }
-  close(terminal);
   if (problem.empty()) {
     return testing::AssertionSuccess();
   }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
   return testing::AssertionFailure()
-         << problem << "; the terminal showed " << testing::PrintToString(screen);
+         << problem << "; the terminal showed " << testing::PrintToString(session.screen());
 }
 
-testing::AssertionResult showsBeforeAnyInput(const std::string& program, const std::string& shown) {
-  int terminal = -1;
-  pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  if (child < 0) {
-    return testing::AssertionFailure() << "forkpty failed";
-  }
-  if (child == 0) {
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  std::string screen;
-  bool found = readUntil(terminal, screen, shown, 5);
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  close(terminal);
-  if (found) {
+testing::AssertionResult showsBeforeAnyInput(const std::string& program, std::string_view shown) {
+  TerminalSession session(program);
+  if (session.waitFor(shown, 5)) {
     return testing::AssertionSuccess();
   }
   return testing::AssertionFailure()
-         << "before any input the terminal showed " << testing::PrintToString(screen);
+         << "before any input the terminal showed " << testing::PrintToString(session.screen());
 }

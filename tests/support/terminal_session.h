@@ -3,18 +3,58 @@
 #define TESTS_SUPPORT_TERMINAL_SESSION_H_
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
+#include <termios.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+struct TerminalOptions {
+  std::vector<std::string> environment;  // NAME=value, set in the program's environment
+  std::string errorPath;                 // standard error to this file instead of the terminal
+};
+
+// One program on a terminal of its own, from start to exit. The destructor
+// kills it if it is still running.
+class TerminalSession {
+ public:
+  explicit TerminalSession(const std::string& program, const TerminalOptions& options = {});
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  // False when the program could not be started.
+  bool started() const { return child_ > 0; }
+  // Types `keys` as a person would.
+  bool type(std::string_view keys);
+  // Reads what the terminal shows until `text` has appeared or `seconds` pass.
+  bool waitFor(std::string_view text, int seconds = 10);
+  // Everything the terminal has shown so far.
+  const std::string& screen() const { return screen_; }
+  // The exit code (as exitCodeOf() gives it), or -1 when the program has not
+  // exited within `milliseconds`.
+  int exitCodeWithin(int milliseconds);
+  void sendSignal(int signal);
+  // The terminal's settings as they are now.
+  termios settings() const;
+
+ private:
+  int terminal_ = -1;
+  pid_t child_ = -1;
+  int exitCode_ = -1;
+  std::string screen_;
+};
 
 // Runs `program` on a new terminal and types `input`; then expects it to show
 // `shown` (the end of its output and the pause prompt) and keep waiting until
 // one more key (no Enter) is typed, after which it must exit with status 0.
 // On failure says what went wrong and what the terminal showed.
 testing::AssertionResult waitsForOneKey(const std::string& program, const std::string& input,
-                                        const std::string& shown);
+                                        std::string_view shown);
 
 // Runs `program` on a new terminal and, with nothing typed, expects it to show
 // `shown` (a prompt that must come before the program waits for input).
-testing::AssertionResult showsBeforeAnyInput(const std::string& program, const std::string& shown);
+testing::AssertionResult showsBeforeAnyInput(const std::string& program, std::string_view shown);
 
 #endif  // TESTS_SUPPORT_TERMINAL_SESSION_H_
