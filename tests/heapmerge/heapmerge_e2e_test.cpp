@@ -66,33 +66,21 @@ TEST(Heapmerge, BadInputIsRejectedWithNothingOnStandardOutput) {
 TEST(Heapmerge, NumbersReadAcrossTheReadersBlocksReadWhole) {
   // Standard input is read 64 KiB at a time; from a file the first block ends
   // inside the last value.
-  const std::size_t kBlock = 1 << 16;
-  TempDir dir;
-  std::string head = "2 5";
-  std::string input = head + std::string(kBlock - head.size() - 2, '\n') + "1000";
-  writeFile(dir.file("values.txt"), input);
-  RunOptions options;
-  options.inputPath = dir.file("values.txt");
-  ProgramRun result = run(options);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, "1005\n");
-  EXPECT_EQ(result.err, "");
+  const std::string head = "2 5";
+  expectEach(
+      {fromFile(head + std::string((std::size_t{1} << 16) - head.size() - 2, '\n') + "1000",
+                "1005\n")});
 }
 
 TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
+  expectEach(outputLost("heapmerge", "2 5 7"));
   TempDir directory;
   expectEach({
       {"", "", "heapmerge: cannot read the count: Is a directory\n", 1, OutputSink::kCaptured,
        directory.path()},
-      {"2 5 7", "", "heapmerge: cannot write the output: No space left on device\n", 1,
-       OutputSink::kFullDevice},
-      {"2 5 7", "", "heapmerge: cannot write the output: Bad file descriptor\n", 1,
-       OutputSink::kClosed},
-      {"2 5 7", "", "heapmerge: cannot write the output: Broken pipe\n", 1,
-       OutputSink::kReaderGone},
       {"1 5", "",
        "heapmerge: merging needs at least two values, and 1 was given\n"
        "heapmerge: cannot write the output: No space left on device\n",

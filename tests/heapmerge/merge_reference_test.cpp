@@ -3,10 +3,9 @@
 // standard error exactly when it fails.
 #include <gtest/gtest.h>
 
-#include "in_process_run.h"
+#include "agrees_with_reference.h"
 #include "merge.h"
 #include "merge_reference.h"
-#include "seeded_input.h"
 
 namespace {
 
@@ -24,14 +23,12 @@ std::string randomValues(SeededInput& random) {
   return text;
 }
 
+std::string nothingToCheck() {
+  return "";
+}
+
 TEST(MergeReference, AgreesOnSeededInput) {
-  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
-    SeededInput random(seed);
-    ScriptedInput input = random.scripted(randomValues(random));
-    InProcessRun run = runInProcess(runMerge, input, random.outputCapacity());
-    ASSERT_EQ(differences(run, mergeReference(input.bytes(), input.failure())), "")
-        << "seed " << seed << ", input " << testing::PrintToString(input.bytes());
-  }
+  EXPECT_TRUE(agreesWithReference(runMerge, mergeReference, randomValues, nothingToCheck));
 }
 
 }  // namespace

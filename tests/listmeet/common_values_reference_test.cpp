@@ -3,10 +3,9 @@
 // standard error exactly when it fails.
 #include <gtest/gtest.h>
 
+#include "agrees_with_reference.h"
 #include "common_values_reference.h"
-#include "in_process_run.h"
 #include "listmeet.h"
-#include "seeded_input.h"
 
 namespace {
 
@@ -29,15 +28,15 @@ std::string randomSequences(SeededInput& random) {
   return text;
 }
 
+// The lists live to the end of a process; a test starts each run afresh.
+std::string freshLists() {
+  resetLists();
+  return "";
+}
+
 TEST(CommonValuesReference, AgreesOnSeededInput) {
-  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
-    SeededInput random(seed);
-    ScriptedInput input = random.scripted(randomSequences(random));
-    InProcessRun run = runInProcess(meetLists, input, random.outputCapacity());
-    resetLists();
-    ASSERT_EQ(differences(run, commonValuesReference(input.bytes(), input.failure())), "")
-        << "seed " << seed << ", input " << testing::PrintToString(input.bytes());
-  }
+  EXPECT_TRUE(
+      agreesWithReference(meetLists, commonValuesReference, randomSequences, freshLists));
 }
 
 }  // namespace

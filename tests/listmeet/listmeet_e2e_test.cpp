@@ -63,16 +63,11 @@ TEST(Listmeet, InputThatCannotBeReadOrOutputThatIsLostFails) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
+  expectEach(outputLost("listmeet", "1 2 -1 2 -1"));
   TempDir directory;
   expectEach({
       {"", shown("NULL\n"), "listmeet: cannot read value 1 of sequence 1: Is a directory\n", 1,
        OutputSink::kCaptured, directory.path()},
-      {"1 2 -1 2 -1", "", "listmeet: cannot write the output: No space left on device\n", 1,
-       OutputSink::kFullDevice},
-      {"1 2 -1 2 -1", "", "listmeet: cannot write the output: Bad file descriptor\n", 1,
-       OutputSink::kClosed},
-      {"1 2 -1 2 -1", "", "listmeet: cannot write the output: Broken pipe\n", 1,
-       OutputSink::kReaderGone},
   });
 }
 
@@ -99,17 +94,10 @@ TEST(Listmeet, LongListsRunInLinearTime) {
 TEST(Listmeet, NumbersReadAcrossTheReadersBlocksReadWhole) {
   // Standard input is read 64 KiB at a time; from a file the first block ends
   // inside the terminator of the first sequence.
-  const std::size_t kBlock = 1 << 16;
-  TempDir dir;
-  std::string head = "5 123456";
-  std::string input = head + std::string(kBlock - head.size() - 1, ' ') + "-1 123456 -1";
-  writeFile(dir.file("lists.txt"), input);
-  RunOptions options;
-  options.inputPath = dir.file("lists.txt");
-  ProgramRun result = run(options);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, shown("123456 "));
-  EXPECT_EQ(result.err, "");
+  const std::string head = "5 123456";
+  expectEach({fromFile(head + std::string((std::size_t{1} << 16) - head.size() - 1, ' ') +
+                           "-1 123456 -1",
+                       shown("123456 "))});
 }
 
 TEST(Listmeet, OnATerminalThePromptShowsBeforeInputIsRead) {
@@ -117,9 +105,7 @@ TEST(Listmeet, OnATerminalThePromptShowsBeforeInputIsRead) {
     GTEST_SKIP() << "needs a POSIX terminal";
   }
   // The output is buffered; it must be written out before the program waits.
-  std::string prompt(kListmeetPrompt);
-  prompt.replace(prompt.size() - 1, 1, "\r\n");
-  EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, prompt));
+  EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, onTerminal(kListmeetPrompt)));
 }
 
 TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {

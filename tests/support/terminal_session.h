@@ -46,6 +46,15 @@ class TerminalSession {
   std::string screen_;
 };
 
+// `text` as a terminal shows it, each line end as a carriage return and a line feed.
+inline std::string onTerminal(std::string_view text) {
+  std::string shown;
+  for (char c : text) {
+    shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  }
+  return shown;
+}
+
 // Runs `program` on a new terminal and types `input`; then expects it to show
 // `shown` (the end of its output and the pause prompt) and keep waiting until
 // one more key (no Enter) is typed, after which it must exit with status 0.

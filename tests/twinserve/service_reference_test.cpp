@@ -3,9 +3,8 @@
 // error exactly when it fails, and every node given back.
 #include <gtest/gtest.h>
 
-#include "in_process_run.h"
+#include "agrees_with_reference.h"
 #include "link_queue.h"
-#include "seeded_input.h"
 #include "service.h"
 #include "service_reference.h"
 
@@ -21,15 +20,12 @@ std::string randomPeople(SeededInput& random) {
   return text;
 }
 
+std::string nodesGivenBack() {
+  return nodesInUse() == 0 ? "" : "nodes were not given back; ";
+}
+
 TEST(ServiceReference, AgreesOnSeededInput) {
-  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
-    SeededInput random(seed);
-    ScriptedInput input = random.scripted(randomPeople(random));
-    InProcessRun run = runInProcess(runService, input, random.outputCapacity());
-    ASSERT_EQ(differences(run, serviceReference(input.bytes(), input.failure())), "")
-        << "seed " << seed << ", input " << testing::PrintToString(input.bytes());
-    ASSERT_EQ(nodesInUse(), 0u) << "seed " << seed;
-  }
+  EXPECT_TRUE(agreesWithReference(runService, serviceReference, randomPeople, nodesGivenBack));
 }
 
 }  // namespace

@@ -65,16 +65,11 @@ TEST(Twinserve, InputThatCannotBeReadOrOutputThatIsLostFails) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
+  expectEach(outputLost("twinserve", "4 1 3 5 2"));
   TempDir directory;
   expectEach({
       {"", kNobody, "twinserve: cannot read the count: Is a directory\n", 1,
        OutputSink::kCaptured, directory.path()},
-      {"4 1 3 5 2", "", "twinserve: cannot write the output: No space left on device\n", 1,
-       OutputSink::kFullDevice},
-      {"4 1 3 5 2", "", "twinserve: cannot write the output: Bad file descriptor\n", 1,
-       OutputSink::kClosed},
-      {"4 1 3 5 2", "", "twinserve: cannot write the output: Broken pipe\n", 1,
-       OutputSink::kReaderGone},
   });
 }
 
@@ -105,31 +100,18 @@ TEST(Twinserve, ServesManyPeopleInLinearTime) {
 
 TEST(Twinserve, NumbersReadAcrossTheReadersBlocksReadWhole) {
   // Standard input is read 64 KiB at a time; from a file the blocks end at
-  // fixed offsets, so each token below is cut by the first block's end.
-  const std::size_t kBlock = 1 << 16;
-  TempDir dir;
-  const struct {
-    const char* token;
-    std::size_t before;  // bytes of the token inside the first block
-    const char* order;
-  } cases[] = {
-      {"1234567", 3, "7 1234567"},
-      {"-1234567", 1, "7 -1234567"},
-      {"+99", 1, "7 99"},
-      {"2147483647", 9, "7 2147483647"},
+  // fixed offsets, so each token below is cut by the first block's end after
+  // `before` of its bytes.
+  auto cutAfter = [](std::size_t before, const std::string& token) {
+    const std::string head = "2 7";
+    return head + std::string((std::size_t{1} << 16) - head.size() - before, ' ') + token;
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.token);
-    std::string head = "2 7";
-    std::string input = head + std::string(kBlock - head.size() - c.before, ' ') + c.token;
-    writeFile(dir.file("people.txt"), input);
-    RunOptions options;
-    options.inputPath = dir.file("people.txt");
-    ProgramRun result = run(options);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, shown(c.order));
-    EXPECT_EQ(result.err, "");
-  }
+  expectEach({
+      fromFile(cutAfter(3, "1234567"), shown("7 1234567")),
+      fromFile(cutAfter(1, "-1234567"), shown("7 -1234567")),
+      fromFile(cutAfter(1, "+99"), shown("7 99")),
+      fromFile(cutAfter(9, "2147483647"), shown("7 2147483647")),
+  });
 }
 
 TEST(Twinserve, OnATerminalThePromptShowsBeforeInputIsRead) {
@@ -137,9 +119,7 @@ TEST(Twinserve, OnATerminalThePromptShowsBeforeInputIsRead) {
     GTEST_SKIP() << "needs a POSIX terminal";
   }
   // The output is buffered; it must be written out before the program waits.
-  std::string prompt(kTwinservePrompt);
-  prompt.replace(prompt.size() - 1, 1, "\r\n");
-  EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, prompt));
+  EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, onTerminal(kTwinservePrompt)));
 }
 
 TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
