@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "console_text.h"
+
 namespace console_io {
 
 // What one ByteSource::read gave.
@@ -28,6 +30,8 @@ class ByteSink {
   virtual ~ByteSink() = default;
   // Writes all `count` bytes; returns 0, or errno of the write that failed.
   virtual int write(const char* bytes, std::size_t count) = 0;
+  // The form the programs' texts must take here.
+  virtual TextForm textForm() const { return TextForm::kGbk; }
 };
 
 }  // namespace console_io

@@ -1,13 +1,21 @@
-// Keeps the console open until the user presses a key.
+// Keeps the console open until the user presses a key, as a console program's
+// last step.
 #ifndef CONSOLE_IO_CONSOLE_PAUSE_H_
 #define CONSOLE_IO_CONSOLE_PAUSE_H_
 
 namespace console_io {
 
-// On Windows runs the shell's "pause". Elsewhere waits for one key press when
-// standard input is a terminal, and returns at once, writing nothing, when it is
-// not. `outputAtLineStart` says whether standard output's last byte was a line
-// end (or there was none), so that the prompt can start on a line of its own.
+// Waits for one key, only when standard input is a terminal (a console on
+// Windows), and writes its message only to that terminal, never into a
+// redirected standard output or standard error. `outputAtLineStart` says
+// whether standard output's last byte was a line end (or there was none), so
+// that on a screen the message starts on a line of its own.
+//
+// On Windows the wait is the shell's "pause", so its message is in the
+// system's language. Elsewhere the message is "Press any key to continue . . .",
+// and the terminal's settings are put back however the wait ends: after a key,
+// whose leftover bytes (the rest of an escape sequence) are discarded, or on
+// SIGINT, SIGTERM, SIGHUP or SIGQUIT, which then end the program as usual.
 void pauseConsole(bool outputAtLineStart);
 
 }  // namespace console_io

@@ -70,7 +70,7 @@ NumberRead NumberReader::readAcrossBlocks(int& value) {
     value = 0;
     return NumberRead::kNotANumber;
   }
-  return finishNumber(negative, magnitude, significant <= 10, value);
+  return counted(finishNumber(negative, magnitude, significant <= 10, value));
 }
 
 }  // namespace console_io

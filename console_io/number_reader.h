@@ -58,11 +58,13 @@ class NumberReader {
       return readAcrossBlocks(value);
     }
     next_ = cursor;
-    return finishNumber(negative, magnitude, true, value);
+    return counted(finishNumber(negative, magnitude, true, value));
   }
 
   // errno of the failed read, after kReadError.
   int errorNumber() const { return error_; }
+  // How many reads have stored a number.
+  std::size_t numbersRead() const { return numbersRead_; }
 
  private:
   static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
@@ -84,6 +86,11 @@ class NumberReader {
     return NumberRead::kValue;
   }
 
+  NumberRead counted(NumberRead result) {
+    numbersRead_ += result == NumberRead::kValue ? 1 : 0;
+    return result;
+  }
+
   // read() for a number that may go on past the current block, or may not be one.
   NumberRead readAcrossBlocks(int& value);
   // Takes the next block; false at the end of the input or on a read error.
@@ -99,6 +106,7 @@ class NumberReader {
   const char* end_;
   bool exhausted_ = false;
   int error_ = 0;
+  std::size_t numbersRead_ = 0;
 };
 
 }  // namespace console_io

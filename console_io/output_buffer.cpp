@@ -12,7 +12,7 @@ const char OutputBuffer::kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 OutputBuffer::OutputBuffer(ByteSink& sink, std::size_t capacity)
-    : sink_(sink), capacity_(capacity), buffer_(new char[capacity]) {
+    : sink_(sink), form_(sink.textForm()), capacity_(capacity), buffer_(new char[capacity]) {
   assert(capacity >= kSmallestCapacity && "OutputBuffer: capacity below the smallest");
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "byte_streams.h"
+#include "console_text.h"
 
 namespace console_io {
 
@@ -33,6 +34,8 @@ class OutputBuffer {
     buffer_[used_++] = c;
   }
   void put(std::string_view text);
+  // In the form the sink takes.
+  void put(const ConsoleText& text) { put(text.in(form_)); }
   // In decimal, as a stream writes an int.
   void putNumber(int value) {
     if (capacity_ - used_ < 11) {
@@ -71,6 +74,8 @@ class OutputBuffer {
 
   // Writes out what is buffered; after a failed write the rest is dropped.
   void flush();
+  // Drops what is buffered and not yet written, as a result that was never finished.
+  void discard() { used_ = 0; }
 
   // Flushes; when any output was lost, says why on `diagnostics` in one line
   // naming `program` and returns false.
@@ -97,6 +102,7 @@ class OutputBuffer {
   // nothing more is written; lastFlushed_ is the last byte flushed, '\n'
   // while none was.
   ByteSink& sink_;
+  const TextForm form_;
   std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;

@@ -2,15 +2,40 @@
 
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
+#include <langinfo.h>
 #include <unistd.h>
 #endif
 
 namespace console_io {
+
+namespace {
+
+#ifndef _WIN32
+// The user's locale says what the terminal shows. It is consulted for this
+// alone: the program's own locale stays the "C" it started with.
+bool userLocaleIsUtf8() {
+  std::string before = std::setlocale(LC_CTYPE, nullptr);
+  bool utf8 = false;
+  if (std::setlocale(LC_CTYPE, "") != nullptr) {
+    const char* codeset = nl_langinfo(CODESET);
+    utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+  }
+  std::setlocale(LC_CTYPE, before.c_str());
+  return utf8;
+}
+#endif
+
+}  // namespace
 
 SourceRead StandardInput::read(char* into, std::size_t capacity) {
 #ifdef _WIN32
@@ -29,12 +54,45 @@ SourceRead StandardInput::read(char* into, std::size_t capacity) {
   return SourceRead{static_cast<std::size_t>(got), 0};
 }
 
-int StandardOutput::write(const char* bytes, std::size_t count) {
 #ifdef _WIN32
-  if (std::fwrite(bytes, 1, count, stdout) != count || std::fflush(stdout) != 0) {
-    return errno != 0 ? errno : EIO;
+
+StandardOutput::StandardOutput() {
+  DWORD mode;
+  console_ = GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+  form_ = console_ ? TextForm::kUtf8 : TextForm::kGbk;
+}
+
+int StandardOutput::write(const char* bytes, std::size_t count) {
+  if (!console_) {
+    if (std::fwrite(bytes, 1, count, stdout) != count || std::fflush(stdout) != 0) {
+      return errno != 0 ? errno : EIO;
+    }
+    return 0;
   }
+  units_.clear();
+  converter_.convert(std::string_view(bytes, count), units_);
+  HANDLE console = GetStdHandle(STD_OUTPUT_HANDLE);
+  const char16_t* next = units_.data();
+  std::size_t left = units_.size();
+  while (left > 0) {
+    DWORD asked = left < 0x8000 ? static_cast<DWORD>(left) : 0x8000;
+    DWORD written = 0;
+    if (!WriteConsoleW(console, reinterpret_cast<const wchar_t*>(next), asked, &written, nullptr) ||
+        written == 0) {
+      return EIO;
+    }
+    next += written;
+    left -= written;
+  }
+  return 0;
+}
+
 #else
+
+StandardOutput::StandardOutput()
+    : form_(isatty(STDOUT_FILENO) && userLocaleIsUtf8() ? TextForm::kUtf8 : TextForm::kGbk) {}
+
+int StandardOutput::write(const char* bytes, std::size_t count) {
   while (count > 0) {
     ssize_t written = ::write(STDOUT_FILENO, bytes, count);
     if (written < 0) {
@@ -46,8 +104,9 @@ int StandardOutput::write(const char* bytes, std::size_t count) {
     bytes += written;
     count -= static_cast<std::size_t>(written);
   }
-#endif
   return 0;
 }
+
+#endif
 
 }  // namespace console_io

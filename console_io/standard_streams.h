@@ -2,7 +2,11 @@
 #ifndef CONSOLE_IO_STANDARD_STREAMS_H_
 #define CONSOLE_IO_STANDARD_STREAMS_H_
 
+#include <string>
+
 #include "byte_streams.h"
+#include "console_text.h"
+#include "utf16.h"
 
 namespace console_io {
 
@@ -13,11 +17,24 @@ class StandardInput final : public ByteSource {
   SourceRead read(char* into, std::size_t capacity) override;
 };
 
-// Writes descriptor 1 (on Windows through the C library's stream, which keeps
-// text mode and turns "\n" into "\r\n").
+// Writes descriptor 1. Pipes and files get the texts' GBK bytes. A screen that
+// reads UTF-8 gets UTF-8: on POSIX a terminal whose locale's character set is
+// UTF-8; on Windows a console, which is written in UTF-16, so the texts read
+// right whatever its code page. Elsewhere on Windows the C library's stream
+// keeps text mode, turning "\n" into "\r\n".
 class StandardOutput final : public ByteSink {
  public:
+  StandardOutput();
   int write(const char* bytes, std::size_t count) override;
+  TextForm textForm() const override { return form_; }
+
+ private:
+  TextForm form_;
+#ifdef _WIN32
+  bool console_;
+  Utf8ToUtf16 converter_;
+  std::u16string units_;
+#endif
 };
 
 }  // namespace console_io

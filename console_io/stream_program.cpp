@@ -1,21 +1,43 @@
 #include "stream_program.h"
 
 #include <iostream>
+#include <new>
 
 #include "console_pause.h"
 #include "standard_streams.h"
 
 namespace console_io {
 
-int runStreamProgram(std::string_view program, ProgramJob job) {
+namespace {
+
+int runOverStandardStreams(std::string_view program, ProgramJob job) {
   StandardOutput standardOutput;
   OutputBuffer out(standardOutput);
   StandardInput standardInput;
   NumberReader in(standardInput, &out);
-  bool done = job(in, out, std::cerr);
+  bool done = false;
+  try {
+    done = job(in, out, std::cerr);
+  } catch (const std::bad_alloc&) {
+    out.discard();
+    std::cerr << program << ": out of memory after reading " << in.numbersRead()
+              << (in.numbersRead() == 1 ? " number\n" : " numbers\n");
+  }
   bool written = out.finish(program, std::cerr);
   pauseConsole(out.atLineStart());
   return done && written ? 0 : 1;
+}
+
+}  // namespace
+
+int runStreamProgram(std::string_view program, ProgramJob job) {
+  try {
+    return runOverStandardStreams(program, job);
+  } catch (const std::bad_alloc&) {
+    // Not even the buffers could be had.
+    std::cerr << program << ": out of memory\n";
+    return 1;
+  }
 }
 
 }  // namespace console_io

@@ -17,8 +17,9 @@ using ProgramJob = bool (*)(NumberReader& in, OutputBuffer& out, std::ostream& d
 
 // Runs `job` over standard input and output, then waits for a key as a
 // console program does. Returns the exit status: 0 when the job went well and
-// its output was written, 1 otherwise (the lost output told on standard
-// error, naming `program`).
+// its output was written, 1 otherwise. Lost output and memory that ran out
+// are told on standard error, naming `program`; a job cut short by memory
+// writes nothing more than it had already written out.
 int runStreamProgram(std::string_view program, ProgramJob job);
 
 }  // namespace console_io

@@ -2,25 +2,19 @@
 
 #include <cassert>
 #include <cstring>
-#include <string_view>
 
+#include "listmeet_texts.h"
 #include "node_pool.h"
 
 using console_io::NumberRead;
 using console_io::NumberReader;
 using console_io::OutputBuffer;
+using listmeet_texts::kPrompt;
 
 namespace {
 
 // Constant-initialised, so it exists before the lists are made and outlives them.
 console_io::NodePool<sizeof(LNode)> nodePool;
-
-// "请输入两个正整数链表序列，非降序排列，以-1表示序列结束" in GBK.
-constexpr std::string_view kPrompt =
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xC1\xBD\xB8\xF6\xD5\xFD\xD5\xFB\xCA\xFD\xC1\xB4\xB1\xED\xD0\xF2\xC1"
-    "\xD0\xA3\xAC\xB7\xC7\xBD\xB5\xD0\xF2\xC5\xC5\xC1\xD0\xA3\xAC\xD2\xD4"
-    "-1"
-    "\xB1\xED\xCA\xBE\xD0\xF2\xC1\xD0\xBD\xE1\xCA\xF8";
 
 LinkList emptyList() {
   return LinkList{0, new LNode{0, nullptr}};

@@ -1,16 +1,8 @@
 #include "link_queue.h"
 
 #include <iostream>
-#include <string_view>
 
-namespace {
-
-// "队列中无元素，不可读取队列首元" in GBK.
-constexpr std::string_view kNoFrontMessage =
-    "\xB6\xD3\xC1\xD0\xD6\xD0\xCE\xDE\xD4\xAA\xCB\xD8\xA3\xAC\xB2\xBB\xBF\xC9\xB6\xC1\xC8\xA1\xB6"
-    "\xD3\xC1\xD0\xCA\xD7\xD4\xAA";
-
-}  // namespace
+#include "twinserve_texts.h"
 
 Link_Queue<int>::~Link_Queue() {
   clear();
@@ -35,7 +27,8 @@ int Link_Queue<int>::size() const {
 
 int Link_Queue<int>::front() const {
   if (empty()) {
-    std::cout << kNoFrontMessage << '\n';
+    // Through the C++ stream, as GBK: the desk never asks an empty queue.
+    std::cout << twinserve_texts::kNoFrontMessage.gbk << '\n';
     return 0;
   }
   return head->data;

@@ -1,20 +1,16 @@
 #include "service.h"
 
 #include <cstring>
-#include <string_view>
+
+#include "twinserve_texts.h"
 
 using console_io::NumberRead;
 using console_io::NumberReader;
 using console_io::OutputBuffer;
+using twinserve_texts::kNobodyQueueing;
+using twinserve_texts::kPrompt;
 
 namespace {
-
-// "请输入总人数，以及人数编号，用空格隔开" in GBK.
-constexpr std::string_view kPrompt =
-    "\xC7\xEB\xCA\xE4\xC8\xEB\xD7\xDC\xC8\xCB\xCA\xFD\xA3\xAC\xD2\xD4\xBC\xB0\xC8\xCB\xCA\xFD\xB1"
-    "\xE0\xBA\xC5\xA3\xAC\xD3\xC3\xBF\xD5\xB8\xF1\xB8\xF4\xBF\xAA";
-// "无人在排队" in GBK.
-constexpr std::string_view kNobodyQueueing = "\xCE\xDE\xC8\xCB\xD4\xDA\xC5\xC5\xB6\xD3";
 
 void moveFront(Link_Queue<int>& from, Link_Queue<int>& to) {
   to.push(from.pop());

@@ -108,6 +108,35 @@ TEST(Listmeet, OnATerminalThePromptShowsBeforeInputIsRead) {
   EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, onTerminal(kListmeetPrompt)));
 }
 
+TEST(Listmeet, ThroughAPipeTheTextsAreGbkUnderAnyLocale) {
+  for (const char* language : {"C.UTF-8", "C"}) {
+    SCOPED_TRACE(language);
+    RunOptions options;
+    options.input = "-1";
+    options.language = language;
+    EXPECT_EQ(run(options).out, shown("NULL\n"));
+  }
+}
+
+TEST(Listmeet, OnATerminalTheTextsAreInTheTerminalsEncoding) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal";
+  }
+  const struct {
+    const char* language;
+    std::string prompt;
+  } cases[] = {
+      {"C.UTF-8", "请输入两个正整数链表序列，非降序排列，以-1表示序列结束\r\n"},
+      {"C", onTerminal(kListmeetPrompt)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    TerminalOptions options;
+    options.language = c.language;
+    EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, c.prompt, options));
+  }
+}
+
 TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";

@@ -129,6 +129,11 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
       _exit(127);
     }
+    if (!options.language.empty()) {
+      unsetenv("LC_ALL");
+      unsetenv("LC_CTYPE");
+      setenv("LANG", options.language.c_str(), 1);
+    }
 #ifdef PROGRAM_LAUNCHER
     prepareLauncherEnvironment();
 #endif
@@ -205,16 +210,8 @@ bool runsWindowsPrograms() {
 
 ProgramRun runProgram(const std::string& program, const RunOptions& options) {
 #ifdef PROGRAM_LAUNCHER
-  // The shell's own "pause" message, as it stands after the program's bytes.
-  static const std::string pauseMessage =
-      runCommand({PROGRAM_LAUNCHER, "cmd", "/c", "pause"}, RunOptions()).out;
   ProgramRun run = runCommand({PROGRAM_LAUNCHER, program}, options);
-  if (!pauseMessage.empty() && run.out.size() >= pauseMessage.size() &&
-      run.out.compare(run.out.size() - pauseMessage.size(), pauseMessage.size(), pauseMessage) ==
-          0) {
-    run.out.erase(run.out.size() - pauseMessage.size());
-    run.out = fromTextMode(run.out);
-  }
+  run.out = fromTextMode(run.out);
   run.err = fromTextMode(run.err);
   return run;
 #else

@@ -29,14 +29,17 @@ struct RunOptions {
   std::string inputPath;  // when set, opened as standard input instead of `input`
   OutputSink output = OutputSink::kCaptured;
   std::string workingDirectory;  // the current one when empty
+  // When set, LANG in the program's environment, with LC_ALL and LC_CTYPE
+  // taken out, so that it alone says what the locale is.
+  std::string language;
   int timeoutSeconds = 60;       // a longer run is killed and reported as timed out
 };
 
 // Runs `program` with no arguments as `options` say, with SIGPIPE at its default
 // unless the output sink asks otherwise. Where the tests run Windows programs
-// under a launcher, the output is given back as on Linux: the shell's "pause"
-// message after the program's bytes is taken off, and "\r\n" becomes "\n", on
-// standard output and standard error; nothing else is changed.
+// under a launcher, the output is given back as on Linux: "\r\n" becomes "\n"
+// on standard output and standard error (unless some "\n" came alone);
+// nothing else is changed, so a pause message would show.
 ProgramRun runProgram(const std::string& program, const RunOptions& options);
 
 // True where the programs under test are Windows ones, run under a launcher, so

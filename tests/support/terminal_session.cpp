@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,11 +18,17 @@
 TerminalSession::TerminalSession(const std::string& program, const TerminalOptions& options) {
   child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
   if (child_ != 0) {
+    if (child_ > 0) {
+      programSide_ = open(ptsname(terminal_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    }
     return;
   }
-  for (const std::string& variable : options.environment) {
-    putenv(const_cast<char*>(variable.c_str()));
-  }
+  // A program a signal ends leaves no core file behind.
+  rlimit noCore = {0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  unsetenv("LC_ALL");
+  unsetenv("LC_CTYPE");
+  setenv("LANG", options.language.c_str(), 1);
   if (!options.errorPath.empty()) {
     int file = open(options.errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (file < 0 || dup2(file, STDERR_FILENO) < 0) {
@@ -35,6 +43,9 @@ TerminalSession::~TerminalSession() {
   if (child_ > 0 && exitCodeWithin(0) == -1) {
     kill(child_, SIGKILL);
     waitpid(child_, nullptr, 0);
+  }
+  if (programSide_ >= 0) {
+    close(programSide_);
   }
   if (terminal_ >= 0) {
     close(terminal_);
@@ -91,9 +102,15 @@ termios TerminalSession::settings() const {
   return now;
 }
 
+int TerminalSession::unreadInput() const {
+  int bytes = -1;
+  ioctl(programSide_, FIONREAD, &bytes);
+  return bytes;
+}
+
 testing::AssertionResult waitsForOneKey(const std::string& program, const std::string& input,
-                                        std::string_view shown) {
-  TerminalSession session(program);
+                                        std::string_view shown, const TerminalOptions& options) {
+  TerminalSession session(program, options);
   std::string problem;
   if (!session.started()) {
     problem = "could not start it on a terminal";
@@ -120,8 +137,9 @@ testing::AssertionResult waitsForOneKey(const std::string& program, const std::s
          << problem << "; the terminal showed " << testing::PrintToString(session.screen());
 }
 
-testing::AssertionResult showsBeforeAnyInput(const std::string& program, std::string_view shown) {
-  TerminalSession session(program);
+testing::AssertionResult showsBeforeAnyInput(const std::string& program, std::string_view shown,
+                                             const TerminalOptions& options) {
+  TerminalSession session(program, options);
   if (session.waitFor(shown, 5)) {
     return testing::AssertionSuccess();
   }

@@ -8,11 +8,12 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct TerminalOptions {
-  std::vector<std::string> environment;  // NAME=value, set in the program's environment
-  std::string errorPath;                 // standard error to this file instead of the terminal
+  // LANG in the program's environment, with LC_ALL and LC_CTYPE taken out,
+  // so that it alone says what the terminal shows.
+  std::string language = "C";
+  std::string errorPath;  // standard error to this file instead of the terminal
 };
 
 // One program on a terminal of its own, from start to exit. The destructor
@@ -38,9 +39,14 @@ class TerminalSession {
   void sendSignal(int signal);
   // The terminal's settings as they are now.
   termios settings() const;
+  // Bytes typed that nobody has read yet.
+  int unreadInput() const;
 
  private:
   int terminal_ = -1;
+  // The program's side of the terminal, held open here too so that what it
+  // left unread can be counted after it has gone.
+  int programSide_ = -1;
   pid_t child_ = -1;
   int exitCode_ = -1;
   std::string screen_;
@@ -60,10 +66,12 @@ inline std::string onTerminal(std::string_view text) {
 // one more key (no Enter) is typed, after which it must exit with status 0.
 // On failure says what went wrong and what the terminal showed.
 testing::AssertionResult waitsForOneKey(const std::string& program, const std::string& input,
-                                        std::string_view shown);
+                                        std::string_view shown,
+                                        const TerminalOptions& options = {});
 
 // Runs `program` on a new terminal and, with nothing typed, expects it to show
 // `shown` (a prompt that must come before the program waits for input).
-testing::AssertionResult showsBeforeAnyInput(const std::string& program, std::string_view shown);
+testing::AssertionResult showsBeforeAnyInput(const std::string& program, std::string_view shown,
+                                             const TerminalOptions& options = {});
 
 #endif  // TESTS_SUPPORT_TERMINAL_SESSION_H_

@@ -1,6 +1,8 @@
 // Runs the built twinserve with bytes on standard input and compares its
 // standard output byte for byte.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <termios.h>
 
 #include <string>
 #include <string_view>
@@ -120,6 +122,91 @@ TEST(Twinserve, OnATerminalThePromptShowsBeforeInputIsRead) {
   }
   // The output is buffered; it must be written out before the program waits.
   EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, onTerminal(kTwinservePrompt)));
+}
+
+TEST(Twinserve, ThroughAPipeTheTextsAreGbkUnderAnyLocale) {
+  for (const char* language : {"C.UTF-8", "C"}) {
+    SCOPED_TRACE(language);
+    RunOptions options;
+    options.input = "0";
+    options.language = language;
+    EXPECT_EQ(run(options).out, kNobody);
+  }
+}
+
+TEST(Twinserve, OnATerminalTheTextsAreInTheTerminalsEncoding) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal";
+  }
+  const struct {
+    const char* language;
+    std::string prompt;
+    std::string nobody;
+  } cases[] = {
+      {"C.UTF-8", "请输入总人数，以及人数编号，用空格隔开\r\n", "无人在排队\r\n"},
+      {"C", onTerminal(kTwinservePrompt), onTerminal(kNobodyQueueing)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    TerminalOptions options;
+    options.language = c.language;
+    EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, c.prompt, options));
+    EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "0\n", joined({c.nobody, kPausePrompt}), options));
+  }
+}
+
+TEST(Twinserve, AWaitEndedByASignalLeavesTheTerminalAsItWas) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal";
+  }
+  const struct {
+    const char* what;
+    const char* keys;  // typed, or nothing to send `signal` instead
+    int signal;
+  } cases[] = {
+      {"Ctrl-C", "\x03", SIGINT},
+      {"Ctrl-\\", "\x1c", SIGQUIT},
+      {"SIGTERM", "", SIGTERM},
+      {"SIGHUP", "", SIGHUP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TerminalSession session(PROGRAM_PATH);
+    ASSERT_TRUE(session.type("0\n"));
+    ASSERT_TRUE(session.waitFor(kPausePrompt));
+    if (*c.keys != '\0') {
+      session.type(c.keys);
+    } else {
+      session.sendSignal(c.signal);
+    }
+    EXPECT_EQ(session.exitCodeWithin(5000), 128 + c.signal);
+    termios after = session.settings();
+    EXPECT_NE(after.c_lflag & ECHO, 0u);
+    EXPECT_NE(after.c_lflag & ICANON, 0u);
+  }
+}
+
+TEST(Twinserve, AKeyOfSeveralBytesEndsTheWaitAndLeavesNothingToRead) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal";
+  }
+  TerminalSession session(PROGRAM_PATH);
+  ASSERT_TRUE(session.type("0\n"));
+  ASSERT_TRUE(session.waitFor(kPausePrompt));
+  session.type("\x1b[A");  // the up arrow
+  EXPECT_EQ(session.exitCodeWithin(5000), 0);
+  EXPECT_EQ(session.unreadInput(), 0);
+}
+
+TEST(Twinserve, TheWaitShowsOnTheTerminalWhenStandardErrorIsRedirected) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal";
+  }
+  TempDir dir;
+  TerminalOptions options;
+  options.errorPath = dir.file("err.log");
+  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "1 7\n", joined({"7\r\n", kPausePrompt}), options));
+  EXPECT_EQ(readFile(options.errorPath), "");
 }
 
 TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
