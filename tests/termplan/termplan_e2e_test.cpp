@@ -141,6 +141,15 @@ TEST_F(Termplan, LostConsoleOutputFailsButTheTimetableIsStillSaved) {
   }
 }
 
+TEST_F(Termplan, AConsoleReaderThatHasGoneDoesNotStopTheSave) {
+  // As under `termplan | head -n 3` once head has exited: SIGPIPE at its default.
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  ProgramRun result = run("0\n0\n", OutputSink::kReaderGoneWithSigpipe);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "termplan: cannot write the output: Broken pipe\n");
+  EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+}
+
 TEST_F(Termplan, InputEndingBeforeTheTimetableIsSavedFails) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   for (const std::string input : {"0\n", "0\nno/such/dir/out.txt\n"}) {
