@@ -1,62 +1,65 @@
 #include "catalogue.h"
 
 #include <cassert>
-#include <limits>
-#include <sstream>
 #include <string>
+#include <utility>
 
+#include "course_line.h"
+#include "fields.h"
+#include "line_reader.h"
+#include "list.h"
 #include "tables.h"
 
 namespace {
 
+// A course line held until the number of courses is known, so that every
+// table is sized once instead of grown five slots at a time.
+struct NumberedLine {
+  long long number;
+  std::string text;
+};
+
 bool isBlank(const std::string& line) {
-  return line.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-}
-
-// Fields are read in turn until one fails; a failed number reads as 0 (or as the
-// nearest 32-bit limit when out of range) and stops the line, so its prerequisites
-// are not recorded.
-void parseCourseLine(const std::string& line, Course& course, Vector<std::string>& prerequisites) {
-  std::istringstream fields(line);
-  fields >> course.id >> course.name >> course.hours >> course.term;
-  while (!fields.eof()) {
-    std::string id;
-    if (!(fields >> id)) {
-      break;
-    }
-    prerequisites.push_back(id);
-  }
-  // The grid has no semester before the first.
-  if (course.term < 0) {
-    course.term = 0;
-  }
-}
-
-// Skips a UTF-8 byte-order mark at the start of `file`, which many editors write;
-// anything else is left unread.
-void skipByteOrderMark(std::istream& file) {
-  static const char kMark[] = "\xEF\xBB\xBF";
-  int matched = 0;
-  while (matched < 3 && file.peek() == std::char_traits<char>::to_int_type(kMark[matched])) {
-    file.get();
-    ++matched;
-  }
-  if (matched < 3) {
-    for (; matched > 0; --matched) {
-      file.unget();
+  for (char c : line) {
+    if (!isFieldSpace(c)) {
+      return false;
     }
   }
+  return true;
 }
 
-// True when a non-blank line remains.
-bool hasMoreCourseLines(std::istream& file) {
-  std::string line;
-  while (std::getline(file, line)) {
-    if (!isBlank(line)) {
+// Many editors write a UTF-8 byte-order mark at the start of a file.
+void dropByteOrderMark(std::string& firstLine) {
+  static const std::string kMark = "\xEF\xBB\xBF";
+  if (firstLine.compare(0, kMark.size(), kMark) == 0) {
+    firstLine.erase(0, kMark.size());
+  }
+}
+
+// Reads lines until one is not blank; false when none is left.
+bool findCountLine(LineReader& lines, std::string& text) {
+  while (lines.next(text)) {
+    if (lines.lineNumber() == 1) {
+      dropByteOrderMark(text);
+    }
+    if (!isBlank(text)) {
       return true;
     }
   }
   return false;
+}
+
+// Sizes the tables for `count` courses and reads the pending lines into them.
+void fillTables(Queue<NumberedLine>& pending, int count) {
+  Vector<Course> records(count);
+  courses.swap(records);
+  Vector<Vector<std::string>> lists(count);
+  preCourse.swap(lists);
+  courseNum = count;
+  for (int i = 0; i < count; ++i) {
+    readCourseLine(pending.front().text, courses[i], preCourse[i]);
+    pending.pop();
+  }
 }
 
 }  // namespace
@@ -64,32 +67,34 @@ bool hasMoreCourseLines(std::istream& file) {
 CatalogueLoad loadCatalogue(std::istream& file) {
   assert(courses.size() == 0 && preCourse.size() == 0 && "loadCatalogue: the tables hold courses");
   courseNum = 0;
-  skipByteOrderMark(file);
+  LineReader lines(file);
+  std::string text;
+  if (!findCountLine(lines, text)) {
+    return lines.failed() ? CatalogueLoad::kReadError : CatalogueLoad::kCountDiffers;
+  }
   int declared = 0;
-  if (!(file >> declared) || declared < 0) {
-    return file.bad() ? CatalogueLoad::kReadError : CatalogueLoad::kCountDiffers;
+  NumberRead count = Fields(text).number(declared);
+  if (count == NumberRead::kNotANumber || count == NumberRead::kOutOfRange || declared < 0) {
+    return CatalogueLoad::kCountDiffers;
   }
-  file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
 
+  Queue<NumberedLine> pending;
   int loaded = 0;
-  std::string line;
-  while (loaded < declared && std::getline(file, line)) {
-    if (isBlank(line)) {
-      continue;
+  while (loaded < declared && lines.next(text)) {
+    if (!isBlank(text)) {
+      pending.push(NumberedLine{lines.lineNumber(), std::move(text)});
+      ++loaded;
     }
-    Course course;
-    Vector<std::string> prerequisites;
-    parseCourseLine(line, course, prerequisites);
-    courses.push_back(course);
-    preCourse.push_back(prerequisites);
-    ++loaded;
   }
-  courseNum = loaded;
-  bool moreLines = hasMoreCourseLines(file);
-  // A failed read (or a line too long for memory) stops getline as the end of the file would.
-  if (file.bad()) {
+  long long courseLines = loaded;
+  while (lines.next(text)) {
+    if (!isBlank(text)) {
+      ++courseLines;
+    }
+  }
+  if (lines.failed()) {
     return CatalogueLoad::kReadError;
   }
-  return loaded == declared && !moreLines ? CatalogueLoad::kCountMatches
-                                          : CatalogueLoad::kCountDiffers;
+  fillTables(pending, loaded);
+  return courseLines == declared ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
 }

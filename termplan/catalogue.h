@@ -16,7 +16,8 @@ enum class CatalogueLoad {
 // following non-blank line is one course:
 //   id name hours semester [prerequisite id ...]
 // At most the declared number of courses is loaded; nothing is loaded when the
-// count is missing, not a number or negative.
+// count is missing, not a number or negative. Linear in the catalogue's size:
+// the lines are held until counted, then every table is sized once.
 // REQUIRES: courses and preCourse are empty.
 CatalogueLoad loadCatalogue(std::istream& file);
 
