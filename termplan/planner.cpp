@@ -57,13 +57,16 @@ bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue
 }
 
 void reportUnscheduled(const ScheduleOutcome& outcome, std::ostream& err) {
-  for (Vector<int>::iterator it = outcome.neverTaken.begin(); it != outcome.neverTaken.end();
-       ++it) {
-    err << "未能排课（先修课程无法满足）：" << courses[*it].id << " " << courses[*it].name << '\n';
+  for (int i = 0; i < courseNum; ++i) {
+    if (!outcome.courses[i].taken) {
+      err << "未能排课（先修课程无法满足）：" << courses[i].id << " " << courses[i].name << '\n';
+    }
   }
-  for (Vector<int>::iterator it = outcome.unfinished.begin(); it != outcome.unfinished.end();
+  for (Vector<int>::iterator it = outcome.takingOrder.begin(); it != outcome.takingOrder.end();
        ++it) {
-    err << "未排完（超出第8学期）：" << courses[*it].id << " " << courses[*it].name << '\n';
+    if (!outcome.courses[*it].inFull) {
+      err << "未排完（超出第8学期）：" << courses[*it].id << " " << courses[*it].name << '\n';
+    }
   }
 }
 
