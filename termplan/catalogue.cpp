@@ -50,31 +50,63 @@ bool findCountLine(LineReader& lines, std::string& text) {
 }
 
 // Sizes the tables for `count` courses and reads the pending lines into them.
-void fillTables(Queue<NumberedLine>& pending, int count) {
+void fillTables(Queue<NumberedLine>& pending, int count, Warnings& warnings) {
   Vector<Course> records(count);
   courses.swap(records);
   Vector<Vector<std::string>> lists(count);
   preCourse.swap(lists);
+  Vector<long long> lineNumbers(count);
+  courseLine.swap(lineNumbers);
   courseNum = count;
   for (int i = 0; i < count; ++i) {
-    readCourseLine(pending.front().text, courses[i], preCourse[i]);
+    const NumberedLine& line = pending.front();
+    courseLine[i] = line.number;
+    readCourseLine(line.text, line.number, courses[i], preCourse[i], warnings);
     pending.pop();
   }
+}
+
+// Tells why a count cannot be used; true when it can.
+bool usableCount(NumberRead read, int declared, long long line, Warnings& warnings) {
+  const char* problem = nullptr;
+  if (read == NumberRead::kNotANumber) {
+    problem = "课程总数不是整数";
+  } else if (read == NumberRead::kOutOfRange) {
+    problem = "课程总数超出范围";
+  } else if (declared < 0) {
+    problem = "课程总数为负数";
+  }
+  if (problem != nullptr) {
+    warnings.aboutLine(line) << problem << "，未读入任何课程" << '\n';
+  }
+  return problem == nullptr;
 }
 
 }  // namespace
 
 CatalogueLoad loadCatalogue(std::istream& file) {
-  assert(courses.size() == 0 && preCourse.size() == 0 && "loadCatalogue: the tables hold courses");
+  std::ostream dropped(nullptr);
+  Warnings warnings(dropped);
+  return loadCatalogue(file, warnings);
+}
+
+CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings) {
+  assert(courses.size() == 0 && preCourse.size() == 0 && courseLine.size() == 0 &&
+         "loadCatalogue: the tables hold courses");
   courseNum = 0;
   LineReader lines(file);
   std::string text;
   if (!findCountLine(lines, text)) {
-    return lines.failed() ? CatalogueLoad::kReadError : CatalogueLoad::kCountDiffers;
+    if (lines.failed()) {
+      return CatalogueLoad::kReadError;
+    }
+    warnings.general() << "课程文件中没有课程总数" << '\n';
+    return CatalogueLoad::kCountDiffers;
   }
+  const long long countLine = lines.lineNumber();
   int declared = 0;
   NumberRead count = Fields(text).number(declared);
-  if (count == NumberRead::kNotANumber || count == NumberRead::kOutOfRange || declared < 0) {
+  if (!usableCount(count, declared, countLine, warnings)) {
     return CatalogueLoad::kCountDiffers;
   }
 
@@ -95,6 +127,13 @@ CatalogueLoad loadCatalogue(std::istream& file) {
   if (lines.failed()) {
     return CatalogueLoad::kReadError;
   }
-  fillTables(pending, loaded);
+  if (count == NumberRead::kPartial) {
+    warnings.aboutLine(countLine) << "课程总数不是整数，按" << declared << "读取" << '\n';
+  }
+  if (courseLines != declared) {
+    warnings.aboutLine(countLine) << "课程总数为" << declared << "，但有" << courseLines << "行课程"
+                                  << '\n';
+  }
+  fillTables(pending, loaded, warnings);
   return courseLines == declared ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
 }

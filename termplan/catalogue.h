@@ -4,21 +4,29 @@
 
 #include <istream>
 
+#include "warnings.h"
+
 enum class CatalogueLoad {
   kCountMatches,  // exactly the declared number of course lines
   kCountDiffers,  // the count is missing, not a number or negative, or the lines differ from it
   kReadError,     // the file could not be read to its end
 };
 
-// Appends the catalogue's courses to courses and preCourse and sets courseNum to
-// the number loaded. A UTF-8 byte-order mark at the very start is skipped. The
+// Fills courses, preCourse and courseLine with the catalogue's courses and sets
+// courseNum to the number loaded. A UTF-8 byte-order mark at the very start is skipped. The
 // first item declares the count; the rest of its line is ignored, and each
 // following non-blank line is one course:
 //   id name hours semester [prerequisite id ...]
 // At most the declared number of courses is loaded; nothing is loaded when the
 // count is missing, not a number or negative. Linear in the catalogue's size:
 // the lines are held until counted, then every table is sized once.
-// REQUIRES: courses and preCourse are empty.
+// Tells on `warnings`, with its line number, a count that is missing, not a
+// number or not the number of course lines, and each course line's missing
+// field, number that is not one and negative semester. A read error tells
+// nothing: the caller says that the catalogue could not be read.
+// REQUIRES: courses, preCourse and courseLine are empty.
+CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings);
+// As above, the warnings dropped.
 CatalogueLoad loadCatalogue(std::istream& file);
 
 #endif  // TERMPLAN_CATALOGUE_H_

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "catalogue.h"
+#include "prerequisite_index.h"
 #include "schedule.h"
+#include "schedule_report.h"
 #include "tables.h"
 #include "timetable.h"
+#include "warnings.h"
 
 namespace {
 
@@ -56,20 +59,6 @@ bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue
   }
 }
 
-void reportUnscheduled(const ScheduleOutcome& outcome, std::ostream& err) {
-  for (int i = 0; i < courseNum; ++i) {
-    if (!outcome.courses[i].taken) {
-      err << "未能排课（先修课程无法满足）：" << courses[i].id << " " << courses[i].name << '\n';
-    }
-  }
-  for (Vector<int>::iterator it = outcome.takingOrder.begin(); it != outcome.takingOrder.end();
-       ++it) {
-    if (!outcome.courses[*it].inFull) {
-      err << "未排完（超出第8学期）：" << courses[*it].id << " " << courses[*it].name << '\n';
-    }
-  }
-}
-
 // Asks for output paths until the timetable is saved; false when standard input ends first.
 bool askAndSaveTimetable(std::istream& in, std::ostream& out) {
   out << kOutputPrompt;
@@ -97,7 +86,8 @@ int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
     err << "输入已结束，未能打开课程文件" << '\n';
     return 1;
   }
-  CatalogueLoad load = loadCatalogue(catalogue);
+  Warnings warnings(err);
+  CatalogueLoad load = loadCatalogue(catalogue, warnings);
   catalogue.close();
   if (load == CatalogueLoad::kReadError) {
     err << "\n课程文件读取出错，未生成课表" << '\n';
@@ -107,8 +97,10 @@ int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
     out << "课程总数有误，请检查数据" << '\n';
   }
 
-  ScheduleOutcome outcome = topoSort(out);
-  reportUnscheduled(outcome, err);
+  PrerequisiteIndex index;
+  reportIds(index, warnings);
+  ScheduleOutcome outcome = topoSort(index, out);
+  reportSchedule(index, outcome, warnings);
 
   if (!askAndSaveTimetable(in, out)) {
     err << "\n输入已结束，课表未保存" << '\n';

@@ -8,9 +8,11 @@
 // Asks on `out` for a catalogue path read from `in` (0: "input.txt") until one
 // opens, loads it into the tables, schedules it, asks for an output path (0:
 // "output.txt") until the timetable is saved there, and waits for one more
-// character. Courses left unscheduled, and input that ends before a catalogue
-// opens or the timetable is saved, are reported on `err`. Returns the exit
-// status: 0, or 1 when input ended early or the catalogue could not be read.
+// character. What the catalogue and its schedule left out or did surprisingly
+// is told on `err`, one line each, closed by a count of the courses placed in
+// full; so is input that ends before a catalogue opens or the timetable is
+// saved. Returns the exit status: 0, or 1 when input ended early or the
+// catalogue could not be read.
 // REQUIRES: the tables are as resetTables() leaves them.
 int runPlanner(std::istream& in, std::ostream& out, std::ostream& err);
 

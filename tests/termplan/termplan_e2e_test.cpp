@@ -161,6 +161,66 @@ TEST_F(Termplan, InputEndingBeforeTheTimetableIsSavedFails) {
   }
 }
 
+// Each kind of problem is told once on standard error, with its catalogue line
+// where it has one, and a summary closes the list; standard output and the
+// timetable are what they always were.
+TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
+  const struct {
+    const char* what;
+    std::string catalogue;
+    std::string progress;
+    std::string err;
+  } cases[] = {
+      {"count missing", "", kCountWarning, "课程文件中没有课程总数\n共0门课程，0门完整排入课表\n"},
+      {"count not a number", "two\nA 甲 1 0\n", kCountWarning,
+       "第1行：课程总数不是整数，未读入任何课程\n共0门课程，0门完整排入课表\n"},
+      {"count negative, after a blank line", "\n-2\nA 甲 1 0\n", kCountWarning,
+       "第2行：课程总数为负数，未读入任何课程\n共0门课程，0门完整排入课表\n"},
+      {"count beyond 32 bits", "99999999999\n", kCountWarning,
+       "第1行：课程总数超出范围，未读入任何课程\n共0门课程，0门完整排入课表\n"},
+      {"count not a whole number", "1.5\nA 甲 1 0\n", done("A", "甲"),
+       "第1行：课程总数不是整数，按1读取\n共1门课程，1门完整排入课表\n"},
+      {"count different from the lines", "3\nA 甲 1 0\n\nB 乙 1 0\n",
+       kCountWarning + done("A", "甲") + done("B", "乙"),
+       "第1行：课程总数为3，但有2行课程\n共2门课程，2门完整排入课表\n"},
+      {"fields missing", "3\nA\nB 乙\nC 丙 1\n", done("A", "") + done("B", "乙") + done("C", "丙"),
+       "第2行：缺少课程名\n第3行：缺少周学时\n第4行：缺少开课学期\n共3门课程，3门完整排入课表\n"},
+      {"numbers that are not", "3\nA 甲 x 0\nB 乙 1 2.5\nC 丙 1 99999999999\n",
+       done("A", "甲") + done("C", "丙"),
+       "第2行：周学时不是整数\n第3行：开课学期不是整数\n第4行：开课学期超出范围\n"
+       "第3行：先修课程.5不存在\n未能排课（先修课程无法满足）：B 乙\n未排完（超出第8学期）：C 丙\n"
+       "共3门课程，1门完整排入课表\n"},
+      {"negative semester, after a byte-order mark and blank lines",
+       "\xEF\xBB\xBF\n1\n\nA 甲 1 -2\n", done("A", "甲"),
+       "第4行：开课学期为负数，按0读取\n共1门课程，1门完整排入课表\n"},
+      {"an id twice", "2\nA 甲 1 0\nA 乙 1 0\n", done("A", "甲") + done("A", "乙"),
+       "第3行：课程号A与第2行重复\n共2门课程，2门完整排入课表\n"},
+      {"a prerequisite that names no course", "1\nA 甲 1 0 Z\n", "",
+       "第2行：先修课程Z不存在\n未能排课（先修课程无法满足）：A 甲\n共1门课程，0门完整排入课表\n"},
+      {"a cycle", "2\nP 甲 1 0 Q\nQ 乙 1 0 P\n", "",
+       "未能排课（先修课程无法满足）：P 甲\n未能排课（先修课程无法满足）：Q 乙\n"
+       "共2门课程，0门完整排入课表\n"},
+      {"placed before a prerequisite", "3\nP1 先一 1 6\nP2 先二 1 0\nC 后 1 0 P1 P2\n",
+       done("P1", "先一") + done("P2", "先二") + done("C", "后"),
+       "第4行：C 后 排在第2学期，不晚于先修课程 P1 先一（第7学期）\n共3门课程，3门完整排入课表\n"},
+      {"past the eighth semester", "1\nL 迟 2 8\n", done("L", "迟"),
+       "未排完（超出第8学期）：L 迟\n共1门课程，0门完整排入课表\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun result = runDefault(c.catalogue);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, defaultRun(c.progress));
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+TEST_F(Termplan, ASoundCatalogueThatFitsLeavesStandardErrorEmpty) {
+  ProgramRun result = runDefault(readFile(FIXTURES_DIR "/../../../samples/catalogue.txt"));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+}
+
 TEST_F(Termplan, ExitWaitsForOneMoreCharacterAfterTheOutputLine) {
   // The rest of the output path's line is discarded; the run then ends on the
   // next character or at end of input.
