@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "path_answer.h"
 #include "prerequisite_index.h"
 #include "schedule.h"
 #include "schedule_report.h"
@@ -44,7 +45,8 @@ bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue
   out << "请输入读取文件的位置(输入0读取默认文件):";
   for (bool firstAttempt = true;; firstAttempt = false) {
     std::string path;
-    if (!(in >> path) && !firstAttempt) {
+    PathAnswer answer = readPath(in, path);
+    if (answer == PathAnswer::kEnded && !firstAttempt) {
       return false;
     }
     // An empty path means input ended before the first answer.
@@ -52,7 +54,7 @@ bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue
       out << "读取默认文件" << kDefaultCatalogue;
       path = kDefaultCatalogue;
     }
-    if (openReadable(catalogue, path)) {
+    if (answer != PathAnswer::kTooLong && openReadable(catalogue, path)) {
       return true;
     }
     out << '\n' << path << "不存在！" << '\n';
@@ -64,13 +66,14 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out) {
   out << kOutputPrompt;
   for (;;) {
     std::string path;
-    if (!(in >> path)) {
+    PathAnswer answer = readPath(in, path);
+    if (answer == PathAnswer::kEnded) {
       return false;
     }
     if (path == "0") {
       path = kDefaultTimetable;
     }
-    if (saveTimetable(path)) {
+    if (answer != PathAnswer::kTooLong && saveTimetable(path)) {
       out << "已存储至" << path << '\n';
       return true;
     }

@@ -12,6 +12,7 @@
 #include "dialogue_texts.h"
 #include "expected_timetable.h"
 #include "run_program.h"
+#include "same_bytes.h"
 
 namespace {
 
@@ -105,6 +106,20 @@ TEST_F(Termplan, PathsThatCannotBeReadAreReportedAsMissing) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
   }
+}
+
+TEST_F(Termplan, APathLongerThanAnyPathCanBeIsKeptOnlyInPart) {
+  // 64 KiB of a path are kept; the rest of the token is read and dropped.
+  writeFile(dir.file("real.txt"), "1\nA 语文 1 0\n");
+  const std::string kept(65536, 'a');
+  const std::string keptOutput(65536, 'b');
+  ProgramRun result =
+      run(kept + "tail\nreal.txt\n" + keptOutput + std::string(40000, 'b') + "\n0\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(sameBytes(result.out, kInputPrompt + missing(kept) + done("A", "语文") +
+                                        kOutputPrompt + "\n" + keptOutput + "无法写入！\n" +
+                                        kOutputPrompt + savedTo("output.txt") + kExit));
+  EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
 }
 
 TEST_F(Termplan, AnOutputPathWithANulByteIsNotWritten) {
