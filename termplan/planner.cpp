@@ -1,9 +1,12 @@
 #include "planner.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 
 #include "catalogue.h"
+#include "file_identity.h"
 #include "path_answer.h"
 #include "prerequisite_index.h"
 #include "schedule.h"
@@ -41,7 +44,8 @@ bool openReadable(std::ifstream& file, const std::string& path) {
 }
 
 // Asks for catalogue paths until one opens; false when standard input ends first.
-bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue) {
+bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue,
+                   FileIdentity& identity) {
   out << "请输入读取文件的位置(输入0读取默认文件):";
   for (bool firstAttempt = true;; firstAttempt = false) {
     std::string path;
@@ -55,14 +59,17 @@ bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue
       path = kDefaultCatalogue;
     }
     if (answer != PathAnswer::kTooLong && openReadable(catalogue, path)) {
+      identity = identityOfPath(path);
       return true;
     }
     out << '\n' << path << "不存在！" << '\n';
   }
 }
 
-// Asks for output paths until the timetable is saved; false when standard input ends first.
-bool askAndSaveTimetable(std::istream& in, std::ostream& out) {
+// Asks for output paths until the timetable is saved, saying on `err` why each
+// path could not be written; false when standard input ends first.
+bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
+                         const FileIdentity& catalogue) {
   out << kOutputPrompt;
   for (;;) {
     std::string path;
@@ -73,11 +80,18 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out) {
     if (path == "0") {
       path = kDefaultTimetable;
     }
-    if (answer != PathAnswer::kTooLong && saveTimetable(path)) {
+    // A timetable sent to the console must come after what the console was told.
+    out.flush();
+    SaveResult save = answer == PathAnswer::kTooLong
+                          ? SaveResult{false, std::strerror(ENAMETOOLONG)}
+                          : saveTimetable(path, catalogue);
+    if (save) {
       out << "已存储至" << path << '\n';
       return true;
     }
-    out << '\n' << path << "无法写入！" << '\n' << kOutputPrompt;
+    out << '\n' << path << "无法写入！" << '\n';
+    err << "termplan: cannot write " << path << ": " << save.reason << '\n';
+    out << kOutputPrompt;
   }
 }
 
@@ -85,7 +99,8 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out) {
 
 int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream catalogue;
-  if (!openCatalogue(in, out, catalogue)) {
+  FileIdentity catalogueIdentity;
+  if (!openCatalogue(in, out, catalogue, catalogueIdentity)) {
     err << "输入已结束，未能打开课程文件" << '\n';
     return 1;
   }
@@ -105,7 +120,7 @@ int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
   ScheduleOutcome outcome = topoSort(index, out);
   reportSchedule(index, outcome, warnings);
 
-  if (!askAndSaveTimetable(in, out)) {
+  if (!askAndSaveTimetable(in, out, err, catalogueIdentity)) {
     err << "\n输入已结束，课表未保存" << '\n';
     return 1;
   }

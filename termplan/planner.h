@@ -8,7 +8,8 @@
 // Asks on `out` for a catalogue path read from `in` (0: "input.txt") until one
 // opens, loads it into the tables, schedules it, asks for an output path (0:
 // "output.txt") until the timetable is saved there, and waits for one more
-// character. What the catalogue and its schedule left out or did surprisingly
+// character. An output path that cannot be written, or that names the
+// catalogue, is refused with its reason on `err`, and another is asked for. What the catalogue and its schedule left out or did surprisingly
 // is told on `err`, one line each, closed by a count of the courses placed in
 // full; so is input that ends before a catalogue opens or the timetable is
 // saved. Returns the exit status: 0, or 1 when input ended early or the

@@ -1,6 +1,5 @@
 #include "timetable.h"
 
-#include <fstream>
 #include <iomanip>
 
 #include "tables.h"
@@ -34,16 +33,6 @@ void writeTimetable(std::ostream& file) {
   }
 }
 
-bool saveTimetable(const std::string& path) {
-  // The system would cut the path at a NUL byte and write somewhere else.
-  if (path.find('\0') != std::string::npos) {
-    return false;
-  }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file.is_open()) {
-    return false;
-  }
-  writeTimetable(file);
-  file.close();
-  return !file.fail();
+SaveResult saveTimetable(const std::string& path, const FileIdentity& catalogue) {
+  return saveFile(path, catalogue, writeTimetable);
 }

@@ -3,6 +3,7 @@
 // that ends early, lost output and the exit status. Scheduling and loading are
 // held in-process in planner_test.cpp.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -93,6 +94,112 @@ TEST_F(Termplan, UnwritableOutputIsReportedAndAnotherPathAsked) {
   }
 }
 
+TEST_F(Termplan, TheCatalogueIsNeverWrittenOver) {
+  const std::string catalogue = "1\nA 甲 1 0\n";
+  writeFile(dir.file("c.txt"), catalogue);
+  std::filesystem::create_symlink("c.txt", dir.file("link.txt"));
+  std::filesystem::create_hard_link(dir.file("c.txt"), dir.file("hard.txt"));
+  const std::string spellings[] = {"c.txt", "./c.txt", "link.txt", "hard.txt", dir.file("c.txt")};
+  for (const std::string& spelling : spellings) {
+    SCOPED_TRACE(spelling);
+    ProgramRun result = run("c.txt\n" + spelling + "\n0\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, kInputPrompt + done("A", "甲") + kOutputPrompt + "\n" + spelling +
+                              "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+    EXPECT_EQ(result.err, "termplan: cannot write " + spelling + ": it is the catalogue being read\n");
+    EXPECT_EQ(readFile(dir.file("c.txt")), catalogue);
+    EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+  }
+}
+
+TEST_F(Termplan, AFailedSaveLeavesTheOldFileAsItWas) {
+  // A timetable is about 10 KiB, so the file-size limit stops it as a full disk would.
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  writeFile(dir.file("out.txt"), "last term's timetable\n");
+  RunOptions options;
+  options.input = "0\nout.txt\n";
+  options.workingDirectory = dir.path();
+  options.fileSizeLimitBytes = 4096;
+  ProgramRun result = runProgram(PROGRAM_PATH, options);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt +
+                            "\nout.txt无法写入！\n" + kOutputPrompt);
+  EXPECT_EQ(result.err,
+            "termplan: cannot write out.txt: File too large\n\n输入已结束，课表未保存\n");
+  EXPECT_EQ(readFile(dir.file("out.txt")), "last term's timetable\n");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"input.txt", "out.txt"}));
+}
+
+TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
+  namespace fs = std::filesystem;
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  writeFile(dir.file("shared.txt"), "old\n");
+  fs::permissions(dir.file("shared.txt"), fs::perms::owner_read | fs::perms::owner_write |
+                                              fs::perms::group_read);
+  writeFile(dir.file("target.txt"), "old\n");
+  fs::create_symlink("target.txt", dir.file("link.txt"));
+  fs::create_symlink("made-by-link.txt", dir.file("dangling.txt"));
+  const std::string expected = ExpectedTimetable().set(0, 0, 0, "甲A").bytes();
+  for (const char* path : {"shared.txt", "link.txt", "dangling.txt", "new.txt"}) {
+    ProgramRun result = run(std::string("0\n") + path + "\n");
+    EXPECT_EQ(result.exitCode, 0) << path;
+  }
+  EXPECT_EQ(fs::status(dir.file("shared.txt")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(timetable("shared.txt"), expected);
+  EXPECT_TRUE(fs::is_symlink(dir.file("link.txt")));
+  EXPECT_EQ(timetable("target.txt"), expected);
+  EXPECT_TRUE(fs::is_symlink(dir.file("dangling.txt")));
+  EXPECT_EQ(timetable("made-by-link.txt"), expected);
+  // A plain create: 0666 less the umask, which the program inherits from here.
+  mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(fs::status(dir.file("new.txt")).permissions(),
+            static_cast<fs::perms>(0666 & ~mask));
+  EXPECT_EQ(timetable("new.txt"), expected);
+}
+
+TEST_F(Termplan, ATimetableSentToTheConsoleComesWholeAndInOrder) {
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  ProgramRun result = run("0\n/dev/stdout\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(sameBytes(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") +
+                                        kOutputPrompt +
+                                        ExpectedTimetable().set(0, 0, 0, "甲A").bytes() +
+                                        savedTo("/dev/stdout") + kExit));
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Termplan, WhyAnOutputPathCannotBeWrittenIsToldOnStandardError) {
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  std::filesystem::create_directory(dir.file("folder"));
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"no/such/dir/out.txt", "No such file or directory"},
+      {"input.txt/out.txt", "Not a directory"},
+      {"folder", "Is a directory"},
+      {"/dev/full", "No space left on device"},
+      {std::string("out.txt\0junk", 12), "the path holds a NUL byte"},
+      {std::string(70000, 'x'), "File name too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ProgramRun result = run("0\n" + c.path + "\n0\n");
+    std::string shown = c.path.substr(0, 65536);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt + "\n" +
+                              shown + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+    EXPECT_EQ(result.err, "termplan: cannot write " + shown + ": " + c.reason + "\n");
+  }
+}
+
 TEST_F(Termplan, PathsThatCannotBeReadAreReportedAsMissing) {
   writeFile(dir.file("real.txt"), "1\nA 语文 1 0\n");
   std::filesystem::create_directory(dir.file("folder"));
@@ -172,7 +279,10 @@ TEST_F(Termplan, InputEndingBeforeTheTimetableIsSavedFails) {
     ProgramRun result = run(input);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.find("已存储至"), std::string::npos);
-    EXPECT_EQ(result.err, "\n输入已结束，课表未保存\n");
+    std::string whyNotWritten =
+        input == "0\n" ? ""
+                       : "termplan: cannot write no/such/dir/out.txt: No such file or directory\n";
+    EXPECT_EQ(result.err, whyNotWritten + "\n输入已结束，课表未保存\n");
   }
 }
 
