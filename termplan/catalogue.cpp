@@ -49,8 +49,10 @@ bool findCountLine(LineReader& lines, std::string& text) {
   return false;
 }
 
-// Sizes the tables for `count` courses and reads the pending lines into them.
-void fillTables(Queue<NumberedLine>& pending, int count, Warnings& warnings) {
+// Sizes the tables for `count` courses and reads the pending lines into them,
+// keeping in `parsing` the line in hand (0 while none is).
+void fillTables(Queue<NumberedLine>& pending, int count, Warnings& warnings, long long& parsing) {
+  parsing = 0;
   Vector<Course> records(count);
   courses.swap(records);
   Vector<Vector<std::string>> lists(count);
@@ -60,6 +62,7 @@ void fillTables(Queue<NumberedLine>& pending, int count, Warnings& warnings) {
   courseNum = count;
   for (int i = 0; i < count; ++i) {
     const NumberedLine& line = pending.front();
+    parsing = line.number;
     courseLine[i] = line.number;
     readCourseLine(line.text, line.number, courses[i], preCourse[i], warnings);
     pending.pop();
@@ -82,19 +85,9 @@ bool usableCount(NumberRead read, int declared, long long line, Warnings& warnin
   return problem == nullptr;
 }
 
-}  // namespace
-
-CatalogueLoad loadCatalogue(std::istream& file) {
-  std::ostream dropped(nullptr);
-  Warnings warnings(dropped);
-  return loadCatalogue(file, warnings);
-}
-
-CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings) {
-  assert(courses.size() == 0 && preCourse.size() == 0 && courseLine.size() == 0 &&
-         "loadCatalogue: the tables hold courses");
-  courseNum = 0;
-  LineReader lines(file);
+// Reads the count and the course lines, then fills the tables; `parsing` is
+// as fillTables keeps it, and -1 while lines are still being read.
+CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& parsing) {
   std::string text;
   if (!findCountLine(lines, text)) {
     if (lines.failed()) {
@@ -134,6 +127,27 @@ CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings) {
     warnings.aboutLine(countLine) << "课程总数为" << declared << "，但有" << courseLines << "行课程"
                                   << '\n';
   }
-  fillTables(pending, loaded, warnings);
+  fillTables(pending, loaded, warnings, parsing);
   return courseLines == declared ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
+}
+
+}  // namespace
+
+CatalogueLoad loadCatalogue(std::istream& file) {
+  std::ostream dropped(nullptr);
+  Warnings warnings(dropped);
+  return loadCatalogue(file, warnings);
+}
+
+CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings) {
+  assert(courses.size() == 0 && preCourse.size() == 0 && courseLine.size() == 0 &&
+         "loadCatalogue: the tables hold courses");
+  courseNum = 0;
+  LineReader lines(file);
+  long long parsing = -1;
+  try {
+    return readCatalogue(lines, warnings, parsing);
+  } catch (const std::bad_alloc&) {
+    throw CatalogueOutOfMemory(parsing < 0 ? lines.lineNumber() + 1 : parsing);
+  }
 }

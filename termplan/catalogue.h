@@ -3,6 +3,7 @@
 #define TERMPLAN_CATALOGUE_H_
 
 #include <istream>
+#include <new>
 
 #include "warnings.h"
 
@@ -10,6 +11,19 @@ enum class CatalogueLoad {
   kCountMatches,  // exactly the declared number of course lines
   kCountDiffers,  // the count is missing, not a number or negative, or the lines differ from it
   kReadError,     // the file could not be read to its end
+};
+
+// Thrown by loadCatalogue when memory runs out, so that no course is taken
+// with a field read short.
+class CatalogueOutOfMemory : public std::bad_alloc {
+ public:
+  explicit CatalogueOutOfMemory(long long line) : line_(line) {}
+  // The catalogue line being read; 0 when memory ran out between lines.
+  long long line() const { return line_; }
+  const char* what() const noexcept override { return "out of memory reading the catalogue"; }
+
+ private:
+  long long line_;
 };
 
 // Fills courses, preCourse and courseLine with the catalogue's courses and sets
@@ -23,7 +37,8 @@ enum class CatalogueLoad {
 // Tells on `warnings`, with its line number, a count that is missing, not a
 // number or not the number of course lines, and each course line's missing
 // field, number that is not one and negative semester. A read error tells
-// nothing: the caller says that the catalogue could not be read.
+// nothing: the caller says that the catalogue could not be read. Throws
+// CatalogueOutOfMemory when memory runs out.
 // REQUIRES: courses, preCourse and courseLine are empty.
 CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings);
 // As above, the warnings dropped.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <string>
 
 #include "catalogue.h"
@@ -95,9 +96,8 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
   }
 }
 
-}  // namespace
-
-int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
+// The whole run; `stage` says what it was doing, for a failure to name.
+int plan(std::istream& in, std::ostream& out, std::ostream& err, const char*& stage) {
   std::ifstream catalogue;
   FileIdentity catalogueIdentity;
   if (!openCatalogue(in, out, catalogue, catalogueIdentity)) {
@@ -115,18 +115,39 @@ int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
     out << "课程总数有误，请检查数据" << '\n';
   }
 
+  stage = " while scheduling";
   PrerequisiteIndex index;
   reportIds(index, warnings);
   ScheduleOutcome outcome = topoSort(index, out);
   reportSchedule(index, outcome, warnings);
 
+  stage = " while saving the timetable";
   if (!askAndSaveTimetable(in, out, err, catalogueIdentity)) {
     err << "\n输入已结束，课表未保存" << '\n';
     return 1;
   }
+  stage = "";
   in.clear();
   in.ignore(1024, '\n');
   out << '\n' << "Enter to Exit" << std::flush;
   in.get();
   return 0;
+}
+
+}  // namespace
+
+int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
+  const char* stage = "";
+  try {
+    return plan(in, out, err, stage);
+  } catch (const CatalogueOutOfMemory& failure) {
+    err << "termplan: out of memory reading the catalogue";
+    if (failure.line() > 0) {
+      err << " at line " << failure.line();
+    }
+    err << '\n';
+  } catch (const std::bad_alloc&) {
+    err << "termplan: out of memory" << stage << '\n';
+  }
+  return 1;
 }

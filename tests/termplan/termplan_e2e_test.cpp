@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -344,6 +346,45 @@ TEST_F(Termplan, ASoundCatalogueThatFitsLeavesStandardErrorEmpty) {
   ProgramRun result = runDefault(readFile(FIXTURES_DIR "/../../../samples/catalogue.txt"));
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err, "");
+}
+
+// A name, an id or a prerequisite too long for memory ends the run with one
+// line, and no course is taken with a field read short.
+TEST_F(Termplan, RunningOutOfMemoryWhileReadingTheCatalogueIsTold) {
+  if (!addressSpaceCanBeLimited()) {
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
+  }
+  // A sparse file: the hole reads as NUL bytes, which are no whitespace.
+  auto withHole = [this](const std::string& name, const std::string& before,
+                         const std::string& after) {
+    const std::uintmax_t kHoleBytes = 64 << 20;
+    writeFile(dir.file(name), before);
+    std::filesystem::resize_file(dir.file(name), before.size() + kHoleBytes);
+    std::ofstream(dir.file(name), std::ios::app | std::ios::binary) << after;
+    return name;
+  };
+  const struct {
+    std::string path;
+    const char* err;
+  } cases[] = {
+      {"/dev/zero", "termplan: out of memory reading the catalogue at line 1\n"},
+      {withHole("name.txt", "1\nA ", " 1 0\n"),
+       "termplan: out of memory reading the catalogue at line 2\n"},
+      {withHole("prerequisite.txt", "2\nA 甲 1 0\nB 乙 1 0 ", "\n"),
+       "termplan: out of memory reading the catalogue at line 3\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    RunOptions options;
+    options.input = c.path + "\n0\n";
+    options.workingDirectory = dir.path();
+    options.addressSpaceLimitBytes = 32 << 20;
+    ProgramRun result = runProgram(PROGRAM_PATH, options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, kInputPrompt);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_FALSE(fileExists(dir.file("output.txt")));
+  }
 }
 
 TEST_F(Termplan, ExitWaitsForOneMoreCharacterAfterTheOutputLine) {
