@@ -11,34 +11,19 @@
 namespace {
 
 // The first slot of `v`, for the standard algorithms; null when it is empty.
-template <typename T>
-T* slots(Vector<T>& v) {
+int* slots(Vector<int>& v) {
   return v.size() == 0 ? nullptr : &v[0];
 }
 
-// Orders positions by the strings they stand for, equal strings by position.
-class ByText {
- public:
-  explicit ByText(const Vector<const std::string*>& text) : text_(text) {}
-  bool operator()(int a, int b) const {
-    int order = text_[a]->compare(*text_[b]);
-    return order != 0 ? order < 0 : a < b;
-  }
-  bool operator()(int a, const std::string& b) const { return *text_[a] < b; }
-  bool operator()(const std::string& a, int b) const { return a < *text_[b]; }
+// Course indices by id, equal ids by index, so the first of a run of equal
+// ids is the first course with that id.
+bool comesBefore(int a, int b) {
+  int order = courses[a].id.compare(courses[b].id);
+  return order != 0 ? order < 0 : a < b;
+}
 
- private:
-  const Vector<const std::string*>& text_;
-};
-
-// Positions 0 ... n - 1 sorted by their text.
-Vector<int> sortedPositions(const Vector<const std::string*>& text) {
-  Vector<int> order(text.size());
-  for (int i = 0; i < order.size(); ++i) {
-    order[i] = i;
-  }
-  std::sort(slots(order), slots(order) + order.size(), ByText(text));
-  return order;
+bool idBelow(int course, const std::string& id) {
+  return courses[course].id < id;
 }
 
 }  // namespace
@@ -53,48 +38,57 @@ PrerequisiteIndex::PrerequisiteIndex()
       throw std::bad_alloc();
     }
   }
-  const int entries = static_cast<int>(total);
-  listStart_[courseNum] = entries;
+  listStart_[courseNum] = static_cast<int>(total);
 
-  Vector<const std::string*> entryText(entries);
-  Vector<int> owner(entries);
+  Vector<int> byId(courseNum);
+  for (int c = 0; c < courseNum; ++c) {
+    byId[c] = c;
+  }
+  std::sort(slots(byId), slots(byId) + courseNum, comesBefore);
+  for (int i = 0; i < courseNum; ++i) {
+    bool repeats = i > 0 && courses[byId[i - 1]].id == courses[byId[i]].id;
+    firstWithId_[byId[i]] = repeats ? firstWithId_[byId[i - 1]] : byId[i];
+  }
+
+  // Each entry's course, found among the sorted ids, then the entries grouped
+  // by it in one counting pass, which keeps catalogue order within a group.
+  Vector<int> named(listStart_[courseNum]);
+  Vector<int> groupStart(courseNum + 1, 0);
+  const int* first = slots(byId);
+  const int* last = first + courseNum;
   for (int j = 0; j < courseNum; ++j) {
     for (int k = 0; k < preCourse[j].size(); ++k) {
-      entryText[listStart_[j] + k] = &preCourse[j][k];
-      owner[listStart_[j] + k] = j;
-    }
-  }
-  Vector<int> byId = sortedPositions(entryText);
-  Vector<int> sortedOwners(entries);
-  for (int p = 0; p < entries; ++p) {
-    sortedOwners[p] = owner[byId[p]];
-  }
-  dependents_.swap(sortedOwners);
-
-  const int* first = slots(byId);
-  const int* last = first + entries;
-  for (int c = 0; c < courseNum; ++c) {
-    begin_[c] = static_cast<int>(std::lower_bound(first, last, courses[c].id, ByText(entryText)) - first);
-    end_[c] = static_cast<int>(std::upper_bound(first, last, courses[c].id, ByText(entryText)) - first);
-  }
-
-  Vector<const std::string*> courseText(courseNum);
-  for (int c = 0; c < courseNum; ++c) {
-    courseText[c] = &courses[c].id;
-  }
-  Vector<int> coursesById = sortedPositions(courseText);
-  Vector<int> named(entries, -1);
-  for (int i = 0; i < courseNum; ++i) {
-    int c = coursesById[i];
-    bool repeats = i > 0 && courses[coursesById[i - 1]].id == courses[c].id;
-    firstWithId_[c] = repeats ? firstWithId_[coursesById[i - 1]] : c;
-    if (!repeats) {
-      for (int p = begin_[c]; p < end_[c]; ++p) {
-        named[byId[p]] = c;
+      const std::string& id = preCourse[j][k];
+      const int* found = std::lower_bound(first, last, id, idBelow);
+      int course = found != last && courses[*found].id == id ? *found : -1;
+      named[listStart_[j] + k] = course;
+      if (course >= 0) {
+        ++groupStart[course + 1];
       }
     }
   }
+  for (int c = 0; c < courseNum; ++c) {
+    groupStart[c + 1] += groupStart[c];
+  }
+  Vector<int> filled(courseNum);
+  for (int c = 0; c < courseNum; ++c) {
+    filled[c] = groupStart[c];
+  }
+  Vector<int> dependents(groupStart[courseNum]);
+  for (int j = 0; j < courseNum; ++j) {
+    for (int k = 0; k < preCourse[j].size(); ++k) {
+      int course = named[listStart_[j] + k];
+      if (course >= 0) {
+        dependents[filled[course]++] = j;
+      }
+    }
+  }
+  for (int c = 0; c < courseNum; ++c) {
+    begin_[c] = groupStart[firstWithId_[c]];
+    end_[c] = groupStart[firstWithId_[c] + 1];
+  }
   named_.swap(named);
+  dependents_.swap(dependents);
 }
 
 EntryRange PrerequisiteIndex::entriesNaming(int course) const {
@@ -103,7 +97,7 @@ EntryRange PrerequisiteIndex::entriesNaming(int course) const {
 }
 
 int PrerequisiteIndex::dependentAt(int position) const {
-  assert(0 <= position && position < entries() &&
+  assert(0 <= position && position < namingEntries() &&
          "PrerequisiteIndex::dependentAt: no such entry");
   return dependents_[position];
 }

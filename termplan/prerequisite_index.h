@@ -1,12 +1,12 @@
-// Which prerequisite entries name which course, found once by sorting them, so
-// that placing a course reaches the courses waiting for it without a scan of
-// every entry, and so that unknown and repeated ids can be told.
+// Which prerequisite entries name which course, found once, so that placing a
+// course reaches the courses waiting for it without a scan of every entry, and
+// so that unknown and repeated ids can be told.
 #ifndef TERMPLAN_PREREQUISITE_INDEX_H_
 #define TERMPLAN_PREREQUISITE_INDEX_H_
 
 #include "vector.h"
 
-// Positions [begin, end) in the index's order of entries.
+// Positions [begin, end) among the entries that name a course.
 struct EntryRange {
   int begin;
   int end;
@@ -15,8 +15,8 @@ struct EntryRange {
 class PrerequisiteIndex {
  public:
   // Indexes courses and preCourse as they stand, in (courses + entries) times
-  // log(entries) string comparisons. Throws std::bad_alloc when the entries
-  // are more than an int can count.
+  // log(courses) id comparisons. Throws std::bad_alloc when the entries are
+  // more than an int can count.
   PrerequisiteIndex();
 
   // REQUIRES: 0 <= course < courseNum.
@@ -25,9 +25,10 @@ class PrerequisiteIndex {
   // Courses sharing an id share the range.
   EntryRange entriesNaming(int course) const;
   // The course whose list holds the entry at `position`.
-  // REQUIRES: 0 <= position < entries().
+  // REQUIRES: 0 <= position < namingEntries().
   int dependentAt(int position) const;
-  int entries() const { return dependents_.size(); }
+  // The number of entries that name a course.
+  int namingEntries() const { return dependents_.size(); }
 
   // The first course with courses[course].id: itself unless the id is repeated.
   // REQUIRES: 0 <= course < courseNum.
@@ -37,10 +38,11 @@ class PrerequisiteIndex {
   int courseNamed(int dependent, int k) const;
 
  private:
-  // Invariants: dependents_ holds every entry's course, sorted by the entry's
-  // id, equal ids in catalogue order; begin_[c], end_[c] bound the entries
-  // equal to courses[c].id. listStart_[j] + k is the catalogue-order number of
-  // entry k of course j, and named_ is indexed by it.
+  // Invariants: dependents_ holds the course of every entry that names a
+  // course, grouped by the first course with that id, in catalogue order
+  // within a group; begin_[c], end_[c] bound the group of courses[c].id.
+  // listStart_[j] + k is the catalogue-order number of entry k of course j,
+  // and named_ is indexed by it.
   Vector<int> dependents_;
   Vector<int> begin_;
   Vector<int> end_;

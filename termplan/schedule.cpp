@@ -115,7 +115,7 @@ ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress)
   // Per id (at its first course), the end of the entries naming it that may
   // still count. An entry whose course was released counts for nothing more,
   // and is dropped when next met, so a repeated id walks only live entries.
-  Vector<int> waiting(index.entries());
+  Vector<int> waiting(index.namingEntries());
   for (int p = 0; p < waiting.size(); ++p) {
     waiting[p] = index.dependentAt(p);
   }
