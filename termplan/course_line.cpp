@@ -78,6 +78,7 @@ void readCourseLine(const std::string& line, long long number, Course& course,
                     Vector<std::string>& prerequisites, Warnings& warnings) {
   assert(prerequisites.size() == 0 && "readCourseLine: the prerequisite list is not empty");
   Fields fields(line);
+  assert(fields.tokensLeft() > 0 && "readCourseLine: the line is blank");
   readFields(fields, number, course, prerequisites, warnings);
   // The grid has no semester before the first.
   if (course.term < 0) {

@@ -29,6 +29,8 @@ class PrerequisiteIndex {
   int dependentAt(int position) const;
   // The number of entries that name a course.
   int namingEntries() const { return dependents_.size(); }
+  // The number of courses indexed, which is courseNum while the tables stand.
+  int indexedCourses() const { return firstWithId_.size(); }
 
   // The first course with courses[course].id: itself unless the id is repeated.
   // REQUIRES: 0 <= course < courseNum.

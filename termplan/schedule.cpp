@@ -103,6 +103,7 @@ int arrangeCourse(int index, std::ostream& progress) {
 }
 
 ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress) {
+  assert(index.indexedCourses() == courseNum && "topoSort: the index is of other tables");
   ScheduleOutcome outcome{Vector<CourseOutcome>(courseNum), Vector<int>(courseNum)};
   Queue<int> ready;
   Vector<int> inDegree(courseNum);

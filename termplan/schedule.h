@@ -23,9 +23,9 @@ struct ScheduleOutcome {
 // Takes the courses in breadth-first prerequisite order, placing each with
 // arrangeCourse and pushing each released course to the semester after the
 // prerequisite that released it. Releases visit the entries naming the placed
-// course's id in catalogue order, so the order and the semesters are those of
-// a scan over every entry; a course's entries count once each, and a repeated
-// id satisfies them again. Linear in the courses and entries.
+// course's id in catalogue order, as a scan over every entry would: a
+// prerequisite listed twice counts twice, and each course of a shared id counts
+// again for every entry naming it. Linear in the courses and entries.
 // REQUIRES: `index` was built from the tables as they stand.
 ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress);
 // As above, over an index built for the call.

@@ -1,5 +1,7 @@
 #include "schedule_report.h"
 
+#include <cassert>
+
 #include "tables.h"
 
 namespace {
@@ -65,6 +67,7 @@ void reportPlacedTooEarly(const PrerequisiteIndex& index, const ScheduleOutcome&
 }  // namespace
 
 void reportIds(const PrerequisiteIndex& index, Warnings& warnings) {
+  assert(index.indexedCourses() == courseNum && "reportIds: the index is of other tables");
   for (int i = 0; i < courseNum; ++i) {
     int first = index.firstWithId(i);
     if (first != i) {
@@ -81,6 +84,8 @@ void reportIds(const PrerequisiteIndex& index, Warnings& warnings) {
 
 void reportSchedule(const PrerequisiteIndex& index, const ScheduleOutcome& outcome,
                     Warnings& warnings) {
+  assert(index.indexedCourses() == courseNum && outcome.courses.size() == courseNum &&
+         "reportSchedule: the index or the outcome is of other tables");
   reportNeverTaken(outcome, warnings);
   reportUnfinished(outcome, warnings);
   reportPlacedTooEarly(index, outcome, warnings);
