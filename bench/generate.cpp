@@ -2,6 +2,7 @@
 // same arguments on every machine (a fixed-seed mt19937, reduced by modulo).
 //   bench_generate twinserve|listmeet|heapmerge NUMBERS SEED
 //   bench_generate termplan COURSES SEED
+//   bench_generate termplan-prerequisites PREREQUISITES SEED
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +67,21 @@ void termplan(int n, Numbers& numbers) {
   }
 }
 
+// Eight one-period courses, then one course that lists PREREQUISITES of them,
+// drawn at random, so ids repeat within its list.
+void termplanPrerequisites(int n, Numbers& numbers) {
+  const int kListed = 8;
+  std::printf("%d\n", kListed + 1);
+  for (int i = 0; i < kListed; ++i) {
+    std::printf("P%d 先修%d 1 0\n", i, i);
+  }
+  std::printf("C 课程 2 0");
+  for (int p = 0; p < n; ++p) {
+    std::printf(" P%lld", numbers.between(0, kListed - 1));
+  }
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +100,8 @@ int main(int argc, char** argv) {
     heapmerge(n, numbers);
   } else if (program == "termplan") {
     termplan(n, numbers);
+  } else if (program == "termplan-prerequisites") {
+    termplanPrerequisites(n, numbers);
   } else {
     std::fprintf(stderr, "bench_generate: unknown program %s\n", argv[1]);
     return 2;

@@ -1,95 +1,153 @@
 #include "catalogue.h"
 
 #include <cassert>
-#include <limits>
-#include <sstream>
 #include <string>
+#include <utility>
 
+#include "course_line.h"
+#include "fields.h"
+#include "line_reader.h"
+#include "list.h"
 #include "tables.h"
 
 namespace {
 
+// A course line held until the number of courses is known, so that every
+// table is sized once instead of grown five slots at a time.
+struct NumberedLine {
+  long long number;
+  std::string text;
+};
+
 bool isBlank(const std::string& line) {
-  return line.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-}
-
-// Fields are read in turn until one fails; a failed number reads as 0 (or as the
-// nearest 32-bit limit when out of range) and stops the line, so its prerequisites
-// are not recorded.
-void parseCourseLine(const std::string& line, Course& course, Vector<std::string>& prerequisites) {
-  std::istringstream fields(line);
-  fields >> course.id >> course.name >> course.hours >> course.term;
-  while (!fields.eof()) {
-    std::string id;
-    if (!(fields >> id)) {
-      break;
-    }
-    prerequisites.push_back(id);
-  }
-  // The grid has no semester before the first.
-  if (course.term < 0) {
-    course.term = 0;
-  }
-}
-
-// Skips a UTF-8 byte-order mark at the start of `file`, which many editors write;
-// anything else is left unread.
-void skipByteOrderMark(std::istream& file) {
-  static const char kMark[] = "\xEF\xBB\xBF";
-  int matched = 0;
-  while (matched < 3 && file.peek() == std::char_traits<char>::to_int_type(kMark[matched])) {
-    file.get();
-    ++matched;
-  }
-  if (matched < 3) {
-    for (; matched > 0; --matched) {
-      file.unget();
+  for (char c : line) {
+    if (!isFieldSpace(c)) {
+      return false;
     }
   }
+  return true;
 }
 
-// True when a non-blank line remains.
-bool hasMoreCourseLines(std::istream& file) {
-  std::string line;
-  while (std::getline(file, line)) {
-    if (!isBlank(line)) {
+// Many editors write a UTF-8 byte-order mark at the start of a file.
+void dropByteOrderMark(std::string& firstLine) {
+  static const std::string kMark = "\xEF\xBB\xBF";
+  if (firstLine.compare(0, kMark.size(), kMark) == 0) {
+    firstLine.erase(0, kMark.size());
+  }
+}
+
+// Reads lines until one is not blank; false when none is left.
+bool findCountLine(LineReader& lines, std::string& text) {
+  while (lines.next(text)) {
+    if (lines.lineNumber() == 1) {
+      dropByteOrderMark(text);
+    }
+    if (!isBlank(text)) {
       return true;
     }
   }
   return false;
 }
 
+// Sizes the tables for `count` courses and reads the pending lines into them,
+// keeping in `parsing` the line in hand (0 while none is).
+void fillTables(Queue<NumberedLine>& pending, int count, Warnings& warnings, long long& parsing) {
+  parsing = 0;
+  Vector<Course> records(count);
+  courses.swap(records);
+  Vector<Vector<std::string>> lists(count);
+  preCourse.swap(lists);
+  Vector<long long> lineNumbers(count);
+  courseLine.swap(lineNumbers);
+  courseNum = count;
+  for (int i = 0; i < count; ++i) {
+    const NumberedLine& line = pending.front();
+    parsing = line.number;
+    courseLine[i] = line.number;
+    readCourseLine(line.text, line.number, courses[i], preCourse[i], warnings);
+    pending.pop();
+  }
+}
+
+// Tells why a count cannot be used; true when it can.
+bool usableCount(NumberRead read, int declared, long long line, Warnings& warnings) {
+  const char* problem = nullptr;
+  if (read == NumberRead::kNotANumber) {
+    problem = "课程总数不是整数";
+  } else if (read == NumberRead::kOutOfRange) {
+    problem = "课程总数超出范围";
+  } else if (declared < 0) {
+    problem = "课程总数为负数";
+  }
+  if (problem != nullptr) {
+    warnings.aboutLine(line) << problem << "，未读入任何课程" << '\n';
+  }
+  return problem == nullptr;
+}
+
+// Reads the count and the course lines, then fills the tables; `parsing` is
+// as fillTables keeps it, and -1 while lines are still being read.
+CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& parsing) {
+  std::string text;
+  if (!findCountLine(lines, text)) {
+    if (lines.failed()) {
+      return CatalogueLoad::kReadError;
+    }
+    warnings.general() << "课程文件中没有课程总数" << '\n';
+    return CatalogueLoad::kCountDiffers;
+  }
+  const long long countLine = lines.lineNumber();
+  int declared = 0;
+  NumberRead count = Fields(text).number(declared);
+  if (!usableCount(count, declared, countLine, warnings)) {
+    return CatalogueLoad::kCountDiffers;
+  }
+
+  Queue<NumberedLine> pending;
+  int loaded = 0;
+  while (loaded < declared && lines.next(text)) {
+    if (!isBlank(text)) {
+      pending.push(NumberedLine{lines.lineNumber(), std::move(text)});
+      ++loaded;
+    }
+  }
+  long long courseLines = loaded;
+  while (lines.next(text)) {
+    if (!isBlank(text)) {
+      ++courseLines;
+    }
+  }
+  if (lines.failed()) {
+    return CatalogueLoad::kReadError;
+  }
+  if (count == NumberRead::kPartial) {
+    warnings.aboutLine(countLine) << "课程总数不是整数，按" << declared << "读取" << '\n';
+  }
+  if (courseLines != declared) {
+    warnings.aboutLine(countLine) << "课程总数为" << declared << "，但有" << courseLines << "行课程"
+                                  << '\n';
+  }
+  fillTables(pending, loaded, warnings, parsing);
+  return courseLines == declared ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
+}
+
 }  // namespace
 
 CatalogueLoad loadCatalogue(std::istream& file) {
-  assert(courses.size() == 0 && preCourse.size() == 0 && "loadCatalogue: the tables hold courses");
-  courseNum = 0;
-  skipByteOrderMark(file);
-  int declared = 0;
-  if (!(file >> declared) || declared < 0) {
-    return file.bad() ? CatalogueLoad::kReadError : CatalogueLoad::kCountDiffers;
-  }
-  file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  std::ostream dropped(nullptr);
+  Warnings warnings(dropped);
+  return loadCatalogue(file, warnings);
+}
 
-  int loaded = 0;
-  std::string line;
-  while (loaded < declared && std::getline(file, line)) {
-    if (isBlank(line)) {
-      continue;
-    }
-    Course course;
-    Vector<std::string> prerequisites;
-    parseCourseLine(line, course, prerequisites);
-    courses.push_back(course);
-    preCourse.push_back(prerequisites);
-    ++loaded;
+CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings) {
+  assert(courses.size() == 0 && preCourse.size() == 0 && courseLine.size() == 0 &&
+         "loadCatalogue: the tables hold courses");
+  courseNum = 0;
+  LineReader lines(file);
+  long long parsing = -1;
+  try {
+    return readCatalogue(lines, warnings, parsing);
+  } catch (const std::bad_alloc&) {
+    throw CatalogueOutOfMemory(parsing < 0 ? lines.lineNumber() + 1 : parsing);
   }
-  courseNum = loaded;
-  bool moreLines = hasMoreCourseLines(file);
-  // A failed read (or a line too long for memory) stops getline as the end of the file would.
-  if (file.bad()) {
-    return CatalogueLoad::kReadError;
-  }
-  return loaded == declared && !moreLines ? CatalogueLoad::kCountMatches
-                                          : CatalogueLoad::kCountDiffers;
 }

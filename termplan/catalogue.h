@@ -3,6 +3,9 @@
 #define TERMPLAN_CATALOGUE_H_
 
 #include <istream>
+#include <new>
+
+#include "warnings.h"
 
 enum class CatalogueLoad {
   kCountMatches,  // exactly the declared number of course lines
@@ -10,14 +13,35 @@ enum class CatalogueLoad {
   kReadError,     // the file could not be read to its end
 };
 
-// Appends the catalogue's courses to courses and preCourse and sets courseNum to
-// the number loaded. A UTF-8 byte-order mark at the very start is skipped. The
+// Thrown by loadCatalogue when memory runs out, so that no course is taken
+// with a field read short.
+class CatalogueOutOfMemory : public std::bad_alloc {
+ public:
+  explicit CatalogueOutOfMemory(long long line) : line_(line) {}
+  // The catalogue line being read; 0 when memory ran out between lines.
+  long long line() const { return line_; }
+  const char* what() const noexcept override { return "out of memory reading the catalogue"; }
+
+ private:
+  long long line_;
+};
+
+// Fills courses, preCourse and courseLine with the catalogue's courses and sets
+// courseNum to the number loaded. A UTF-8 byte-order mark at the very start is skipped. The
 // first item declares the count; the rest of its line is ignored, and each
 // following non-blank line is one course:
 //   id name hours semester [prerequisite id ...]
 // At most the declared number of courses is loaded; nothing is loaded when the
-// count is missing, not a number or negative.
-// REQUIRES: courses and preCourse are empty.
+// count is missing, not a number or negative. Linear in the catalogue's size:
+// the lines are held until counted, then every table is sized once.
+// Tells on `warnings`, with its line number, a count that is missing, not a
+// number or not the number of course lines, and each course line's missing
+// field, number that is not one and negative semester. A read error tells
+// nothing: the caller says that the catalogue could not be read. Throws
+// CatalogueOutOfMemory when memory runs out.
+// REQUIRES: courses, preCourse and courseLine are empty.
+CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings);
+// As above, the warnings dropped.
 CatalogueLoad loadCatalogue(std::istream& file);
 
 #endif  // TERMPLAN_CATALOGUE_H_

@@ -3,12 +3,13 @@
 #define TERMPLAN_LIST_H_
 
 #include <cassert>
+#include <utility>
 
 template <typename T>
 struct ListNode {
   ListNode() : data(), next(nullptr), prev(nullptr) {}
   ListNode(T value, ListNode* following, ListNode* preceding)
-      : data(value), next(following), prev(preceding) {}
+      : data(std::move(value)), next(following), prev(preceding) {}
 
   T data;  // meaningless in the header node
   ListNode* next;
@@ -66,6 +67,7 @@ template <typename T>
 class Queue {
  public:
   void push(const T& value) { list.push_back(value); }
+  void push(T&& value) { list.push_back(std::move(value)); }
   // Does nothing on an empty queue.
   void pop() { list.erase_first(); }
   // REQUIRES: !empty().
@@ -103,7 +105,7 @@ void List<T>::clear() {
 
 template <typename T>
 void List<T>::push_back(T value) {
-  ListNode<T>* node = new ListNode<T>(value, nullptr, tail);
+  ListNode<T>* node = new ListNode<T>(std::move(value), nullptr, tail);
   tail->next = node;
   tail = node;
   ++count;

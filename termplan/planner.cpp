@@ -1,12 +1,20 @@
 #include "planner.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <new>
 #include <string>
 
 #include "catalogue.h"
+#include "file_identity.h"
+#include "path_answer.h"
+#include "prerequisite_index.h"
 #include "schedule.h"
+#include "schedule_report.h"
 #include "tables.h"
 #include "timetable.h"
+#include "warnings.h"
 
 namespace {
 
@@ -37,11 +45,13 @@ bool openReadable(std::ifstream& file, const std::string& path) {
 }
 
 // Asks for catalogue paths until one opens; false when standard input ends first.
-bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue) {
+bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue,
+                   FileIdentity& identity) {
   out << "请输入读取文件的位置(输入0读取默认文件):";
   for (bool firstAttempt = true;; firstAttempt = false) {
     std::string path;
-    if (!(in >> path) && !firstAttempt) {
+    PathAnswer answer = readPath(in, path);
+    if (answer == PathAnswer::kEnded && !firstAttempt) {
       return false;
     }
     // An empty path means input ended before the first answer.
@@ -49,52 +59,53 @@ bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue
       out << "读取默认文件" << kDefaultCatalogue;
       path = kDefaultCatalogue;
     }
-    if (openReadable(catalogue, path)) {
+    if (answer != PathAnswer::kTooLong && openReadable(catalogue, path)) {
+      identity = identityOfPath(path);
       return true;
     }
     out << '\n' << path << "不存在！" << '\n';
   }
 }
 
-void reportUnscheduled(const ScheduleOutcome& outcome, std::ostream& err) {
-  for (Vector<int>::iterator it = outcome.neverTaken.begin(); it != outcome.neverTaken.end();
-       ++it) {
-    err << "未能排课（先修课程无法满足）：" << courses[*it].id << " " << courses[*it].name << '\n';
-  }
-  for (Vector<int>::iterator it = outcome.unfinished.begin(); it != outcome.unfinished.end();
-       ++it) {
-    err << "未排完（超出第8学期）：" << courses[*it].id << " " << courses[*it].name << '\n';
-  }
-}
-
-// Asks for output paths until the timetable is saved; false when standard input ends first.
-bool askAndSaveTimetable(std::istream& in, std::ostream& out) {
+// Asks for output paths until the timetable is saved, saying on `err` why each
+// path could not be written; false when standard input ends first.
+bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
+                         const FileIdentity& catalogue) {
   out << kOutputPrompt;
   for (;;) {
     std::string path;
-    if (!(in >> path)) {
+    PathAnswer answer = readPath(in, path);
+    if (answer == PathAnswer::kEnded) {
       return false;
     }
     if (path == "0") {
       path = kDefaultTimetable;
     }
-    if (saveTimetable(path)) {
+    // A timetable sent to the console must come after what the console was told.
+    out.flush();
+    SaveResult save = answer == PathAnswer::kTooLong
+                          ? SaveResult{false, std::strerror(ENAMETOOLONG)}
+                          : saveTimetable(path, catalogue);
+    if (save) {
       out << "已存储至" << path << '\n';
       return true;
     }
-    out << '\n' << path << "无法写入！" << '\n' << kOutputPrompt;
+    out << '\n' << path << "无法写入！" << '\n';
+    err << "termplan: cannot write " << path << ": " << save.reason << '\n';
+    out << kOutputPrompt;
   }
 }
 
-}  // namespace
-
-int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
+// The whole run; `stage` says what it was doing, for a failure to name.
+int plan(std::istream& in, std::ostream& out, std::ostream& err, const char*& stage) {
   std::ifstream catalogue;
-  if (!openCatalogue(in, out, catalogue)) {
+  FileIdentity catalogueIdentity;
+  if (!openCatalogue(in, out, catalogue, catalogueIdentity)) {
     err << "输入已结束，未能打开课程文件" << '\n';
     return 1;
   }
-  CatalogueLoad load = loadCatalogue(catalogue);
+  Warnings warnings(err);
+  CatalogueLoad load = loadCatalogue(catalogue, warnings);
   catalogue.close();
   if (load == CatalogueLoad::kReadError) {
     err << "\n课程文件读取出错，未生成课表" << '\n';
@@ -104,16 +115,39 @@ int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
     out << "课程总数有误，请检查数据" << '\n';
   }
 
-  ScheduleOutcome outcome = topoSort(out);
-  reportUnscheduled(outcome, err);
+  stage = " while scheduling";
+  PrerequisiteIndex index;
+  reportIds(index, warnings);
+  ScheduleOutcome outcome = topoSort(index, out);
+  reportSchedule(index, outcome, warnings);
 
-  if (!askAndSaveTimetable(in, out)) {
+  stage = " while saving the timetable";
+  if (!askAndSaveTimetable(in, out, err, catalogueIdentity)) {
     err << "\n输入已结束，课表未保存" << '\n';
     return 1;
   }
+  stage = "";
   in.clear();
   in.ignore(1024, '\n');
   out << '\n' << "Enter to Exit" << std::flush;
   in.get();
   return 0;
+}
+
+}  // namespace
+
+int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
+  const char* stage = "";
+  try {
+    return plan(in, out, err, stage);
+  } catch (const CatalogueOutOfMemory& failure) {
+    err << "termplan: out of memory reading the catalogue";
+    if (failure.line() > 0) {
+      err << " at line " << failure.line();
+    }
+    err << '\n';
+  } catch (const std::bad_alloc&) {
+    err << "termplan: out of memory" << stage << '\n';
+  }
+  return 1;
 }

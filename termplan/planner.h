@@ -8,9 +8,14 @@
 // Asks on `out` for a catalogue path read from `in` (0: "input.txt") until one
 // opens, loads it into the tables, schedules it, asks for an output path (0:
 // "output.txt") until the timetable is saved there, and waits for one more
-// character. Courses left unscheduled, and input that ends before a catalogue
-// opens or the timetable is saved, are reported on `err`. Returns the exit
-// status: 0, or 1 when input ended early or the catalogue could not be read.
+// character. An output path that cannot be written, or that names the
+// catalogue, is refused with its reason on `err`, and another is asked for.
+// What the catalogue and its schedule left out or did surprisingly is told on
+// `err`, one line each, closed by a count of the courses placed in full; so is
+// input that ends before a catalogue opens or the timetable is saved, and
+// memory running out, which ends the run with no timetable claimed. Returns
+// the exit status: 0, or 1 when input ended early, the catalogue could not be
+// read or memory ran out.
 // REQUIRES: the tables are as resetTables() leaves them.
 int runPlanner(std::istream& in, std::ostream& out, std::ostream& err);
 

@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <climits>
-#include <string>
 
 #include "list.h"
 #include "tables.h"
@@ -103,43 +102,62 @@ int arrangeCourse(int index, std::ostream& progress) {
   return placed;
 }
 
-ScheduleOutcome topoSort(std::ostream& progress) {
-  ScheduleOutcome outcome;
+ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress) {
+  assert(index.indexedCourses() == courseNum && "topoSort: the index is of other tables");
+  ScheduleOutcome outcome{Vector<CourseOutcome>(courseNum), Vector<int>(courseNum)};
   Queue<int> ready;
   Vector<int> inDegree(courseNum);
-  Vector<int> taken(courseNum, 0);
   for (int i = 0; i < courseNum; ++i) {
     inDegree[i] = preCourse[i].size();
     if (inDegree[i] == 0) {
       ready.push(i);
     }
   }
+  // Per id (at its first course), the end of the entries naming it that may
+  // still count. An entry whose course was released counts for nothing more,
+  // and is dropped when next met, so a repeated id walks only live entries.
+  Vector<int> waiting(index.namingEntries());
+  for (int p = 0; p < waiting.size(); ++p) {
+    waiting[p] = index.dependentAt(p);
+  }
+  Vector<int> waitingEnd(courseNum);
+  for (int i = 0; i < courseNum; ++i) {
+    waitingEnd[i] = index.entriesNaming(i).end;
+  }
+
+  int taken = 0;
   while (!ready.empty()) {
     int v = ready.front();
     ready.pop();
-    taken[v] = 1;
-    if (arrangeCourse(v, progress) < courses[v].hours) {
-      outcome.unfinished.push_back(v);
-    }
-    const std::string& placedId = courses[v].id;
-    for (int j = 0; j < courseNum; ++j) {
-      for (int k = 0; k < preCourse[j].size(); ++k) {
-        if (preCourse[j][k] != placedId) {
-          continue;
-        }
-        if (--inDegree[j] == 0) {
-          if (courses[v].term >= courses[j].term) {
-            courses[j].term = semesterAfter(courses[v].term);
-          }
-          ready.push(j);
-        }
+    CourseOutcome& course = outcome.courses[v];
+    course.taken = true;
+    course.firstSemester = courses[v].term;
+    outcome.takingOrder[taken++] = v;
+    course.inFull = arrangeCourse(v, progress) >= courses[v].hours;
+
+    int id = index.firstWithId(v);
+    int kept = index.entriesNaming(v).begin;
+    for (int p = kept; p < waitingEnd[id]; ++p) {
+      int j = waiting[p];
+      if (inDegree[j] == 0) {
+        continue;
       }
+      if (--inDegree[j] > 0) {
+        waiting[kept++] = j;
+        continue;
+      }
+      if (courses[v].term >= courses[j].term) {
+        courses[j].term = semesterAfter(courses[v].term);
+      }
+      ready.push(j);
     }
+    waitingEnd[id] = kept;
   }
-  for (int i = 0; i < courseNum; ++i) {
-    if (!taken[i]) {
-      outcome.neverTaken.push_back(i);
-    }
-  }
+  outcome.takingOrder.resize(taken);
   return outcome;
+}
+
+ScheduleOutcome topoSort(std::ostream& progress) {
+  PrerequisiteIndex index;
+  return topoSort(index, progress);
 }

@@ -4,18 +4,31 @@
 
 #include <iostream>
 
+#include "prerequisite_index.h"
 #include "vector.h"
 
-// Course indices that scheduling left incomplete.
+// What scheduling did with one course. A course never taken waits for a
+// prerequisite that names no course, or for one in a cycle.
+struct CourseOutcome {
+  bool taken = false;
+  bool inFull = false;    // taken, and every period placed
+  int firstSemester = 0;  // when taken: its semester then, before it moved on for want of room
+};
+
 struct ScheduleOutcome {
-  Vector<int> neverTaken;  // a prerequisite names no course, or the prerequisites form a cycle
-  Vector<int> unfinished;  // periods were left unplaced after the last semester
+  Vector<CourseOutcome> courses;  // by course index
+  Vector<int> takingOrder;        // the indices of the courses taken, in the order they were
 };
 
 // Takes the courses in breadth-first prerequisite order, placing each with
 // arrangeCourse and pushing each released course to the semester after the
-// prerequisite that released it. Costs courseNum times the number of
-// prerequisite entries in id comparisons.
+// prerequisite that released it. Releases visit the entries naming the placed
+// course's id in catalogue order, as a scan over every entry would: a
+// prerequisite listed twice counts twice, and each course of a shared id counts
+// again for every entry naming it. Linear in the courses and entries.
+// REQUIRES: `index` was built from the tables as they stand.
+ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress);
+// As above, over an index built for the call.
 ScheduleOutcome topoSort(std::ostream& progress = std::cout);
 
 // Places courses[index]'s periods from its semester on, moving it to later

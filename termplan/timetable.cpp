@@ -1,20 +1,31 @@
 #include "timetable.h"
 
-#include <fstream>
-#include <iomanip>
+#include <cstddef>
 
 #include "tables.h"
 
 namespace {
 
-constexpr int kCellWidth = 20;
+constexpr std::size_t kCellWidth = 20;
 const char kFreeCellText[] = "--------------";
 
-std::string cellText(int occupant) {
+// The cell's text (the course's name and id, or hyphens when free), padded
+// with spaces to kCellWidth bytes, then a tab. The width counts bytes, so
+// multi-byte names take fewer columns. Nothing is allocated, however long the name.
+void writeCell(std::ostream& file, int occupant) {
+  std::size_t width;
   if (occupant == kFreeCell) {
-    return kFreeCellText;
+    file << kFreeCellText;
+    width = sizeof kFreeCellText - 1;
+  } else {
+    const Course& course = courses[occupant];
+    file << course.name << course.id;
+    width = course.name.size() + course.id.size();
   }
-  return courses[occupant].name + courses[occupant].id;
+  for (; width < kCellWidth; ++width) {
+    file << ' ';
+  }
+  file << '\t';
 }
 
 }  // namespace
@@ -24,9 +35,7 @@ void writeTimetable(std::ostream& file) {
     file << "第" << semester + 1 << "学期课表" << '\n';
     for (int period = 0; period < kPeriods; ++period) {
       for (int day = 0; day < kDays; ++day) {
-        // The field width counts bytes, so multi-byte names take fewer columns.
-        file << std::left << std::setw(kCellWidth) << cellText(courseTable[semester][day][period])
-             << '\t';
+        writeCell(file, courseTable[semester][day][period]);
       }
       file << '\n';
     }
@@ -34,16 +43,6 @@ void writeTimetable(std::ostream& file) {
   }
 }
 
-bool saveTimetable(const std::string& path) {
-  // The system would cut the path at a NUL byte and write somewhere else.
-  if (path.find('\0') != std::string::npos) {
-    return false;
-  }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file.is_open()) {
-    return false;
-  }
-  writeTimetable(file);
-  file.close();
-  return !file.fail();
+SaveResult saveTimetable(const std::string& path, const FileIdentity& catalogue) {
+  return saveFile(path, catalogue, writeTimetable);
 }

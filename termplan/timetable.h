@@ -5,13 +5,16 @@
 #include <ostream>
 #include <string>
 
+#include "file_identity.h"
+#include "save_file.h"
+
 // Writes 96 lines: per semester a header, one line per period holding the five
 // days' cells, and an empty line. Each cell is the course's name and id (or a
 // row of hyphens when free), padded with spaces to 20 bytes, then a tab.
 void writeTimetable(std::ostream& file);
 
-// Creates or truncates `path` and writes the timetable there; false when the
-// file could not be created or not fully written, or `path` holds a NUL byte.
-bool saveTimetable(const std::string& path);
+// Writes the timetable at `path` as saveFile does: a regular file is replaced
+// whole or not at all, and `catalogue` is never written over.
+SaveResult saveTimetable(const std::string& path, const FileIdentity& catalogue = FileIdentity());
 
 #endif  // TERMPLAN_TIMETABLE_H_

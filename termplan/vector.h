@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <utility>
 
 template <typename T>
 class Vector {
@@ -44,6 +45,9 @@ class Vector {
   // element copies. Shrinking keeps the dropped slots' values. A negative n is taken as 0.
   void resize(int n);
   void push_back(T value);
+  // Exchanges the two vectors' buffers, so a long vector is put in place in
+  // constant time where assignment would rebuild it slot by slot.
+  void swap(Vector& other);
 
   // REQUIRES: 0 <= i < size().
   T& operator[](int i) {
@@ -166,6 +170,13 @@ void Vector<T>::push_back(T value) {
     expand();
   }
   items[count++] = value;
+}
+
+template <typename T>
+void Vector<T>::swap(Vector& other) {
+  std::swap(count, other.count);
+  std::swap(capacity, other.capacity);
+  std::swap(items, other.items);
 }
 
 template <typename T>

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,15 @@ void drain(int& fd, std::string& sink) {
   } else if (got == 0 || errno != EINTR) {
     closeIfOpen(fd);
   }
+}
+
+// Sets `resource`'s soft and hard limits to `bytes`; no limit when 0.
+bool limitChild(decltype(RLIMIT_AS) resource, std::size_t bytes) {
+  if (bytes == 0) {
+    return true;
+  }
+  rlimit limit{bytes, bytes};
+  return setrlimit(resource, &limit) == 0;
 }
 
 #ifdef PROGRAM_LAUNCHER
@@ -114,7 +124,8 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
       case OutputSink::kClosed:
         close(STDOUT_FILENO);
         break;
-      case OutputSink::kReaderGone: {
+      case OutputSink::kReaderGone:
+      case OutputSink::kReaderGoneWithSigpipe: {
         int ends[2];
         if (pipe(ends) != 0) {
           _exit(127);
@@ -126,6 +137,14 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
     }
     dup2(err.write, STDERR_FILENO);
     signal(SIGPIPE, options.output == OutputSink::kReaderGone ? SIG_IGN : SIG_DFL);
+    if (!limitChild(RLIMIT_FSIZE, options.fileSizeLimitBytes) ||
+        !limitChild(RLIMIT_AS, options.addressSpaceLimitBytes)) {
+      _exit(127);
+    }
+    if (options.fileSizeLimitBytes != 0) {
+      // A write past the limit then fails with EFBIG, as on a full device.
+      signal(SIGXFSZ, SIG_IGN);
+    }
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
       _exit(127);
     }
@@ -198,6 +217,20 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
 
 int exitCodeOf(int status) {
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+bool addressSpaceCanBeLimited() {
+#if defined(__SANITIZE_ADDRESS__)
+  return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return false;
+#else
+  return true;
+#endif
+#else
+  return true;
+#endif
 }
 
 bool runsWindowsPrograms() {

@@ -3,6 +3,7 @@
 #ifndef TESTS_SUPPORT_RUN_PROGRAM_H_
 #define TESTS_SUPPORT_RUN_PROGRAM_H_
 
+#include <cstddef>
 #include <string>
 
 struct ProgramRun {
@@ -22,6 +23,7 @@ enum class OutputSink {
   kFullDevice,  // /dev/full: every write fails for want of space
   kClosed,      // no standard output at all
   kReaderGone,  // a pipe whose reader has already closed it, with SIGPIPE ignored
+  kReaderGoneWithSigpipe,  // the same with SIGPIPE at its default, as after `| head` has exited
 };
 
 struct RunOptions {
@@ -33,7 +35,13 @@ struct RunOptions {
   // taken out, so that it alone says what the locale is.
   std::string language;
   int timeoutSeconds = 60;       // a longer run is killed and reported as timed out
+  std::size_t fileSizeLimitBytes = 0;      // RLIMIT_FSIZE in the child, SIGXFSZ ignored; 0: no limit
+  std::size_t addressSpaceLimitBytes = 0;  // RLIMIT_AS in the child; 0: no limit
 };
+
+// False in builds with AddressSanitizer, which reserves far more address space
+// than any small addressSpaceLimitBytes leaves; tests of that limit skip there.
+bool addressSpaceCanBeLimited();
 
 // Runs `program` with no arguments as `options` say, with SIGPIPE at its default
 // unless the output sink asks otherwise. Where the tests run Windows programs

@@ -155,27 +155,31 @@ TEST_F(Planner, PrerequisitesDecideTheOrderAndTheSemester) {
     std::string catalogue;
     std::string progress;
     std::vector<Cell> cells;
+    std::string err;
   } cases[] = {
       {"A (semester 3) and B (semester 0) are placed in that order; C is released by B, so it "
        "moves to semester 1, not past A's semester",
        "3\nA 甲 1 3\nB 乙 1 0\nC 丙 1 0 A B\n",
        done("A", "甲") + done("B", "乙") + done("C", "丙"),
-       {{3, 0, 0, "甲A"}, {0, 0, 0, "乙B"}, {1, 0, 0, "丙C"}}},
+       {{3, 0, 0, "甲A"}, {0, 0, 0, "乙B"}, {1, 0, 0, "丙C"}},
+       "第4行：C 丙 排在第2学期，不晚于先修课程 A 甲（第4学期）\n共3门课程，3门完整排入课表\n"},
       {"D waits for B, which waits for A; C is ready from the start, so it is taken before B",
        "4\nD 丁 1 0 B\nA 甲 1 0\nB 乙 1 0 A\nC 丙 1 0\n",
        done("A", "甲") + done("C", "丙") + done("B", "乙") + done("D", "丁"),
-       {{0, 0, 0, "甲A"}, {0, 0, 1, "丙C"}, {1, 0, 0, "乙B"}, {2, 0, 0, "丁D"}}},
+       {{0, 0, 0, "甲A"}, {0, 0, 1, "丙C"}, {1, 0, 0, "乙B"}, {2, 0, 0, "丁D"}},
+       ""},
       {"B lists A twice: A's one placement satisfies both entries; the second course with id A "
        "drives B's counter below zero and releases nothing more",
        "3\nA 甲 1 0\nB 乙 1 0 A A\nA 戊 1 0\n",
        done("A", "甲") + done("A", "戊") + done("B", "乙"),
-       {{0, 0, 0, "甲A"}, {0, 0, 1, "戊A"}, {1, 0, 0, "乙B"}}},
+       {{0, 0, 0, "甲A"}, {0, 0, 1, "戊A"}, {1, 0, 0, "乙B"}},
+       "第4行：课程号A与第2行重复\n共3门课程，3门完整排入课表\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramRun result = runDefault(c.catalogue);
     EXPECT_EQ(result.out, defaultRun(c.progress));
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, c.err);
     ExpectedTimetable expected;
     for (const Cell& cell : c.cells) {
       expected.set(cell.semester, cell.day, cell.period, cell.text);
@@ -192,11 +196,13 @@ TEST_F(Planner, UnschedulableCoursesAreListedOnStandardError) {
   ProgramRun result = runDefault(catalogue);
   EXPECT_EQ(result.out, defaultRun(done("L", "迟") + done("F", "满") + done("K", "空")));
   EXPECT_EQ(result.err,
+            "第2行：先修课程ZZ不存在\n"
             "未能排课（先修课程无法满足）：N 无\n"
             "未能排课（先修课程无法满足）：P 甲\n"
             "未能排课（先修课程无法满足）：Q 乙\n"
             "未排完（超出第8学期）：L 迟\n"
-            "未排完（超出第8学期）：F 满\n");
+            "未排完（超出第8学期）：F 满\n"
+            "共6门课程，1门完整排入课表\n");
   // F's three-period blocks take periods 2-4 and 7-9 of every day; its next
   // block finds no room, so it moves past the last semester.
   ExpectedTimetable expected;
@@ -268,7 +274,8 @@ TEST_F(Planner, SuccessorOfACourseAtTheSemesterLimitStaysUnplaced) {
   ProgramRun result = runDefault("2\nA 甲 1 2147483647\nB 乙 1 0 A\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, defaultRun(done("A", "甲") + done("B", "乙")));
-  EXPECT_EQ(result.err, "未排完（超出第8学期）：A 甲\n未排完（超出第8学期）：B 乙\n");
+  EXPECT_EQ(result.err,
+            "未排完（超出第8学期）：A 甲\n未排完（超出第8学期）：B 乙\n共2门课程，0门完整排入课表\n");
   EXPECT_EQ(timetable(), ExpectedTimetable().bytes());
 }
 

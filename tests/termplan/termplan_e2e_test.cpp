@@ -3,15 +3,19 @@
 // that ends early, lost output and the exit status. Scheduling and loading are
 // held in-process in planner_test.cpp.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "dialogue_texts.h"
 #include "expected_timetable.h"
 #include "run_program.h"
+#include "same_bytes.h"
 
 namespace {
 
@@ -92,6 +96,112 @@ TEST_F(Termplan, UnwritableOutputIsReportedAndAnotherPathAsked) {
   }
 }
 
+TEST_F(Termplan, TheCatalogueIsNeverWrittenOver) {
+  const std::string catalogue = "1\nA 甲 1 0\n";
+  writeFile(dir.file("c.txt"), catalogue);
+  std::filesystem::create_symlink("c.txt", dir.file("link.txt"));
+  std::filesystem::create_hard_link(dir.file("c.txt"), dir.file("hard.txt"));
+  const std::string spellings[] = {"c.txt", "./c.txt", "link.txt", "hard.txt", dir.file("c.txt")};
+  for (const std::string& spelling : spellings) {
+    SCOPED_TRACE(spelling);
+    ProgramRun result = run("c.txt\n" + spelling + "\n0\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, kInputPrompt + done("A", "甲") + kOutputPrompt + "\n" + spelling +
+                              "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+    EXPECT_EQ(result.err, "termplan: cannot write " + spelling + ": it is the catalogue being read\n");
+    EXPECT_EQ(readFile(dir.file("c.txt")), catalogue);
+    EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+  }
+}
+
+TEST_F(Termplan, AFailedSaveLeavesTheOldFileAsItWas) {
+  // A timetable is about 10 KiB, so the file-size limit stops it as a full disk would.
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  writeFile(dir.file("out.txt"), "last term's timetable\n");
+  RunOptions options;
+  options.input = "0\nout.txt\n";
+  options.workingDirectory = dir.path();
+  options.fileSizeLimitBytes = 4096;
+  ProgramRun result = runProgram(PROGRAM_PATH, options);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt +
+                            "\nout.txt无法写入！\n" + kOutputPrompt);
+  EXPECT_EQ(result.err,
+            "termplan: cannot write out.txt: File too large\n\n输入已结束，课表未保存\n");
+  EXPECT_EQ(readFile(dir.file("out.txt")), "last term's timetable\n");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"input.txt", "out.txt"}));
+}
+
+TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
+  namespace fs = std::filesystem;
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  writeFile(dir.file("shared.txt"), "old\n");
+  fs::permissions(dir.file("shared.txt"), fs::perms::owner_read | fs::perms::owner_write |
+                                              fs::perms::group_read);
+  writeFile(dir.file("target.txt"), "old\n");
+  fs::create_symlink("target.txt", dir.file("link.txt"));
+  fs::create_symlink("made-by-link.txt", dir.file("dangling.txt"));
+  const std::string expected = ExpectedTimetable().set(0, 0, 0, "甲A").bytes();
+  for (const char* path : {"shared.txt", "link.txt", "dangling.txt", "new.txt"}) {
+    ProgramRun result = run(std::string("0\n") + path + "\n");
+    EXPECT_EQ(result.exitCode, 0) << path;
+  }
+  EXPECT_EQ(fs::status(dir.file("shared.txt")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(timetable("shared.txt"), expected);
+  EXPECT_TRUE(fs::is_symlink(dir.file("link.txt")));
+  EXPECT_EQ(timetable("target.txt"), expected);
+  EXPECT_TRUE(fs::is_symlink(dir.file("dangling.txt")));
+  EXPECT_EQ(timetable("made-by-link.txt"), expected);
+  // A plain create: 0666 less the umask, which the program inherits from here.
+  mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(fs::status(dir.file("new.txt")).permissions(),
+            static_cast<fs::perms>(0666 & ~mask));
+  EXPECT_EQ(timetable("new.txt"), expected);
+}
+
+TEST_F(Termplan, ATimetableSentToTheConsoleComesWholeAndInOrder) {
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  ProgramRun result = run("0\n/dev/stdout\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(sameBytes(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") +
+                                        kOutputPrompt +
+                                        ExpectedTimetable().set(0, 0, 0, "甲A").bytes() +
+                                        savedTo("/dev/stdout") + kExit));
+  EXPECT_EQ(result.err, "");
+}
+
+TEST_F(Termplan, WhyAnOutputPathCannotBeWrittenIsToldOnStandardError) {
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  std::filesystem::create_directory(dir.file("folder"));
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {
+      {"no/such/dir/out.txt", "No such file or directory"},
+      {"input.txt/out.txt", "Not a directory"},
+      {"folder", "Is a directory"},
+      {"/dev/full", "No space left on device"},
+      {std::string("out.txt\0junk", 12), "the path holds a NUL byte"},
+      {std::string(70000, 'x'), "File name too long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ProgramRun result = run("0\n" + c.path + "\n0\n");
+    std::string shown = c.path.substr(0, 65536);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt + "\n" +
+                              shown + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+    EXPECT_EQ(result.err, "termplan: cannot write " + shown + ": " + c.reason + "\n");
+  }
+}
+
 TEST_F(Termplan, PathsThatCannotBeReadAreReportedAsMissing) {
   writeFile(dir.file("real.txt"), "1\nA 语文 1 0\n");
   std::filesystem::create_directory(dir.file("folder"));
@@ -105,6 +215,20 @@ TEST_F(Termplan, PathsThatCannotBeReadAreReportedAsMissing) {
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
   }
+}
+
+TEST_F(Termplan, APathLongerThanAnyPathCanBeIsKeptOnlyInPart) {
+  // 64 KiB of a path are kept; the rest of the token is read and dropped.
+  writeFile(dir.file("real.txt"), "1\nA 语文 1 0\n");
+  const std::string kept(65536, 'a');
+  const std::string keptOutput(65536, 'b');
+  ProgramRun result =
+      run(kept + "tail\nreal.txt\n" + keptOutput + std::string(40000, 'b') + "\n0\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(sameBytes(result.out, kInputPrompt + missing(kept) + done("A", "语文") +
+                                        kOutputPrompt + "\n" + keptOutput + "无法写入！\n" +
+                                        kOutputPrompt + savedTo("output.txt") + kExit));
+  EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
 }
 
 TEST_F(Termplan, AnOutputPathWithANulByteIsNotWritten) {
@@ -141,6 +265,15 @@ TEST_F(Termplan, LostConsoleOutputFailsButTheTimetableIsStillSaved) {
   }
 }
 
+TEST_F(Termplan, AConsoleReaderThatHasGoneDoesNotStopTheSave) {
+  // As under `termplan | head -n 3` once head has exited: SIGPIPE at its default.
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  ProgramRun result = run("0\n0\n", OutputSink::kReaderGoneWithSigpipe);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "termplan: cannot write the output: Broken pipe\n");
+  EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+}
+
 TEST_F(Termplan, InputEndingBeforeTheTimetableIsSavedFails) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   for (const std::string input : {"0\n", "0\nno/such/dir/out.txt\n"}) {
@@ -148,7 +281,109 @@ TEST_F(Termplan, InputEndingBeforeTheTimetableIsSavedFails) {
     ProgramRun result = run(input);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.find("已存储至"), std::string::npos);
-    EXPECT_EQ(result.err, "\n输入已结束，课表未保存\n");
+    std::string whyNotWritten =
+        input == "0\n" ? ""
+                       : "termplan: cannot write no/such/dir/out.txt: No such file or directory\n";
+    EXPECT_EQ(result.err, whyNotWritten + "\n输入已结束，课表未保存\n");
+  }
+}
+
+// Each kind of problem is told once on standard error, with its catalogue line
+// where it has one, and a summary closes the list; standard output and the
+// timetable are what they always were.
+TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
+  const struct {
+    const char* what;
+    std::string catalogue;
+    std::string progress;
+    std::string err;
+  } cases[] = {
+      {"count missing", "", kCountWarning, "课程文件中没有课程总数\n共0门课程，0门完整排入课表\n"},
+      {"count not a number", "two\nA 甲 1 0\n", kCountWarning,
+       "第1行：课程总数不是整数，未读入任何课程\n共0门课程，0门完整排入课表\n"},
+      {"count negative, after a blank line", "\n-2\nA 甲 1 0\n", kCountWarning,
+       "第2行：课程总数为负数，未读入任何课程\n共0门课程，0门完整排入课表\n"},
+      {"count beyond 32 bits", "99999999999\n", kCountWarning,
+       "第1行：课程总数超出范围，未读入任何课程\n共0门课程，0门完整排入课表\n"},
+      {"count not a whole number", "1.5\nA 甲 1 0\n", done("A", "甲"),
+       "第1行：课程总数不是整数，按1读取\n共1门课程，1门完整排入课表\n"},
+      {"count different from the lines", "3\nA 甲 1 0\n\nB 乙 1 0\n",
+       kCountWarning + done("A", "甲") + done("B", "乙"),
+       "第1行：课程总数为3，但有2行课程\n共2门课程，2门完整排入课表\n"},
+      {"fields missing", "3\nA\nB 乙\nC 丙 1\n", done("A", "") + done("B", "乙") + done("C", "丙"),
+       "第2行：缺少课程名\n第3行：缺少周学时\n第4行：缺少开课学期\n共3门课程，3门完整排入课表\n"},
+      {"numbers that are not", "3\nA 甲 x 0\nB 乙 1 2.5\nC 丙 1 99999999999\n",
+       done("A", "甲") + done("C", "丙"),
+       "第2行：周学时不是整数\n第3行：开课学期不是整数\n第4行：开课学期超出范围\n"
+       "第3行：先修课程.5不存在\n未能排课（先修课程无法满足）：B 乙\n未排完（超出第8学期）：C 丙\n"
+       "共3门课程，1门完整排入课表\n"},
+      {"negative semester, after a byte-order mark and blank lines",
+       "\xEF\xBB\xBF\n1\n\nA 甲 1 -2\n", done("A", "甲"),
+       "第4行：开课学期为负数，按0读取\n共1门课程，1门完整排入课表\n"},
+      {"an id twice", "2\nA 甲 1 0\nA 乙 1 0\n", done("A", "甲") + done("A", "乙"),
+       "第3行：课程号A与第2行重复\n共2门课程，2门完整排入课表\n"},
+      {"a prerequisite that names no course", "1\nA 甲 1 0 Z\n", "",
+       "第2行：先修课程Z不存在\n未能排课（先修课程无法满足）：A 甲\n共1门课程，0门完整排入课表\n"},
+      {"a cycle", "2\nP 甲 1 0 Q\nQ 乙 1 0 P\n", "",
+       "未能排课（先修课程无法满足）：P 甲\n未能排课（先修课程无法满足）：Q 乙\n"
+       "共2门课程，0门完整排入课表\n"},
+      {"placed before a prerequisite", "3\nP1 先一 1 6\nP2 先二 1 0\nC 后 1 0 P1 P2\n",
+       done("P1", "先一") + done("P2", "先二") + done("C", "后"),
+       "第4行：C 后 排在第2学期，不晚于先修课程 P1 先一（第7学期）\n共3门课程，3门完整排入课表\n"},
+      {"past the eighth semester", "1\nL 迟 2 8\n", done("L", "迟"),
+       "未排完（超出第8学期）：L 迟\n共1门课程，0门完整排入课表\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun result = runDefault(c.catalogue);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, defaultRun(c.progress));
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+TEST_F(Termplan, ASoundCatalogueThatFitsLeavesStandardErrorEmpty) {
+  ProgramRun result = runDefault(readFile(FIXTURES_DIR "/../../../samples/catalogue.txt"));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+}
+
+// A name, an id or a prerequisite too long for memory ends the run with one
+// line, and no course is taken with a field read short.
+TEST_F(Termplan, RunningOutOfMemoryWhileReadingTheCatalogueIsTold) {
+  if (!addressSpaceCanBeLimited()) {
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
+  }
+  // A sparse file: the hole reads as NUL bytes, which are no whitespace.
+  auto withHole = [this](const std::string& name, const std::string& before,
+                         const std::string& after) {
+    const std::uintmax_t kHoleBytes = 64 << 20;
+    writeFile(dir.file(name), before);
+    std::filesystem::resize_file(dir.file(name), before.size() + kHoleBytes);
+    std::ofstream(dir.file(name), std::ios::app | std::ios::binary) << after;
+    return name;
+  };
+  const struct {
+    std::string path;
+    const char* err;
+  } cases[] = {
+      {"/dev/zero", "termplan: out of memory reading the catalogue at line 1\n"},
+      {withHole("name.txt", "1\nA ", " 1 0\n"),
+       "termplan: out of memory reading the catalogue at line 2\n"},
+      {withHole("prerequisite.txt", "2\nA 甲 1 0\nB 乙 1 0 ", "\n"),
+       "termplan: out of memory reading the catalogue at line 3\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    RunOptions options;
+    options.input = c.path + "\n0\n";
+    options.workingDirectory = dir.path();
+    options.addressSpaceLimitBytes = 32 << 20;
+    ProgramRun result = runProgram(PROGRAM_PATH, options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, kInputPrompt);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_FALSE(fileExists(dir.file("output.txt")));
   }
 }
 

@@ -138,6 +138,19 @@ TEST(Vector, NestedVectorsStoredByAssignmentTakeTightCapacity) {
   EXPECT_EQ(days[0][4], -1) << "every inner vector owns its own buffer";
 }
 
+TEST(Vector, SwapExchangesElementsAndCapacities) {
+  Vector<std::string> longer(12, "x");
+  Vector<std::string> shorter;
+  shorter.push_back("y");
+  longer.swap(shorter);
+  EXPECT_EQ(longer.size(), 1);
+  EXPECT_EQ(longer.allocated(), 5);
+  EXPECT_EQ(longer[0], "y");
+  EXPECT_EQ(shorter.size(), 12);
+  EXPECT_EQ(shorter.allocated(), 15);
+  EXPECT_EQ(shorter[11], "x");
+}
+
 TEST(Vector, ClearReturnsToFiveSlots) {
   Vector<int> v(12);
   v.clear();

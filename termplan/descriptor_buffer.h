@@ -1,0 +1,35 @@
+// A stream buffer over a file descriptor, for files that a file stream cannot
+// reach: a temporary file made by mkstemp, or the program's own standard output.
+#ifndef TERMPLAN_DESCRIPTOR_BUFFER_H_
+#define TERMPLAN_DESCRIPTOR_BUFFER_H_
+
+#include <cstddef>
+#include <streambuf>
+
+// Does not own the descriptor, and writes out only on overflow and sync: the
+// caller flushes before it checks error().
+class DescriptorBuffer : public std::streambuf {
+ public:
+  explicit DescriptorBuffer(int descriptor);
+  DescriptorBuffer(const DescriptorBuffer&) = delete;
+  DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
+
+  // errno of the first failed write; 0 while none failed.
+  int error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type c) override;
+  int sync() override;
+
+ private:
+  static constexpr std::size_t kBufferBytes = 1 << 14;
+
+  // Writes out what is buffered; false once a write has failed.
+  bool drain();
+
+  int descriptor_;
+  int error_ = 0;
+  char buffer_[kBufferBytes];
+};
+
+#endif  // TERMPLAN_DESCRIPTOR_BUFFER_H_

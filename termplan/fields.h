@@ -1,0 +1,43 @@
+// Reading a line's whitespace-separated fields as a string stream's `>>` reads
+// them into strings and ints, without the stream's cost per field.
+#ifndef TERMPLAN_FIELDS_H_
+#define TERMPLAN_FIELDS_H_
+
+#include <cstddef>
+#include <string>
+
+// How a number field was read. After kMissing, kNotANumber and kOutOfRange a
+// stream reads nothing more, and neither must the caller.
+enum class NumberRead {
+  kMissing,     // only whitespace was left; the value is unchanged
+  kWhole,       // an integer that ends its field
+  kPartial,     // an integer followed by more of its field, which the next read meets
+  kNotANumber,  // the field does not start with an integer; the value is 0
+  kOutOfRange,  // an integer beyond 32 bits; the value is the nearest limit
+};
+
+class Fields {
+ public:
+  // `line` must outlive this reader.
+  explicit Fields(const std::string& line) : line_(line) {}
+
+  // The next whitespace-delimited token; false when only whitespace is left.
+  bool token(std::string& text);
+  // An optional sign and decimal digits, stopping at the first other byte.
+  NumberRead number(int& value);
+  // The number of tokens left, in one pass over the rest of the line.
+  long long tokensLeft() const;
+
+ private:
+  void skipSpace();
+
+  const std::string& line_;
+  std::size_t position_ = 0;  // the next byte to read
+};
+
+// The bytes a stream's `>>` takes for whitespace in the classic locale.
+inline bool isFieldSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+#endif  // TERMPLAN_FIELDS_H_

@@ -1,0 +1,43 @@
+#include "line_reader.h"
+
+#include <cstring>
+
+bool LineReader::next(std::string& line) {
+  line.clear();
+  bool started = false;
+  for (;;) {
+    if (begin_ == end_ && !refill()) {
+      // A last line without its '\n' still counts, unless the stream failed in it.
+      if (!started || failed_) {
+        return false;
+      }
+      ++lineNumber_;
+      return true;
+    }
+    const char* from = block_ + begin_;
+    const void* newline = std::memchr(from, '\n', end_ - begin_);
+    if (newline != nullptr) {
+      std::size_t length = static_cast<std::size_t>(static_cast<const char*>(newline) - from);
+      line.append(from, length);
+      begin_ += length + 1;
+      ++lineNumber_;
+      return true;
+    }
+    line.append(from, end_ - begin_);
+    begin_ = end_;
+    started = true;
+  }
+}
+
+bool LineReader::refill() {
+  if (failed_ || !in_) {
+    return false;
+  }
+  in_.read(block_, static_cast<std::streamsize>(kBlockBytes));
+  if (in_.bad()) {
+    failed_ = true;
+  }
+  begin_ = 0;
+  end_ = static_cast<std::size_t>(in_.gcount());
+  return end_ > 0;
+}

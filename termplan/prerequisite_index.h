@@ -1,0 +1,56 @@
+// Which prerequisite entries name which course, found once, so that placing a
+// course reaches the courses waiting for it without a scan of every entry, and
+// so that unknown and repeated ids can be told.
+#ifndef TERMPLAN_PREREQUISITE_INDEX_H_
+#define TERMPLAN_PREREQUISITE_INDEX_H_
+
+#include "vector.h"
+
+// Positions [begin, end) among the entries that name a course.
+struct EntryRange {
+  int begin;
+  int end;
+};
+
+class PrerequisiteIndex {
+ public:
+  // Indexes courses and preCourse as they stand, in (courses + entries) times
+  // log(courses) id comparisons. Throws std::bad_alloc when the entries are
+  // more than an int can count.
+  PrerequisiteIndex();
+
+  // REQUIRES: 0 <= course < courseNum.
+  // The entries naming courses[course].id, in catalogue order: by course, then
+  // by place in its list, so a course listing the id twice stands there twice.
+  // Courses sharing an id share the range.
+  EntryRange entriesNaming(int course) const;
+  // The course whose list holds the entry at `position`.
+  // REQUIRES: 0 <= position < namingEntries().
+  int dependentAt(int position) const;
+  // The number of entries that name a course.
+  int namingEntries() const { return dependents_.size(); }
+  // The number of courses indexed, which is courseNum while the tables stand.
+  int indexedCourses() const { return firstWithId_.size(); }
+
+  // The first course with courses[course].id: itself unless the id is repeated.
+  // REQUIRES: 0 <= course < courseNum.
+  int firstWithId(int course) const;
+  // The first course whose id is preCourse[dependent][k], or -1 when none has it.
+  // REQUIRES: 0 <= dependent < courseNum, 0 <= k < preCourse[dependent].size().
+  int courseNamed(int dependent, int k) const;
+
+ private:
+  // Invariants: dependents_ holds the course of every entry that names a
+  // course, grouped by the first course with that id, in catalogue order
+  // within a group; begin_[c], end_[c] bound the group of courses[c].id.
+  // listStart_[j] + k is the catalogue-order number of entry k of course j,
+  // and named_ is indexed by it.
+  Vector<int> dependents_;
+  Vector<int> begin_;
+  Vector<int> end_;
+  Vector<int> firstWithId_;
+  Vector<int> listStart_;
+  Vector<int> named_;
+};
+
+#endif  // TERMPLAN_PREREQUISITE_INDEX_H_

@@ -1,0 +1,31 @@
+// Writing a file so that a failed write never costs the user the file that was
+// there before, nor the catalogue being read.
+#ifndef TERMPLAN_SAVE_FILE_H_
+#define TERMPLAN_SAVE_FILE_H_
+
+#include <ostream>
+#include <string>
+
+#include "file_identity.h"
+
+struct SaveResult {
+  bool saved = false;
+  std::string reason;  // why not, when not saved
+
+  explicit operator bool() const { return saved; }
+};
+
+// Writes `path` by `write`, in the way what the path names now allows:
+// - A regular file, or nothing yet: written to a temporary file in the same
+//   directory, flushed to the disk and renamed over the target, symbolic links
+//   followed first so that a link stays and its target is replaced. On any
+//   failure the old file stays as it was and the temporary file is removed.
+//   The old file's permission bits are kept; a new file gets 0666 less the umask.
+// - The program's own standard output or error: written through that
+//   descriptor, after what was written there before, and never renamed over.
+// - Anything else (a FIFO, a device, a terminal): opened and written in place.
+// Refused when the path names `catalogue` or holds a NUL byte.
+SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
+                    void (*write)(std::ostream&));
+
+#endif  // TERMPLAN_SAVE_FILE_H_

@@ -1,0 +1,124 @@
+// Scheduling through the prerequisite index held against the plain rule it
+// replaces: after each placed course, scan every entry of every course in
+// catalogue order. Seeded catalogues with repeated, shared, unknown and cyclic
+// ids must give the same progress lines, semesters and timetable.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "catalogue.h"
+#include "list.h"
+#include "schedule.h"
+#include "tables.h"
+#include "timetable.h"
+
+namespace {
+
+// What a scheduling run leaves behind, as text that can be compared.
+struct Snapshot {
+  std::string progress;
+  std::string outcome;  // per course: its final semester, whether taken, whether in full
+  std::string timetable;
+};
+
+std::string timetableText() {
+  std::ostringstream file;
+  writeTimetable(file);
+  return file.str();
+}
+
+std::string describe(int course, bool taken, bool inFull) {
+  return std::to_string(courses[course].term) + (taken ? " taken" : " waiting") +
+         (inFull ? " full\n" : "\n");
+}
+
+// The rule itself: every entry of every course compared with the placed id.
+Snapshot scheduleByScan() {
+  std::ostringstream progress;
+  Queue<int> ready;
+  Vector<int> inDegree(courseNum);
+  Vector<int> taken(courseNum, 0);
+  Vector<int> inFull(courseNum, 0);
+  for (int i = 0; i < courseNum; ++i) {
+    inDegree[i] = preCourse[i].size();
+    if (inDegree[i] == 0) {
+      ready.push(i);
+    }
+  }
+  while (!ready.empty()) {
+    int v = ready.front();
+    ready.pop();
+    taken[v] = 1;
+    inFull[v] = arrangeCourse(v, progress) >= courses[v].hours;
+    for (int j = 0; j < courseNum; ++j) {
+      for (int k = 0; k < preCourse[j].size(); ++k) {
+        if (preCourse[j][k] == courses[v].id && --inDegree[j] == 0) {
+          if (courses[v].term >= courses[j].term) {
+            courses[j].term = courses[v].term + 1;
+          }
+          ready.push(j);
+        }
+      }
+    }
+  }
+  Snapshot snapshot{progress.str(), "", timetableText()};
+  for (int i = 0; i < courseNum; ++i) {
+    snapshot.outcome += describe(i, taken[i] != 0, inFull[i] != 0);
+  }
+  return snapshot;
+}
+
+Snapshot scheduleByIndex() {
+  std::ostringstream progress;
+  ScheduleOutcome outcome = topoSort(progress);
+  Snapshot snapshot{progress.str(), "", timetableText()};
+  for (int i = 0; i < courseNum; ++i) {
+    snapshot.outcome += describe(i, outcome.courses[i].taken, outcome.courses[i].inFull);
+  }
+  return snapshot;
+}
+
+// Ids come from a pool that may be smaller than the catalogue (shared ids) or
+// larger (prerequisites that name no course); lists may repeat an id or name
+// their own course. Some semesters start past the last.
+std::string randomCatalogue(std::mt19937& random) {
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  int count = 1 + below(30);
+  int pool = 1 + below(count + 3);
+  std::string text = std::to_string(count) + "\n";
+  for (int i = 0; i < count; ++i) {
+    text += "c" + std::to_string(below(pool)) + " N" + std::to_string(i) + " " +
+            std::to_string(below(8)) + " " + std::to_string(below(10));
+    for (int k = below(5); k > 0; --k) {
+      text += " c" + std::to_string(below(pool));
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+Snapshot loadAndRun(const std::string& catalogue, Snapshot (*schedule)()) {
+  resetTables();
+  std::istringstream file(catalogue);
+  loadCatalogue(file);
+  Snapshot snapshot = schedule();
+  resetTables();
+  return snapshot;
+}
+
+TEST(ReleaseOrder, IndexedReleasesMatchAScanOverEveryEntry) {
+  std::mt19937 random(20261220);
+  for (int round = 0; round < 600; ++round) {
+    std::string catalogue = randomCatalogue(random);
+    SCOPED_TRACE(catalogue);
+    Snapshot byScan = loadAndRun(catalogue, scheduleByScan);
+    Snapshot byIndex = loadAndRun(catalogue, scheduleByIndex);
+    ASSERT_EQ(byIndex.progress, byScan.progress);
+    ASSERT_EQ(byIndex.outcome, byScan.outcome);
+    ASSERT_EQ(byIndex.timetable, byScan.timetable);
+  }
+}
+
+}  // namespace

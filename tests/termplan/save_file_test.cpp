@@ -1,0 +1,68 @@
+// Saving to the file the program's own standard output goes to: the case an
+// end-to-end run cannot set up, since its output is always captured in a pipe.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "expected_timetable.h"
+#include "run_program.h"
+#include "same_bytes.h"
+#include "tables.h"
+#include "timetable.h"
+
+namespace {
+
+// Points standard output at a file for as long as it lives.
+class StandardOutputInFile {
+ public:
+  explicit StandardOutputInFile(const std::string& path) {
+    std::fflush(stdout);
+    console_ = dup(STDOUT_FILENO);
+    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, STDOUT_FILENO);
+    close(file);
+  }
+  ~StandardOutputInFile() {
+    dup2(console_, STDOUT_FILENO);
+    close(console_);
+  }
+  StandardOutputInFile(const StandardOutputInFile&) = delete;
+  StandardOutputInFile& operator=(const StandardOutputInFile&) = delete;
+
+  // Writes straight to the descriptor, as the console output does.
+  static void write(const std::string& bytes) {
+    ASSERT_EQ(::write(STDOUT_FILENO, bytes.data(), bytes.size()),
+              static_cast<ssize_t>(bytes.size()));
+  }
+
+ private:
+  int console_;
+};
+
+TEST(SaveTimetable, ToTheProgramsOwnStandardOutputFileWritesAfterWhatIsThere) {
+  resetTables();
+  TempDir dir;
+  const std::string console = dir.file("console.txt");
+  bool saved = false;
+  ino_t inodeBefore = 0;
+  {
+    StandardOutputInFile redirected(console);
+    StandardOutputInFile::write("before\n");
+    struct stat status;
+    fstat(STDOUT_FILENO, &status);
+    inodeBefore = status.st_ino;
+    saved = static_cast<bool>(saveTimetable("/dev/stdout"));
+    StandardOutputInFile::write("after\n");
+  }
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(sameBytes(readFile(console), "before\n" + ExpectedTimetable().bytes() + "after\n"));
+  struct stat status;
+  ASSERT_EQ(stat(console.c_str(), &status), 0);
+  EXPECT_EQ(status.st_ino, inodeBefore) << "the console's file must not be renamed over";
+}
+
+}  // namespace
