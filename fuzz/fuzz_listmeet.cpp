@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common_values_reference.h"
 #include "abort_on.h"
+#include "common_values_reference.h"
 #include "in_process_run.h"
 #include "listmeet.h"
 

@@ -16,3 +16,7 @@ foreach(program twinserve listmeet heapmerge)
                                                             ${TESTS_DIR}/support)
   target_link_libraries(${program}_reference INTERFACE ${program}_core console_io_doubles)
 endforeach()
+
+add_library(termplan_doubles INTERFACE)
+target_include_directories(termplan_doubles INTERFACE ${TESTS_DIR}/termplan)
+target_link_libraries(termplan_doubles INTERFACE termplan_core)

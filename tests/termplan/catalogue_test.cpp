@@ -8,23 +8,10 @@
 #include <streambuf>
 #include <string>
 
+#include "failing_stream.h"
 #include "tables.h"
 
 namespace {
-
-// Serves `bytes`, then fails as a disk or memory failure would.
-class FailingAfter : public std::streambuf {
- public:
-  explicit FailingAfter(std::string bytes) : bytes_(std::move(bytes)) {
-    setg(bytes_.data(), bytes_.data(), bytes_.data() + bytes_.size());
-  }
-
- protected:
-  int_type underflow() override { throw std::runtime_error("read failed"); }
-
- private:
-  std::string bytes_;
-};
 
 class Catalogue : public ::testing::Test {
  protected:
