@@ -19,25 +19,29 @@ struct ListNode {
 template <typename T>
 class List {
  public:
-  class iterator {
+  // A position in the list, over a node pointer.
+  template <typename Node>
+  class Position {
    public:
-    explicit iterator(ListNode<T>* node) : node_(node) {}
-    iterator& operator++() {
+    explicit Position(Node* node) : node_(node) {}
+    Position& operator++() {
       if (node_ != nullptr) {
         node_ = node_->next;
       }
       return *this;
     }
-    iterator operator++(int) {
-      iterator before = *this;
+    Position operator++(int) {
+      Position before = *this;
       ++*this;
       return before;
     }
-    ListNode<T>* node() const { return node_; }
+    Node* node() const { return node_; }
 
    private:
-    ListNode<T>* node_;
+    Node* node_;
   };
+  using iterator = Position<ListNode<T>>;
+  using const_iterator = Position<const ListNode<T>>;
 
   List();
   ~List();
@@ -50,7 +54,8 @@ class List {
   bool empty() const { return tail == head; }
   // Does nothing on an empty list.
   void erase_first();
-  iterator begin() const { return iterator(head->next); }
+  iterator begin() { return iterator(head->next); }
+  const_iterator begin() const { return const_iterator(head->next); }
   const ListNode<T>* header() const { return head; }
   int size() const { return count; }
 

@@ -9,15 +9,15 @@ namespace {
 void reportNeverTaken(const ScheduleOutcome& outcome, Warnings& warnings) {
   for (int i = 0; i < courseNum; ++i) {
     if (!outcome.courses[i].taken) {
-      warnings.general() << "未能排课（先修课程无法满足）：" << courses[i].id << " " << courses[i].name
-                         << '\n';
+      warnings.general() << "未能排课（先修课程无法满足）：" << courses[i].id << " "
+                         << courses[i].name << '\n';
     }
   }
 }
 
 void reportUnfinished(const ScheduleOutcome& outcome, Warnings& warnings) {
-  for (Vector<int>::iterator it = outcome.takingOrder.begin(); it != outcome.takingOrder.end();
-       ++it) {
+  for (Vector<int>::const_iterator it = outcome.takingOrder.begin();
+       it != outcome.takingOrder.end(); ++it) {
     if (!outcome.courses[*it].inFull) {
       warnings.general() << "未排完（超出第8学期）：" << courses[*it].id << " " << courses[*it].name
                          << '\n';
@@ -28,8 +28,8 @@ void reportUnfinished(const ScheduleOutcome& outcome, Warnings& warnings) {
 // Per first course of an id, the first course with that id taken; -1 when none was.
 Vector<int> firstTakenById(const PrerequisiteIndex& index, const ScheduleOutcome& outcome) {
   Vector<int> firstTaken(courseNum, -1);
-  for (Vector<int>::iterator it = outcome.takingOrder.begin(); it != outcome.takingOrder.end();
-       ++it) {
+  for (Vector<int>::const_iterator it = outcome.takingOrder.begin();
+       it != outcome.takingOrder.end(); ++it) {
     int id = index.firstWithId(*it);
     if (firstTaken[id] < 0) {
       firstTaken[id] = *it;

@@ -9,21 +9,24 @@
 template <typename T>
 class Vector {
  public:
-  // A thin wrapper over an element pointer; a default iterator is null.
-  class iterator {
+  // A thin wrapper over an element pointer; a default one is null.
+  template <typename Element>
+  class Position {
    public:
-    iterator() = default;
-    explicit iterator(T* position) : position_(position) {}
-    bool operator!=(const iterator& other) const { return position_ != other.position_; }
-    iterator& operator++() {
+    Position() = default;
+    explicit Position(Element* position) : position_(position) {}
+    bool operator!=(const Position& other) const { return position_ != other.position_; }
+    Position& operator++() {
       ++position_;
       return *this;
     }
-    T& operator*() const { return *position_; }
+    Element& operator*() const { return *position_; }
 
    private:
-    T* position_ = nullptr;
+    Element* position_ = nullptr;
   };
+  using iterator = Position<T>;
+  using const_iterator = Position<const T>;
 
   Vector();
   // A negative size is taken as 0.
@@ -65,8 +68,11 @@ class Vector {
   // Returns to a fresh buffer of five slots.
   void clear();
 
-  iterator begin() const;
-  iterator end() const;
+  // Null for an empty vector, so that a loop from begin() to end() does nothing.
+  iterator begin();
+  iterator end();
+  const_iterator begin() const;
+  const_iterator end() const;
 
  private:
   static constexpr int kGrowthStep = 5;
@@ -86,7 +92,9 @@ Vector<T>::Vector() : count(0), capacity(kGrowthStep), items(new T[kGrowthStep](
 
 template <typename T>
 Vector<T>::Vector(int n)
-    : count(n < 0 ? 0 : n), capacity(sizedCapacity(count)), items(new T[static_cast<std::size_t>(capacity)]()) {}
+    : count(n < 0 ? 0 : n),
+      capacity(sizedCapacity(count)),
+      items(new T[static_cast<std::size_t>(capacity)]()) {}
 
 template <typename T>
 Vector<T>::Vector(int n, T value) : Vector(n) {
@@ -112,7 +120,7 @@ Vector<T>& Vector<T>::operator=(const Vector& other) {
     return *this;
   }
   clear();
-  for (iterator it = other.begin(); it != other.end(); ++it) {
+  for (const_iterator it = other.begin(); it != other.end(); ++it) {
     push_back(*it);
   }
   return *this;
@@ -190,16 +198,30 @@ void Vector<T>::clear() {
 }
 
 template <typename T>
-typename Vector<T>::iterator Vector<T>::begin() const {
+typename Vector<T>::iterator Vector<T>::begin() {
   return count <= 0 ? iterator() : iterator(items);
 }
 
 template <typename T>
-typename Vector<T>::iterator Vector<T>::end() const {
+typename Vector<T>::iterator Vector<T>::end() {
   if (count < 1) {
     return iterator();
   }
   iterator last(items + count - 1);
+  return ++last;
+}
+
+template <typename T>
+typename Vector<T>::const_iterator Vector<T>::begin() const {
+  return count <= 0 ? const_iterator() : const_iterator(items);
+}
+
+template <typename T>
+typename Vector<T>::const_iterator Vector<T>::end() const {
+  if (count < 1) {
+    return const_iterator();
+  }
+  const_iterator last(items + count - 1);
   return ++last;
 }
 

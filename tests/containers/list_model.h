@@ -19,7 +19,7 @@ inline std::string differences(const List<Counted>& list, const std::list<int>& 
     return "size " + std::to_string(list.size()) + ", expected " + std::to_string(model.size());
   }
   const ListNode<Counted>* previous = list.header();
-  List<Counted>::iterator it = list.begin();
+  List<Counted>::const_iterator it = list.begin();
   int i = 0;
   for (int expected : model) {
     const ListNode<Counted>* node = it.node();

@@ -70,7 +70,7 @@ inline std::string differences(const Vector<Counted>& vector, const Model& model
            std::to_string(model.slots.size());
   }
   int i = 0;
-  for (Vector<Counted>::iterator it = vector.begin(); it != vector.end(); ++it, ++i) {
+  for (Vector<Counted>::const_iterator it = vector.begin(); it != vector.end(); ++it, ++i) {
     if ((*it).value != model.slots[static_cast<std::size_t>(i)] || vector[i].value != (*it).value) {
       return "element " + std::to_string(i) + " is " + std::to_string((*it).value) + ", expected " +
              std::to_string(model.slots[static_cast<std::size_t>(i)]);
