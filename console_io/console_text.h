@@ -17,7 +17,9 @@ struct ConsoleText {
   std::string_view utf8;
   std::string_view gbk;
 
-  constexpr std::string_view in(TextForm form) const { return form == TextForm::kUtf8 ? utf8 : gbk; }
+  constexpr std::string_view in(TextForm form) const {
+    return form == TextForm::kUtf8 ? utf8 : gbk;
+  }
 };
 
 }  // namespace console_io

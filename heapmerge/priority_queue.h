@@ -62,9 +62,8 @@ class Priority_Queue final : public Queue<T> {
   // from slot i * 2^kPrefetchLevels on; fetching them while moving down hides
   // most of the wait for memory once the heap outgrows the caches.
   static constexpr int kPrefetchLevels = 5;
-  static constexpr std::size_t kSlotsPerLine = sizeof(T) < HeapSlots<T>::kSlotAlignment
-                                                   ? HeapSlots<T>::kSlotAlignment / sizeof(T)
-                                                   : 1;
+  static constexpr std::size_t kSlotsPerLine =
+      sizeof(T) < HeapSlots<T>::kSlotAlignment ? HeapSlots<T>::kSlotAlignment / sizeof(T) : 1;
   static constexpr std::size_t kPrefetchLines =
       ((std::size_t{1} << kPrefetchLevels) + kSlotsPerLine - 1) / kSlotsPerLine;
 

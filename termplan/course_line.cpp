@@ -45,8 +45,8 @@ void tellNumber(NumberRead read, const char* field, long long line, Warnings& wa
   }
 }
 
-void readFields(Fields& fields, long long line, Course& course,
-                Vector<std::string>& prerequisites, Warnings& warnings) {
+void readFields(Fields& fields, long long line, Course& course, Vector<std::string>& prerequisites,
+                Warnings& warnings) {
   fields.token(course.id);
   if (!fields.token(course.name)) {
     warnings.aboutLine(line) << "缺少课程名" << '\n';

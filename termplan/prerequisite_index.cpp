@@ -108,7 +108,7 @@ int PrerequisiteIndex::firstWithId(int course) const {
 }
 
 int PrerequisiteIndex::courseNamed(int dependent, int k) const {
-  assert(0 <= dependent && dependent < courseNum && 0 <= k &&
-         k < preCourse[dependent].size() && "PrerequisiteIndex::courseNamed: no such entry");
+  assert(0 <= dependent && dependent < courseNum && 0 <= k && k < preCourse[dependent].size() &&
+         "PrerequisiteIndex::courseNamed: no such entry");
   return named_[listStart_[dependent] + k];
 }

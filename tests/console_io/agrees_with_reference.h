@@ -19,8 +19,7 @@ using Reference = ExpectedRun (*)(const std::string& bytes, int failure);
 // cut into random blocks, now and then failing, with a random output capacity.
 // Success when each run agreed with `reference` and `afterRun` (called after
 // each) returned ""; otherwise the first seed that failed, its input and why.
-inline testing::AssertionResult agreesWithReference(console_io::ProgramJob job,
-                                                    Reference reference,
+inline testing::AssertionResult agreesWithReference(console_io::ProgramJob job, Reference reference,
                                                     std::string (*write)(SeededInput&),
                                                     std::string (*afterRun)(), int runs = 400) {
   for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(runs); ++seed) {

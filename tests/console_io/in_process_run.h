@@ -17,9 +17,9 @@ struct InProcessRun {
   bool done;        // what the job returned
 };
 
-inline InProcessRun runInProcess(console_io::ProgramJob job, ScriptedInput& input,
-                                 std::size_t outputCapacity =
-                                     console_io::OutputBuffer::kDefaultCapacity) {
+inline InProcessRun runInProcess(
+    console_io::ProgramJob job, ScriptedInput& input,
+    std::size_t outputCapacity = console_io::OutputBuffer::kDefaultCapacity) {
   CapturedOutput printed;
   std::ostringstream diagnostics;
   bool done;

@@ -28,8 +28,8 @@ TEST(OutputBuffer, WritesNumbersAsAStreamDoes) {
 }
 
 TEST(OutputBuffer, KeepsEveryByteAcrossManyBlocks) {
-  for (std::size_t capacity : {OutputBuffer::kSmallestCapacity, std::size_t{17},
-                               OutputBuffer::kDefaultCapacity}) {
+  for (std::size_t capacity :
+       {OutputBuffer::kSmallestCapacity, std::size_t{17}, OutputBuffer::kDefaultCapacity}) {
     SCOPED_TRACE(capacity);
     CapturedOutput printed;
     std::string expected;

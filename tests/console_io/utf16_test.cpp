@@ -34,7 +34,7 @@ const std::string kWellFormed[] = {
     "",
     "12 -7\n",
     "请输入总人数，以及人数编号，用空格隔开\n1 3 2",
-    "\xC3\xA9t\xC3\xA9",              // two-byte characters
+    "\xC3\xA9t\xC3\xA9",                  // two-byte characters
     "\xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF",  // past U+FFFF: surrogate pairs
     "\xEF\xBF\xBD\xE2\x82\xAC\x7F",
 };
@@ -65,14 +65,14 @@ TEST(Utf8ToUtf16, EachIllFormedSequenceBecomesOneReplacement) {
     std::string bytes;
     std::u16string units;
   } cases[] = {
-      {"\x80", {r}},                               // a continuation with no lead
-      {"\xC0\xAF", {r, r}},                        // an overlong lead
-      {"\xE0\x80\x80", {r, r, r}},                 // overlong three bytes
-      {"\xED\xA0\x80", {r, r, r}},                 // a surrogate
-      {"\xF4\x90\x80\x80", {r, r, r, r}},          // past U+10FFFF
-      {"\xE4\xB8" "a", {r, u'a'}},                 // cut off by an ASCII byte
-      {"\xE4\xB8\xE4\xB8\xAD", {r, u'\u4E2D'}},    // cut off by a new lead
-      {"\xFF" "1", {r, u'1'}},
+      {"\x80", {r}},                             // a continuation with no lead
+      {"\xC0\xAF", {r, r}},                      // an overlong lead
+      {"\xE0\x80\x80", {r, r, r}},               // overlong three bytes
+      {"\xED\xA0\x80", {r, r, r}},               // a surrogate
+      {"\xF4\x90\x80\x80", {r, r, r, r}},        // past U+10FFFF
+      {"\xE4\xB8\x61", {r, u'a'}},               // cut off by an ASCII byte
+      {"\xE4\xB8\xE4\xB8\xAD", {r, u'\u4E2D'}},  // cut off by a new lead
+      {"\xFF\x31", {r, u'1'}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));

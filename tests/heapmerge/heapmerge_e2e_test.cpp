@@ -43,8 +43,7 @@ TEST(Heapmerge, TooFewValuesPrintOutOfRange) {
   expectEach({
       {"0", outOfRange, "heapmerge: merging needs at least two values, and 0 were given\n", 1},
       {"1 5", outOfRange, "heapmerge: merging needs at least two values, and 1 was given\n", 1},
-      {"0 9 9", outOfRange, "heapmerge: merging needs at least two values, and 0 were given\n",
-       1},
+      {"0 9 9", outOfRange, "heapmerge: merging needs at least two values, and 0 were given\n", 1},
   });
 }
 
@@ -67,9 +66,8 @@ TEST(Heapmerge, NumbersReadAcrossTheReadersBlocksReadWhole) {
   // Standard input is read 64 KiB at a time; from a file the first block ends
   // inside the last value.
   const std::string head = "2 5";
-  expectEach(
-      {fromFile(head + std::string((std::size_t{1} << 16) - head.size() - 2, '\n') + "1000",
-                "1005\n")});
+  expectEach({fromFile(head + std::string((std::size_t{1} << 16) - head.size() - 2, '\n') + "1000",
+                       "1005\n")});
 }
 
 TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {

@@ -1,11 +1,12 @@
 // The merge held against a plainly written reference on seeded random input:
 // the same bytes on standard output, the same outcome, and one line on
 // standard error exactly when it fails.
+#include "merge_reference.h"
+
 #include <gtest/gtest.h>
 
 #include "agrees_with_reference.h"
 #include "merge.h"
-#include "merge_reference.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ namespace {
 std::string randomValues(SeededInput& random) {
   long long count = random.oneIn(20) ? random.between(0, 30000) : random.between(0, 30);
   bool extreme = random.oneIn(4);
-  std::string text = random.oneIn(25) ? random.token(-2, 5)
-                                      : std::to_string(count + (random.oneIn(10) ? 1 : 0));
+  std::string text =
+      random.oneIn(25) ? random.token(-2, 5) : std::to_string(count + (random.oneIn(10) ? 1 : 0));
   for (long long i = 0; i < count; ++i) {
-    text += random.separator() + (extreme ? random.token(-2147483648LL, 2147483647LL)
-                                          : random.token(-20, 20));
+    text += random.separator() +
+            (extreme ? random.token(-2147483648LL, 2147483647LL) : random.token(-20, 20));
   }
   return text;
 }

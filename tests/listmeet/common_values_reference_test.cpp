@@ -1,10 +1,11 @@
 // The intersection held against a plainly written reference on seeded random
 // input: the same bytes on standard output, the same outcome, and one line on
 // standard error exactly when it fails.
+#include "common_values_reference.h"
+
 #include <gtest/gtest.h>
 
 #include "agrees_with_reference.h"
-#include "common_values_reference.h"
 #include "listmeet.h"
 
 namespace {
@@ -35,8 +36,7 @@ std::string freshLists() {
 }
 
 TEST(CommonValuesReference, AgreesOnSeededInput) {
-  EXPECT_TRUE(
-      agreesWithReference(meetLists, commonValuesReference, randomSequences, freshLists));
+  EXPECT_TRUE(agreesWithReference(meetLists, commonValuesReference, randomSequences, freshLists));
 }
 
 }  // namespace

@@ -48,14 +48,13 @@ TEST(Listmeet, AFailedReadEndsTheReadingAndIsReported) {
       // The second sequence ends early.
       {"1 2 -1 2 3", shown("2 "),
        "listmeet: input ended before the terminator of sequence 2, after 2 values\n", 1},
-      {"1 2 -1 2 x 3 -1", shown("2 "),
-       "listmeet: value 2 of sequence 2 is not a 32-bit integer\n", 1},
+      {"1 2 -1 2 x 3 -1", shown("2 "), "listmeet: value 2 of sequence 2 is not a 32-bit integer\n",
+       1},
       {"1 2 -1 2.5 -1", shown("2 "), "listmeet: value 2 of sequence 2 is not a 32-bit integer\n",
        1},
       {"1 -1 1", shown("1 "),
        "listmeet: input ended before the terminator of sequence 2, after 1 value\n", 1},
-      {"1 -1 7 -", shown("NULL"), "listmeet: value 2 of sequence 2 is not a 32-bit integer\n",
-       1},
+      {"1 -1 7 -", shown("NULL"), "listmeet: value 2 of sequence 2 is not a 32-bit integer\n", 1},
   });
 }
 
@@ -95,9 +94,9 @@ TEST(Listmeet, NumbersReadAcrossTheReadersBlocksReadWhole) {
   // Standard input is read 64 KiB at a time; from a file the first block ends
   // inside the terminator of the first sequence.
   const std::string head = "5 123456";
-  expectEach({fromFile(head + std::string((std::size_t{1} << 16) - head.size() - 1, ' ') +
-                           "-1 123456 -1",
-                       shown("123456 "))});
+  expectEach(
+      {fromFile(head + std::string((std::size_t{1} << 16) - head.size() - 1, ' ') + "-1 123456 -1",
+                shown("123456 "))});
 }
 
 TEST(Listmeet, OnATerminalThePromptShowsBeforeInputIsRead) {

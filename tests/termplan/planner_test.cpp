@@ -274,8 +274,9 @@ TEST_F(Planner, SuccessorOfACourseAtTheSemesterLimitStaysUnplaced) {
   ProgramRun result = runDefault("2\nA 甲 1 2147483647\nB 乙 1 0 A\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, defaultRun(done("A", "甲") + done("B", "乙")));
-  EXPECT_EQ(result.err,
-            "未排完（超出第8学期）：A 甲\n未排完（超出第8学期）：B 乙\n共2门课程，0门完整排入课表\n");
+  EXPECT_EQ(
+      result.err,
+      "未排完（超出第8学期）：A 甲\n未排完（超出第8学期）：B 乙\n共2门课程，0门完整排入课表\n");
   EXPECT_EQ(timetable(), ExpectedTimetable().bytes());
 }
 

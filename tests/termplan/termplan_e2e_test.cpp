@@ -108,7 +108,8 @@ TEST_F(Termplan, TheCatalogueIsNeverWrittenOver) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, kInputPrompt + done("A", "甲") + kOutputPrompt + "\n" + spelling +
                               "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
-    EXPECT_EQ(result.err, "termplan: cannot write " + spelling + ": it is the catalogue being read\n");
+    EXPECT_EQ(result.err,
+              "termplan: cannot write " + spelling + ": it is the catalogue being read\n");
     EXPECT_EQ(readFile(dir.file("c.txt")), catalogue);
     EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
   }
@@ -141,8 +142,8 @@ TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
   namespace fs = std::filesystem;
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   writeFile(dir.file("shared.txt"), "old\n");
-  fs::permissions(dir.file("shared.txt"), fs::perms::owner_read | fs::perms::owner_write |
-                                              fs::perms::group_read);
+  fs::permissions(dir.file("shared.txt"),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   writeFile(dir.file("target.txt"), "old\n");
   fs::create_symlink("target.txt", dir.file("link.txt"));
   fs::create_symlink("made-by-link.txt", dir.file("dangling.txt"));
@@ -161,8 +162,7 @@ TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
   // A plain create: 0666 less the umask, which the program inherits from here.
   mode_t mask = umask(0);
   umask(mask);
-  EXPECT_EQ(fs::status(dir.file("new.txt")).permissions(),
-            static_cast<fs::perms>(0666 & ~mask));
+  EXPECT_EQ(fs::status(dir.file("new.txt")).permissions(), static_cast<fs::perms>(0666 & ~mask));
   EXPECT_EQ(timetable("new.txt"), expected);
 }
 
@@ -197,7 +197,8 @@ TEST_F(Termplan, WhyAnOutputPathCannotBeWrittenIsToldOnStandardError) {
     std::string shown = c.path.substr(0, 65536);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt + "\n" +
-                              shown + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+                              shown + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") +
+                              kExit);
     EXPECT_EQ(result.err, "termplan: cannot write " + shown + ": " + c.reason + "\n");
   }
 }

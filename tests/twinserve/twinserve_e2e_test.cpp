@@ -70,8 +70,8 @@ TEST(Twinserve, InputThatCannotBeReadOrOutputThatIsLostFails) {
   expectEach(outputLost("twinserve", "4 1 3 5 2"));
   TempDir directory;
   expectEach({
-      {"", kNobody, "twinserve: cannot read the count: Is a directory\n", 1,
-       OutputSink::kCaptured, directory.path()},
+      {"", kNobody, "twinserve: cannot read the count: Is a directory\n", 1, OutputSink::kCaptured,
+       directory.path()},
   });
 }
 
