@@ -12,10 +12,6 @@ struct Counted {
   Counted& operator=(const Counted& other) = default;
   ~Counted() { --live; }
 
-  friend bool operator==(const Counted& a, const Counted& b) { return a.value == b.value; }
-  friend bool operator<(const Counted& a, const Counted& b) { return a.value < b.value; }
-  friend bool operator>=(const Counted& a, const Counted& b) { return !(a < b); }
-
   int value = 0;
 };
 

@@ -2,9 +2,9 @@
 #ifndef TESTS_SUPPORT_CONSOLE_TEXTS_H_
 #define TESTS_SUPPORT_CONSOLE_TEXTS_H_
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
+
+#include "joined.h"
 
 // What the pause shows at a terminal.
 inline constexpr std::string_view kPausePrompt = "Press any key to continue . . .";
@@ -21,14 +21,5 @@ inline constexpr std::string_view kListmeetPrompt =
     "\xC7\xEB\xCA\xE4\xC8\xEB\xC1\xBD\xB8\xF6\xD5\xFD\xD5\xFB\xCA\xFD\xC1\xB4\xB1\xED\xD0\xF2\xC1"
     "\xD0\xA3\xAC\xB7\xC7\xBD\xB5\xD0\xF2\xC5\xC5\xC1\xD0\xA3\xAC\xD2\xD4-1\xB1\xED\xCA\xBE\xD0"
     "\xF2\xC1\xD0\xBD\xE1\xCA\xF8\n";
-
-// The texts in turn, as one string.
-inline std::string joined(std::initializer_list<std::string_view> texts) {
-  std::string whole;
-  for (std::string_view text : texts) {
-    whole += text;
-  }
-  return whole;
-}
 
 #endif  // TESTS_SUPPORT_CONSOLE_TEXTS_H_

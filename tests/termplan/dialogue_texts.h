@@ -3,12 +3,15 @@
 #define TESTS_TERMPLAN_DIALOGUE_TEXTS_H_
 
 #include <string>
+#include <string_view>
 
-const std::string kInputPrompt = "请输入读取文件的位置(输入0读取默认文件):";
-const std::string kDefaultNotice = "读取默认文件input.txt";
-const std::string kOutputPrompt = "请输入输出文件位置(输入0存储到默认位置): ";
-const std::string kCountWarning = "课程总数有误，请检查数据\n";
-const std::string kExit = "\nEnter to Exit";
+#include "joined.h"
+
+inline constexpr std::string_view kInputPrompt = "请输入读取文件的位置(输入0读取默认文件):";
+inline constexpr std::string_view kDefaultNotice = "读取默认文件input.txt";
+inline constexpr std::string_view kOutputPrompt = "请输入输出文件位置(输入0存储到默认位置): ";
+inline constexpr std::string_view kCountWarning = "课程总数有误，请检查数据\n";
+inline constexpr std::string_view kExit = "\nEnter to Exit";
 
 inline std::string savedTo(const std::string& path) {
   return "已存储至" + path + "\n";
@@ -23,7 +26,8 @@ inline std::string missing(const std::string& path) {
 
 // The whole console output of a run that read input.txt by default and saved output.txt.
 inline std::string defaultRun(const std::string& progress) {
-  return kInputPrompt + kDefaultNotice + progress + kOutputPrompt + savedTo("output.txt") + kExit;
+  return joined(
+      {kInputPrompt, kDefaultNotice, progress, kOutputPrompt, savedTo("output.txt"), kExit});
 }
 
 #endif  // TESTS_TERMPLAN_DIALOGUE_TEXTS_H_

@@ -234,7 +234,7 @@ TEST_F(Planner, CountMismatchesWarnAndScheduleOnlyTheCoursesRead) {
     SCOPED_TRACE(c.what);
     ProgramRun result = runDefault(c.catalogue);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, defaultRun(kCountWarning + c.progress));
+    EXPECT_EQ(result.out, defaultRun(joined({kCountWarning, c.progress})));
   }
 }
 

@@ -52,8 +52,8 @@ TEST_F(Termplan, NamedPathsAreUsedAsTyped) {
   writeFile(dir.file("plan.txt"), readFile(FIXTURES_DIR "/worked_example.txt"));
   ProgramRun result = run("\n\nplan.txt\nterm.txt\n");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, kInputPrompt + done("C1", "数学") + done("C2", "物理") + kOutputPrompt +
-                            savedTo("term.txt") + kExit);
+  EXPECT_EQ(result.out, joined({kInputPrompt, done("C1", "数学"), done("C2", "物理"), kOutputPrompt,
+                                savedTo("term.txt"), kExit}));
   EXPECT_EQ(timetable("term.txt"), readFile(FIXTURES_DIR "/worked_example_timetable.txt"));
   EXPECT_FALSE(fileExists(dir.file("output.txt")));
 }
@@ -62,8 +62,9 @@ TEST_F(Termplan, MissingCataloguesAreReportedUntilOneOpens) {
   writeFile(dir.file("real.txt"), "1\nA 语文 1 0\n");
   ProgramRun result = run("0\nnope.txt\nreal.txt\n0\n");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + missing("input.txt") + missing("nope.txt") +
-                            done("A", "语文") + kOutputPrompt + savedTo("output.txt") + kExit);
+  EXPECT_EQ(result.out,
+            joined({kInputPrompt, kDefaultNotice, missing("input.txt"), missing("nope.txt"),
+                    done("A", "语文"), kOutputPrompt, savedTo("output.txt"), kExit}));
   EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
 }
 
@@ -72,9 +73,10 @@ TEST_F(Termplan, InputEndingBeforeACatalogueOpensFailsWithoutLooping) {
     SCOPED_TRACE("input: " + input);
     ProgramRun result = run(input);
     EXPECT_EQ(result.exitCode, 1);
-    std::string firstAttempt =
-        input == "nope.txt\n" ? missing("nope.txt") : kDefaultNotice + missing("input.txt");
-    EXPECT_EQ(result.out, kInputPrompt + firstAttempt);
+    std::string firstAttempt = input == "nope.txt\n"
+                                   ? missing("nope.txt")
+                                   : joined({kDefaultNotice, missing("input.txt")});
+    EXPECT_EQ(result.out, joined({kInputPrompt, firstAttempt}));
     EXPECT_EQ(result.err, "输入已结束，未能打开课程文件\n");
     EXPECT_FALSE(fileExists(dir.file("output.txt")));
   }
@@ -90,8 +92,9 @@ TEST_F(Termplan, UnwritableOutputIsReportedAndAnotherPathAsked) {
     SCOPED_TRACE(bad);
     ProgramRun result = run("0\n" + bad + "\n0\n");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt + "\n" +
-                              bad + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+    EXPECT_EQ(result.out,
+              joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt, "\n", bad,
+                      "无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}));
     EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
   }
 }
@@ -106,8 +109,8 @@ TEST_F(Termplan, TheCatalogueIsNeverWrittenOver) {
     SCOPED_TRACE(spelling);
     ProgramRun result = run("c.txt\n" + spelling + "\n0\n");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kInputPrompt + done("A", "甲") + kOutputPrompt + "\n" + spelling +
-                              "无法写入！\n" + kOutputPrompt + savedTo("output.txt") + kExit);
+    EXPECT_EQ(result.out, joined({kInputPrompt, done("A", "甲"), kOutputPrompt, "\n", spelling,
+                                  "无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}));
     EXPECT_EQ(result.err,
               "termplan: cannot write " + spelling + ": it is the catalogue being read\n");
     EXPECT_EQ(readFile(dir.file("c.txt")), catalogue);
@@ -125,8 +128,8 @@ TEST_F(Termplan, AFailedSaveLeavesTheOldFileAsItWas) {
   options.fileSizeLimitBytes = 4096;
   ProgramRun result = runProgram(PROGRAM_PATH, options);
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt +
-                            "\nout.txt无法写入！\n" + kOutputPrompt);
+  EXPECT_EQ(result.out, joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt,
+                                "\nout.txt无法写入！\n", kOutputPrompt}));
   EXPECT_EQ(result.err,
             "termplan: cannot write out.txt: File too large\n\n输入已结束，课表未保存\n");
   EXPECT_EQ(readFile(dir.file("out.txt")), "last term's timetable\n");
@@ -170,10 +173,10 @@ TEST_F(Termplan, ATimetableSentToTheConsoleComesWholeAndInOrder) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   ProgramRun result = run("0\n/dev/stdout\n");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_TRUE(sameBytes(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") +
-                                        kOutputPrompt +
-                                        ExpectedTimetable().set(0, 0, 0, "甲A").bytes() +
-                                        savedTo("/dev/stdout") + kExit));
+  EXPECT_TRUE(sameBytes(
+      result.out,
+      joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt,
+              ExpectedTimetable().set(0, 0, 0, "甲A").bytes(), savedTo("/dev/stdout"), kExit})));
   EXPECT_EQ(result.err, "");
 }
 
@@ -196,9 +199,9 @@ TEST_F(Termplan, WhyAnOutputPathCannotBeWrittenIsToldOnStandardError) {
     ProgramRun result = run("0\n" + c.path + "\n0\n");
     std::string shown = c.path.substr(0, 65536);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt + "\n" +
-                              shown + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") +
-                              kExit);
+    EXPECT_EQ(result.out,
+              joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt, "\n", shown,
+                      "无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}));
     EXPECT_EQ(result.err, "termplan: cannot write " + shown + ": " + c.reason + "\n");
   }
 }
@@ -211,8 +214,8 @@ TEST_F(Termplan, PathsThatCannotBeReadAreReportedAsMissing) {
     SCOPED_TRACE(bad);
     ProgramRun result = run(bad + "\nreal.txt\n0\n");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, kInputPrompt + missing(bad) + done("A", "语文") + kOutputPrompt +
-                              savedTo("output.txt") + kExit);
+    EXPECT_EQ(result.out, joined({kInputPrompt, missing(bad), done("A", "语文"), kOutputPrompt,
+                                  savedTo("output.txt"), kExit}));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
   }
@@ -226,9 +229,9 @@ TEST_F(Termplan, APathLongerThanAnyPathCanBeIsKeptOnlyInPart) {
   ProgramRun result =
       run(kept + "tail\nreal.txt\n" + keptOutput + std::string(40000, 'b') + "\n0\n");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_TRUE(sameBytes(result.out, kInputPrompt + missing(kept) + done("A", "语文") +
-                                        kOutputPrompt + "\n" + keptOutput + "无法写入！\n" +
-                                        kOutputPrompt + savedTo("output.txt") + kExit));
+  EXPECT_TRUE(sameBytes(result.out, joined({kInputPrompt, missing(kept), done("A", "语文"),
+                                            kOutputPrompt, "\n", keptOutput, "无法写入！\n",
+                                            kOutputPrompt, savedTo("output.txt"), kExit})));
   EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
 }
 
@@ -237,9 +240,9 @@ TEST_F(Termplan, AnOutputPathWithANulByteIsNotWritten) {
   const std::string withNul("out.txt\0junk", 12);
   ProgramRun result = run("0\n" + withNul + "\n0\n");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, kInputPrompt + kDefaultNotice + done("A", "甲") + kOutputPrompt + "\n" +
-                            withNul + "无法写入！\n" + kOutputPrompt + savedTo("output.txt") +
-                            kExit);
+  EXPECT_EQ(result.out,
+            joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt, "\n", withNul,
+                    "无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}));
   EXPECT_FALSE(fileExists(dir.file("out.txt")));
 }
 
@@ -299,17 +302,18 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
     std::string progress;
     std::string err;
   } cases[] = {
-      {"count missing", "", kCountWarning, "课程文件中没有课程总数\n共0门课程，0门完整排入课表\n"},
-      {"count not a number", "two\nA 甲 1 0\n", kCountWarning,
+      {"count missing", "", std::string(kCountWarning),
+       "课程文件中没有课程总数\n共0门课程，0门完整排入课表\n"},
+      {"count not a number", "two\nA 甲 1 0\n", std::string(kCountWarning),
        "第1行：课程总数不是整数，未读入任何课程\n共0门课程，0门完整排入课表\n"},
-      {"count negative, after a blank line", "\n-2\nA 甲 1 0\n", kCountWarning,
+      {"count negative, after a blank line", "\n-2\nA 甲 1 0\n", std::string(kCountWarning),
        "第2行：课程总数为负数，未读入任何课程\n共0门课程，0门完整排入课表\n"},
-      {"count beyond 32 bits", "99999999999\n", kCountWarning,
+      {"count beyond 32 bits", "99999999999\n", std::string(kCountWarning),
        "第1行：课程总数超出范围，未读入任何课程\n共0门课程，0门完整排入课表\n"},
       {"count not a whole number", "1.5\nA 甲 1 0\n", done("A", "甲"),
        "第1行：课程总数不是整数，按1读取\n共1门课程，1门完整排入课表\n"},
       {"count different from the lines", "3\nA 甲 1 0\n\nB 乙 1 0\n",
-       kCountWarning + done("A", "甲") + done("B", "乙"),
+       joined({kCountWarning, done("A", "甲"), done("B", "乙")}),
        "第1行：课程总数为3，但有2行课程\n共2门课程，2门完整排入课表\n"},
       {"fields missing", "3\nA\nB 乙\nC 丙 1\n", done("A", "") + done("B", "乙") + done("C", "丙"),
        "第2行：缺少课程名\n第3行：缺少周学时\n第4行：缺少开课学期\n共3门课程，3门完整排入课表\n"},

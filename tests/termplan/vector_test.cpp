@@ -4,18 +4,9 @@
 
 #include <string>
 
-namespace {
+#include "counted.h"
 
-// Counts live instances, so a test can see every slot released exactly once.
-struct Counted {
-  static int live;
-  int value = 0;
-  Counted() { ++live; }
-  Counted(const Counted& other) : value(other.value) { ++live; }
-  Counted& operator=(const Counted&) = default;
-  ~Counted() { --live; }
-};
-int Counted::live = 0;
+namespace {
 
 Vector<int> iota(int n) {
   Vector<int> v;
@@ -189,12 +180,11 @@ TEST(Vector, CopyFromCopiesTheRangeIntoTheFrontOfANewBuffer) {
 }
 
 TEST(Vector, EverySlotIsReleasedExactlyOnce) {
+  const long liveBefore = Counted::live;
   {
     Vector<Counted> v;
     for (int i = 0; i < 23; ++i) {
-      Counted c;
-      c.value = i;
-      v.push_back(c);
+      v.push_back(Counted(i));
     }
     Vector<Counted> copy(v);
     Vector<Counted> assigned;
@@ -202,9 +192,9 @@ TEST(Vector, EverySlotIsReleasedExactlyOnce) {
     assigned.resize(2);
     assigned.clear();
     EXPECT_EQ(copy[22].value, 22);
-    EXPECT_EQ(Counted::live, 25 + 25 + 5);
+    EXPECT_EQ(Counted::live - liveBefore, 25 + 25 + 5);
   }
-  EXPECT_EQ(Counted::live, 0);
+  EXPECT_EQ(Counted::live, liveBefore);
 }
 
 TEST(Vector, HoldsStrings) {
