@@ -86,6 +86,17 @@ TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {
   });
 }
 
+TEST(Heapmerge, RunningOutOfMemoryIsToldInOneLine) {
+  if (runsWindowsPrograms() || !addressSpaceCanBeLimited()) {
+    GTEST_SKIP() << "needs an address-space limit the sanitizers do not reserve past";
+  }
+  std::string values = "3000000";
+  for (int i = 0; i < 3000000; ++i) {
+    values += " 1";
+  }
+  expectOutOfMemoryTold("heapmerge", values, "");
+}
+
 TEST(Heapmerge, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";

@@ -136,6 +136,17 @@ TEST(Listmeet, OnATerminalTheTextsAreInTheTerminalsEncoding) {
   }
 }
 
+TEST(Listmeet, RunningOutOfMemoryIsToldInOneLine) {
+  if (runsWindowsPrograms() || !addressSpaceCanBeLimited()) {
+    GTEST_SKIP() << "needs an address-space limit the sanitizers do not reserve past";
+  }
+  std::string values;
+  for (int i = 0; i < 3000000; ++i) {
+    values += "1 ";
+  }
+  expectOutOfMemoryTold("listmeet", values + "-1 1 -1", kListmeetPrompt);
+}
+
 TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -74,6 +75,23 @@ inline std::vector<RunCase> outputLost(std::string_view program, const std::stri
       {input, "", told + "Bad file descriptor\n", 1, OutputSink::kClosed},
       {input, "", told + "Broken pipe\n", 1, OutputSink::kReaderGone},
   };
+}
+
+// A run of `program` over `input` given too little memory for it: it must
+// say so in one line, after how many numbers it read, and exit with status 1,
+// having written `out` (what it had written out before) and nothing more.
+inline void expectOutOfMemoryTold(std::string_view program, std::string input,
+                                  std::string_view out) {
+  RunOptions options;
+  options.input = std::move(input);
+  options.addressSpaceLimitBytes = std::size_t{32} << 20;
+  ProgramRun result = run(options);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, out);
+  const std::string told = std::string(program) + ": out of memory after reading ";
+  EXPECT_EQ(result.err.compare(0, told.size(), told), 0) << result.err;
+  EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+  EXPECT_NE(result.err.find(" numbers\n"), std::string::npos) << result.err;
 }
 
 #endif  // TESTS_SUPPORT_PROGRAM_UNDER_TEST_H_

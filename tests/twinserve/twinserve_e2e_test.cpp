@@ -209,6 +209,17 @@ TEST(Twinserve, TheWaitShowsOnTheTerminalWhenStandardErrorIsRedirected) {
   EXPECT_EQ(readFile(options.errorPath), "");
 }
 
+TEST(Twinserve, RunningOutOfMemoryIsToldInOneLine) {
+  if (runsWindowsPrograms() || !addressSpaceCanBeLimited()) {
+    GTEST_SKIP() << "needs an address-space limit the sanitizers do not reserve past";
+  }
+  std::string people = "3000000";
+  for (int i = 0; i < 3000000; ++i) {
+    people += " 1";
+  }
+  expectOutOfMemoryTold("twinserve", people, kTwinservePrompt);
+}
+
 TEST(Twinserve, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";
