@@ -1,17 +1,55 @@
-# Installing the programs, and the package cpack makes of them: from a Windows
-# build a zip of the three console programs with a note on running them, from a
-# Linux build a tarball of the four programs.
+# Installing the programs with their papers, and the packages cpack makes of
+# them: from a Windows build a zip of the three console programs with a note
+# on running them and the licence; from a Linux build a tarball or a Debian
+# package of the four programs with their man pages, the README, the
+# changelog, the licence and the sample catalogue.
+include(GNUInstallDirs)
+
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "The console-programs developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Four console programs: a timetable planner, a service order, a list intersection, a merge cost")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES ON)
+
 if(WIN32)
   install(TARGETS ${PROGRAMS} RUNTIME DESTINATION .)
-  install(FILES ${CMAKE_SOURCE_DIR}/packaging/windows/README.txt DESTINATION .)
+  # Windows' own Notepad wants CRLF line ends.
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
+                 ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE COPYONLY)
+  install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME windows-x86_64)
 else()
-  install(TARGETS ${PROGRAMS} RUNTIME DESTINATION bin)
+  install(TARGETS ${PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  foreach(program IN LISTS PROGRAMS)
+    configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1 ${CMAKE_BINARY_DIR}/man/${program}.1
+                   @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/man/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endforeach()
+  install(FILES
+    ${PROJECT_SOURCE_DIR}/README.md
+    ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+    ${PROJECT_SOURCE_DIR}/samples/catalogue.txt
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
   set(CPACK_GENERATOR TGZ)
   set(CPACK_SYSTEM_NAME linux-x86_64)
+
+  # The Debian package, from the same installation.
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "console-programs maintainers <maintainers@users.noreply.c-seed-a6d750e3.example>")
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # The library versions the programs need, as dpkg-shlibdeps reads them off the binaries.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+      "Each program is built around a data structure it implements itself.
+termplan orders a course catalogue by prerequisites and writes eight semester
+timetables; twinserve prints the leaving order of two service lines; listmeet
+prints the values two sorted sequences share; heapmerge prints the least total
+cost of merging integers two at a time.")
 endif()
-set(CPACK_PACKAGE_NAME console-programs)
-set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
-set(CPACK_STRIP_FILES ON)
 include(CPack)

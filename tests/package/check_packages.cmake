@@ -1,0 +1,65 @@
+# Makes the Linux packages from a build tree and checks what they hold and,
+# for the Debian package, what its control fields say.
+#   cmake -DCPACK=path -DBUILD_DIR=dir -DOUT_DIR=dir -DVERSION=x.y.z -P check_packages.cmake
+file(REMOVE_RECURSE ${OUT_DIR})
+execute_process(
+  COMMAND ${CPACK} -G "TGZ;DEB" -B ${OUT_DIR}
+  WORKING_DIRECTORY ${BUILD_DIR}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE log
+  ERROR_VARIABLE log)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cpack failed:\n${log}")
+endif()
+
+set(programs termplan twinserve listmeet heapmerge)
+set(doc share/doc/console-programs)
+set(expected ${doc}/README.md ${doc}/LICENSE ${doc}/CHANGELOG.md ${doc}/catalogue.txt)
+foreach(program IN LISTS programs)
+  list(APPEND expected bin/${program} share/man/man1/${program}.1)
+endforeach()
+
+# Fails unless every expected path, under `prefix`, is a line of `listing`,
+# the programs executable by all.
+function(expect_entries what listing prefix)
+  foreach(entry IN LISTS expected)
+    if(NOT listing MATCHES "[ \n]\\.?/?${prefix}${entry}\n")
+      message(FATAL_ERROR "${what} holds no ${prefix}${entry}:\n${listing}")
+    endif()
+  endforeach()
+  foreach(program IN LISTS programs)
+    if(NOT listing MATCHES "\n-rwxr-xr-x [^\n]* \\.?/?${prefix}bin/${program}\n")
+      message(FATAL_ERROR "${what}: ${prefix}bin/${program} is not executable by all")
+    endif()
+  endforeach()
+endfunction()
+
+set(tarball ${OUT_DIR}/console-programs-${VERSION}-linux-x86_64.tar.gz)
+execute_process(COMMAND tar tzvf ${tarball} RESULT_VARIABLE status OUTPUT_VARIABLE listing)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "no tarball ${tarball}")
+endif()
+expect_entries("the tarball" "\n${listing}" "console-programs-${VERSION}-linux-x86_64/")
+
+set(deb ${OUT_DIR}/console-programs_${VERSION}_amd64.deb)
+execute_process(COMMAND dpkg-deb -c ${deb} RESULT_VARIABLE status OUTPUT_VARIABLE listing)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "no Debian package ${deb}")
+endif()
+expect_entries("the Debian package" "\n${listing}" "usr/")
+
+execute_process(COMMAND dpkg-deb -I ${deb} OUTPUT_VARIABLE control)
+foreach(field
+    "Package: console-programs"
+    "Version: ${VERSION}"
+    "Architecture: amd64"
+    "Section: utils"
+    "Maintainer: [^\n]+"
+    "Depends: [^\n]*libc6 \\(>= 2\\.[0-9]+\\)[^\n]*"
+    "Depends: [^\n]*libstdc\\+\\+6 \\(>= [^\n]*"
+    "Description: Four console programs[^\n]*")
+  if(NOT control MATCHES "\n ${field}\n")
+    message(FATAL_ERROR "the Debian package's control has no '${field}':\n${control}")
+  endif()
+endforeach()
+message(STATUS "${tarball} and ${deb} hold what they should")
