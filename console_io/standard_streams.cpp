@@ -41,6 +41,7 @@ SourceRead StandardInput::read(char* into, std::size_t capacity) {
 #ifdef _WIN32
   // _read, unlike fread, returns after one line at a console, and keeps text mode.
   unsigned asked = capacity < INT_MAX ? static_cast<unsigned>(capacity) : INT_MAX;
+  errno = 0;  // _read may fail without setting it
   int got = _read(0, into, asked);
 #else
   ssize_t got;
@@ -64,6 +65,7 @@ StandardOutput::StandardOutput() {
 
 int StandardOutput::write(const char* bytes, std::size_t count) {
   if (!console_) {
+    errno = 0;  // the C library's stream may fail without setting it
     if (std::fwrite(bytes, 1, count, stdout) != count || std::fflush(stdout) != 0) {
       return errno != 0 ? errno : EIO;
     }

@@ -38,6 +38,8 @@ void Utf8ToUtf16::take(unsigned char byte, std::u16string& units) {
     // The character broke off; the byte starts afresh.
     units.push_back(kReplacement);
     needed_ = 0;
+    low_ = 0x80;
+    high_ = 0xBF;
   }
   // The bounds on a lead byte's first continuation rule out overlong forms,
   // surrogates and code points past U+10FFFF.

@@ -73,6 +73,9 @@ TEST(Utf8ToUtf16, EachIllFormedSequenceBecomesOneReplacement) {
       {"\xE4\xB8\x61", {r, u'a'}},               // cut off by an ASCII byte
       {"\xE4\xB8\xE4\xB8\xAD", {r, u'\u4E2D'}},  // cut off by a new lead
       {"\xFF\x31", {r, u'1'}},
+      // A broken sequence's bounds do not outlive it.
+      {"\xE0\x41\xC3\x80", {r, u'A', u'\u00C0'}},
+      {"\xF4\xE0\xA0\x80", {r, u'\u0800'}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
