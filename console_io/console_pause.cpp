@@ -50,9 +50,10 @@ namespace {
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-// What a signal handler needs to put the terminal back; set before the
-// handlers are installed.
+// What the signal handlers need; set before they are installed.
 termios savedSettings;
+termios oneKeySettings;
+struct sigaction stopping;
 
 // Installed with SA_RESETHAND, so the signal raised again here ends the
 // program by its default action once the handler returns, and the shell sees
@@ -61,6 +62,31 @@ void restoreAndEnd(int signal) {
   tcflush(STDIN_FILENO, TCIFLUSH);
   tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
   raise(signal);
+}
+
+// Ctrl-Z: the terminal is put back while the program is stopped, and the
+// wait's own settings come again when it is continued. Installed with
+// SA_RESETHAND, so the signal raised again, once unblocked, stops the program
+// by its default action (or is dropped, where nothing could continue it).
+void restoreAndStop(int signal) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  sigaddset(&blocked, signal);
+  sigprocmask(SIG_UNBLOCK, &blocked, nullptr);
+  raise(signal);
+  sigaction(signal, &stopping, nullptr);
+  tcsetattr(STDIN_FILENO, TCSANOW, &oneKeySettings);
+}
+
+// Installs `handler` for `signal` unless the program was started with the
+// signal ignored, which it must stay; true when installed, and then
+// `previous` holds what was there.
+bool handle(int signal, const struct sigaction& handler, struct sigaction& previous) {
+  if (sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) {
+    return false;
+  }
+  return sigaction(signal, &handler, nullptr) == 0;
 }
 
 void show(int terminal, const char* text) {
@@ -83,6 +109,11 @@ void pauseConsole(bool outputAtLineStart) {
   }
   show(terminal, "Press any key to continue . . .");
 
+  oneKeySettings = savedSettings;
+  oneKeySettings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  oneKeySettings.c_cc[VMIN] = 1;
+  oneKeySettings.c_cc[VTIME] = 0;
+
   struct sigaction restoring = {};
   restoring.sa_handler = restoreAndEnd;
   restoring.sa_flags = static_cast<int>(SA_RESETHAND);
@@ -90,16 +121,17 @@ void pauseConsole(bool outputAtLineStart) {
   for (int signal : kEndingSignals) {
     sigaddset(&restoring.sa_mask, signal);
   }
+  stopping = restoring;
+  stopping.sa_handler = restoreAndStop;
   struct sigaction previous[std::size(kEndingSignals)];
+  bool installed[std::size(kEndingSignals)];
   for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &restoring, &previous[i]);
+    installed[i] = handle(kEndingSignals[i], restoring, previous[i]);
   }
+  struct sigaction previousStopping;
+  bool stoppingInstalled = handle(SIGTSTP, stopping, previousStopping);
 
-  termios oneKey = savedSettings;
-  oneKey.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  oneKey.c_cc[VMIN] = 1;
-  oneKey.c_cc[VTIME] = 0;
-  tcsetattr(STDIN_FILENO, TCSANOW, &oneKey);
+  tcsetattr(STDIN_FILENO, TCSANOW, &oneKeySettings);
   // Straight from the descriptor: input typed ahead may sit in the program's
   // own buffer, and in this mode one key ends the read, not a whole line. A
   // key that sends several bytes sends them at once; what is left is dropped.
@@ -110,7 +142,12 @@ void pauseConsole(bool outputAtLineStart) {
   tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
 
   for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    sigaction(kEndingSignals[i], &previous[i], nullptr);
+    if (installed[i]) {
+      sigaction(kEndingSignals[i], &previous[i], nullptr);
+    }
+  }
+  if (stoppingInstalled) {
+    sigaction(SIGTSTP, &previousStopping, nullptr);
   }
   show(terminal, "\n");
   if (opened >= 0) {

@@ -16,6 +16,8 @@ namespace console_io {
 // and the terminal's settings are put back however the wait ends: after a key,
 // whose leftover bytes (the rest of an escape sequence) are discarded, or on
 // SIGINT, SIGTERM, SIGHUP or SIGQUIT, which then end the program as usual.
+// Stopped by Ctrl-Z, the wait gives the terminal back until it goes on. A
+// signal the program was started with ignored stays ignored.
 void pauseConsole(bool outputAtLineStart);
 
 }  // namespace console_io

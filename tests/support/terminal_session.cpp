@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "run_program.h"
 
@@ -35,7 +36,15 @@ TerminalSession::TerminalSession(const std::string& program, const TerminalOptio
       _exit(127);
     }
   }
-  execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+  for (int ignored : options.ignoredSignals) {
+    signal(ignored, SIG_IGN);
+  }
+  std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+  for (const std::string& argument : options.arguments) {
+    argv.push_back(const_cast<char*>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
   _exit(127);
 }
 

@@ -8,12 +8,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TerminalOptions {
   // LANG in the program's environment, with LC_ALL and LC_CTYPE taken out,
   // so that it alone says what the terminal shows.
   std::string language = "C";
-  std::string errorPath;  // standard error to this file instead of the terminal
+  std::string errorPath;               // standard error to this file instead of the terminal
+  std::vector<std::string> arguments;  // after the program's name
+  std::vector<int> ignoredSignals;     // ignored when the program starts, as nohup does
 };
 
 // One program on a terminal of its own, from start to exit. The destructor

@@ -4,8 +4,10 @@
 #include <signal.h>
 #include <termios.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "console_texts.h"
 #include "program_under_test.h"
@@ -184,6 +186,51 @@ TEST(Twinserve, AWaitEndedByASignalLeavesTheTerminalAsItWas) {
     EXPECT_NE(after.c_lflag & ECHO, 0u);
     EXPECT_NE(after.c_lflag & ICANON, 0u);
   }
+}
+
+TEST(Twinserve, ASignalTheProgramWasStartedToIgnoreStaysIgnoredAtTheWait) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal";
+  }
+  TerminalOptions options;
+  options.ignoredSignals = {SIGINT, SIGHUP};  // as nohup and a shell's background jobs start
+  TerminalSession session(PROGRAM_PATH, options);
+  ASSERT_TRUE(session.type("0\n"));
+  ASSERT_TRUE(session.waitFor(kPausePrompt));
+  session.type("\x03");
+  session.sendSignal(SIGHUP);
+  EXPECT_EQ(session.exitCodeWithin(300), -1);
+  session.type("x");
+  EXPECT_EQ(session.exitCodeWithin(5000), 0);
+}
+
+TEST(Twinserve, AWaitStoppedByCtrlZGivesTheTerminalBackUntilItGoesOn) {
+  if (runsWindowsPrograms() || !fileExists("/bin/dash")) {
+    GTEST_SKIP() << "needs a POSIX terminal and a shell with job control";
+  }
+  // A shell of its own, so that the program is a job that can be stopped.
+  TerminalOptions options;
+  options.arguments = {"-i"};
+  TerminalSession shell("/bin/dash", options);
+  ASSERT_TRUE(shell.type(std::string(PROGRAM_PATH) + "\n0\n"));
+  ASSERT_TRUE(shell.waitFor(kPausePrompt));
+  auto keyWaitSettings = [&shell] { return (shell.settings().c_lflag & (ECHO | ICANON)) == 0; };
+  auto settingsBecome = [&](bool keyWait) {
+    for (int waited = 0; waited < 5000 && keyWaitSettings() != keyWait; waited += 10) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return keyWaitSettings() == keyWait;
+  };
+  shell.type("\x1a");
+  ASSERT_TRUE(shell.waitFor("Stopped"));
+  EXPECT_FALSE(keyWaitSettings());
+  shell.type("fg\n");
+  EXPECT_TRUE(settingsBecome(true));
+  shell.type("x");
+  EXPECT_TRUE(settingsBecome(false));
+  shell.type("echo status $?\n");
+  EXPECT_TRUE(shell.waitFor("status 0"));
+  shell.type("exit\n");
 }
 
 TEST(Twinserve, AKeyOfSeveralBytesEndsTheWaitAndLeavesNothingToRead) {
