@@ -1,6 +1,7 @@
 #include "save_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,27 @@ bool followLinks(std::string& path) {
   return false;
 }
 
+// Holds back the signals that end a run from a terminal for as long as it
+// lives, so that a temporary file is always renamed or removed before one of
+// them takes effect.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld() {
+    sigset_t ending;
+    sigemptyset(&ending);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+      sigaddset(&ending, signal);
+    }
+    sigprocmask(SIG_BLOCK, &ending, &before_);
+  }
+  ~EndingSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 // A file made beside the target, removed again unless renamed into place.
 class TemporaryFile {
  public:
@@ -116,19 +138,30 @@ class TemporaryFile {
   bool renamed_ = false;
 };
 
-SaveResult replaceRegularFile(std::string target, mode_t mode, void (*write)(std::ostream&)) {
-  if (!followLinks(target)) {
-    return failedWith(errno);
-  }
+// Whether a file made in the target's place can stand for the old one: that
+// needs a folder that takes new files, and the old file's owner and group.
+enum class Replacement { kReplaced, kFailed, kNotPossible };
+
+Replacement replace(const std::string& target, mode_t mode, const struct stat* old,
+                    void (*write)(std::ostream&), int& error) {
+  EndingSignalsHeld held;
   TemporaryFile temporary(directoryOf(target));
   if (!temporary.created()) {
-    return failedWith(errno);
+    error = errno;
+    return old != nullptr && (error == EACCES || error == EPERM) ? Replacement::kNotPossible
+                                                                 : Replacement::kFailed;
+  }
+  struct stat made;
+  if (old != nullptr && fstat(temporary.descriptor(), &made) == 0 &&
+      (made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
+      fchown(temporary.descriptor(), old->st_uid, old->st_gid) != 0) {
+    return Replacement::kNotPossible;
   }
   // mkstemp makes the file private to its owner.
-  if (fchmod(temporary.descriptor(), mode) != 0) {
-    return failedWith(errno);
+  error = fchmod(temporary.descriptor(), mode) == 0 ? 0 : errno;
+  if (error == 0) {
+    error = writeThrough(temporary.descriptor(), write);
   }
-  int error = writeThrough(temporary.descriptor(), write);
   if (error == 0 && fsync(temporary.descriptor()) != 0) {
     error = errno;
   }
@@ -138,7 +171,27 @@ SaveResult replaceRegularFile(std::string target, mode_t mode, void (*write)(std
   if (error == 0) {
     error = temporary.renameOver(target);
   }
-  return error == 0 ? saved() : failedWith(error);
+  return error == 0 ? Replacement::kReplaced : Replacement::kFailed;
+}
+
+// Writes `target` whole beside it and renames it over, so that a failure
+// leaves the old file as it was. `old` is the file there now, or null.
+SaveResult replaceRegularFile(std::string target, mode_t mode, const struct stat* old,
+                              void (*write)(std::ostream&)) {
+  if (!followLinks(target)) {
+    return failedWith(errno);
+  }
+  int error = 0;
+  switch (replace(target, mode, old, write, error)) {
+    case Replacement::kReplaced:
+      return saved();
+    case Replacement::kFailed:
+      return failedWith(error);
+    case Replacement::kNotPossible:
+      break;
+  }
+  // As an editor would: the user may write the file, but not put another in its place.
+  return writeInPlace(target, write);
 }
 
 // What a plain create gives a new file.
@@ -158,7 +211,8 @@ SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
   }
   struct stat named;
   if (stat(path.c_str(), &named) != 0) {
-    return errno == ENOENT ? replaceRegularFile(path, newFileMode(), write) : failedWith(errno);
+    return errno == ENOENT ? replaceRegularFile(path, newFileMode(), nullptr, write)
+                           : failedWith(errno);
   }
   FileIdentity identity = identityOf(named);
   if (identity.sameAs(catalogue)) {
@@ -173,5 +227,14 @@ SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
   if (!S_ISREG(named.st_mode)) {
     return writeInPlace(path, write);
   }
-  return replaceRegularFile(path, named.st_mode & 0777, write);
+  // Renaming over a file takes only its folder's permission; the file's own
+  // must allow writing it too.
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+    return failedWith(errno);
+  }
+  // The file's other names must go on showing what it holds.
+  if (named.st_nlink > 1) {
+    return writeInPlace(path, write);
+  }
+  return replaceRegularFile(path, named.st_mode & 0777, &named, write);
 }

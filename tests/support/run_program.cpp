@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -18,6 +19,9 @@
 #include <vector>
 
 namespace {
+
+// The user and group nobody, on Debian and most systems.
+constexpr uid_t kNobody = 65534;
 
 void throwErrno(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
@@ -146,6 +150,10 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
       signal(SIGXFSZ, SIG_IGN);
     }
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
+      _exit(127);
+    }
+    if (options.unprivileged && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
       _exit(127);
     }
     if (!options.language.empty()) {

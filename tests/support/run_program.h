@@ -37,6 +37,9 @@ struct RunOptions {
   int timeoutSeconds = 60;             // a longer run is killed and reported as timed out
   std::size_t fileSizeLimitBytes = 0;  // RLIMIT_FSIZE in the child, SIGXFSZ ignored; 0: no limit
   std::size_t addressSpaceLimitBytes = 0;  // RLIMIT_AS in the child; 0: no limit
+  // When the tests run as root, the program runs as the user nobody, whom
+  // file permissions bind.
+  bool unprivileged = false;
 };
 
 // False in builds with AddressSanitizer, which reserves far more address space

@@ -1,11 +1,16 @@
-// Saving to the file the program's own standard output goes to: the case an
-// end-to-end run cannot set up, since its output is always captured in a pipe.
+// Saving, in-process, where an end-to-end run cannot set it up: to the file the
+// program's own standard output goes to (its output is always captured in a
+// pipe there), and with a signal arriving in the middle of the write.
+#include "save_file.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "expected_timetable.h"
@@ -63,6 +68,42 @@ TEST(SaveTimetable, ToTheProgramsOwnStandardOutputFileWritesAfterWhatIsThere) {
   struct stat status;
   ASSERT_EQ(stat(console.c_str(), &status), 0);
   EXPECT_EQ(status.st_ino, inodeBefore) << "the console's file must not be renamed over";
+}
+
+}  // namespace
+
+namespace {
+
+// Where the signal test's handler looks, and what it found there.
+std::string signalledFolder;
+bool signalled = false;
+bool temporaryFileWhenSignalled = false;
+
+void lookForTemporaryFile(int) {
+  signalled = true;
+  for (const auto& entry : std::filesystem::directory_iterator(signalledFolder)) {
+    temporaryFileWhenSignalled |= entry.path().filename().string().rfind(".termplan-", 0) == 0;
+  }
+}
+
+TEST(SaveFile, ASignalThatEndsTheRunWaitsUntilTheTemporaryFileIsGone) {
+  TempDir dir;
+  signalledFolder = dir.path();
+  struct sigaction looking = {};
+  looking.sa_handler = lookForTemporaryFile;
+  struct sigaction before;
+  sigaction(SIGTERM, &looking, &before);
+  SaveResult save = saveFile(dir.file("out.txt"), FileIdentity(), [](std::ostream& file) {
+    file << "first half, ";
+    file.flush();
+    raise(SIGTERM);
+    file << "second half\n";
+  });
+  sigaction(SIGTERM, &before, nullptr);
+  EXPECT_TRUE(save.saved);
+  EXPECT_TRUE(signalled);
+  EXPECT_FALSE(temporaryFileWhenSignalled);
+  EXPECT_EQ(readFile(dir.file("out.txt")), "first half, second half\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // held in-process in planner_test.cpp.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -167,6 +168,81 @@ TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
   umask(mask);
   EXPECT_EQ(fs::status(dir.file("new.txt")).permissions(), static_cast<fs::perms>(0666 & ~mask));
   EXPECT_EQ(timetable("new.txt"), expected);
+}
+
+// Permissions bind the program as they bind its user; when the tests run as
+// root, the program runs as nobody, in a folder where anyone may make files.
+TEST_F(Termplan, AFileTheUserMayNotWriteIsNeverReplaced) {
+  namespace fs = std::filesystem;
+  fs::permissions(dir.path(), fs::perms::all);
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  writeFile(dir.file("kept.txt"), "last term's timetable\n");
+  fs::permissions(dir.file("kept.txt"),
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  RunOptions options;
+  options.input = "0\nkept.txt\n0\n";
+  options.workingDirectory = dir.path();
+  options.unprivileged = true;
+  ProgramRun result = runProgram(PROGRAM_PATH, options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt,
+                    "\nkept.txt无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}));
+  EXPECT_EQ(result.err, "termplan: cannot write kept.txt: Permission denied\n");
+  EXPECT_EQ(readFile(dir.file("kept.txt")), "last term's timetable\n");
+}
+
+TEST_F(Termplan, AFileNoOtherFileCanStandInForIsWrittenInPlace) {
+  namespace fs = std::filesystem;
+  const fs::perms anyoneMayWrite = fs::perms::owner_read | fs::perms::owner_write |
+                                   fs::perms::group_read | fs::perms::group_write |
+                                   fs::perms::others_read | fs::perms::others_write;
+  fs::permissions(dir.path(), fs::perms::all);
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  // Two names for one file.
+  writeFile(dir.file("named.txt"), "old\n");
+  fs::permissions(dir.file("named.txt"), anyoneMayWrite);
+  fs::create_hard_link(dir.file("named.txt"), dir.file("other-name.txt"));
+  // A folder that takes no new file, holding a file anyone may write.
+  fs::create_directory(dir.file("closed"));
+  writeFile(dir.file("closed/out.txt"), "old\n");
+  fs::permissions(dir.file("closed/out.txt"), anyoneMayWrite);
+  fs::permissions(dir.file("closed"), fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+  // Another user's file that anyone may write; only the root can make one here.
+  const bool root = geteuid() == 0;
+  std::vector<std::string> paths = {"named.txt", "closed/out.txt"};
+  if (root) {
+    writeFile(dir.file("theirs.txt"), "old\n");
+    fs::permissions(dir.file("theirs.txt"), anyoneMayWrite);
+    paths.push_back("theirs.txt");
+  }
+  struct stat before;
+  ASSERT_EQ(stat(dir.file("named.txt").c_str(), &before), 0);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    RunOptions options;
+    options.input = "0\n" + path + "\n";
+    options.workingDirectory = dir.path();
+    options.unprivileged = true;
+    ProgramRun result = runProgram(PROGRAM_PATH, options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+  }
+  const std::string expected = ExpectedTimetable().set(0, 0, 0, "甲A").bytes();
+  struct stat after;
+  ASSERT_EQ(stat(dir.file("named.txt").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(timetable("other-name.txt"), expected);
+  EXPECT_EQ(timetable("closed/out.txt"), expected);
+  if (root) {
+    EXPECT_EQ(timetable("theirs.txt"), expected);
+    struct stat theirs;
+    ASSERT_EQ(stat(dir.file("theirs.txt").c_str(), &theirs), 0);
+    EXPECT_EQ(theirs.st_uid, 0u);
+  }
+  fs::permissions(dir.file("closed"), fs::perms::all);
 }
 
 TEST_F(Termplan, ATimetableSentToTheConsoleComesWholeAndInOrder) {
