@@ -77,11 +77,12 @@ int findOne(int term, int& day, int index) {
   return 0;
 }
 
-int arrangeCourse(int index, std::ostream& progress) {
+int arrangeCourse(int index, std::ostream& progress, int* firstSemester) {
   Course& course = courses[index];
   progress << course.id << " " << course.name;
   int day = 0;
   int placed = 0;
+  int first = kSemesters;
   while (placed < course.hours && course.term < kSemesters) {
     int remaining = course.hours - placed;
     int block;
@@ -92,6 +93,9 @@ int arrangeCourse(int index, std::ostream& progress) {
     } else {
       block = findOne(course.term, day, index);
     }
+    if (placed == 0 && block > 0) {
+      first = course.term;
+    }
     placed += block;
     if (block == 0) {
       ++course.term;
@@ -99,6 +103,9 @@ int arrangeCourse(int index, std::ostream& progress) {
     }
   }
   progress << "\t√" << '\n';
+  if (firstSemester != nullptr) {
+    *firstSemester = first;
+  }
   return placed;
 }
 
@@ -131,9 +138,8 @@ ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress)
     ready.pop();
     CourseOutcome& course = outcome.courses[v];
     course.taken = true;
-    course.firstSemester = courses[v].term;
     outcome.takingOrder[taken++] = v;
-    course.inFull = arrangeCourse(v, progress) >= courses[v].hours;
+    course.inFull = arrangeCourse(v, progress, &course.firstSemester) >= courses[v].hours;
 
     int id = index.firstWithId(v);
     int kept = index.entriesNaming(v).begin;

@@ -12,7 +12,7 @@
 struct CourseOutcome {
   bool taken = false;
   bool inFull = false;    // taken, and every period placed
-  int firstSemester = 0;  // when taken: its semester then, before it moved on for want of room
+  int firstSemester = 0;  // the semester of its first period placed; kSemesters when none was
 };
 
 struct ScheduleOutcome {
@@ -33,8 +33,9 @@ ScheduleOutcome topoSort(std::ostream& progress = std::cout);
 
 // Places courses[index]'s periods from its semester on, moving it to later
 // semesters while its semester has no room for the next block, and prints its
-// progress line. Returns the number of periods placed.
-int arrangeCourse(int index, std::ostream& progress = std::cout);
+// progress line. Returns the number of periods placed; `firstSemester`, when
+// given, gets the semester of the first of them (kSemesters when none was).
+int arrangeCourse(int index, std::ostream& progress = std::cout, int* firstSemester = nullptr);
 
 // Each block finder tries up to five days of `term`, starting at `day` and
 // stepping two days at a time (modulo 5); it writes `index` into the first block

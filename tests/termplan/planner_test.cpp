@@ -188,6 +188,26 @@ TEST_F(Planner, PrerequisitesDecideTheOrderAndTheSemester) {
   }
 }
 
+TEST_F(Planner, ACourseIsJudgedAgainstItsPrerequisitesByWhereItLanded) {
+  // D is released into semester 1, which Q and 49 one-period courses fill, so
+  // it lands in semester 2, after Q: nothing to tell. One more course in P's
+  // place would have let it land beside Q, which is told.
+  std::string fillers;
+  for (int i = 0; i < 49; ++i) {
+    fillers += "F" + std::to_string(i) + " 满 1 1\n";
+  }
+  for (bool full : {true, false}) {
+    SCOPED_TRACE(full ? "semester 1 full" : "semester 1 with room");
+    std::string catalogue = full ? "52\nQ 乙 1 1\nP 甲 1 0\n" + fillers + "D 丁 1 0 Q P\n"
+                                 : "3\nQ 乙 1 1\nP 甲 1 0\nD 丁 1 0 Q P\n";
+    ProgramRun result = runDefault(catalogue);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, full ? ""
+                               : "第4行：D 丁 排在第2学期，不晚于先修课程 Q 乙（第2学期）\n"
+                                 "共3门课程，3门完整排入课表\n");
+  }
+}
+
 TEST_F(Planner, UnschedulableCoursesAreListedOnStandardError) {
   // N names no course, P and Q wait for each other, L starts past the last
   // semester, and F fills more than the eighth semester can hold.
