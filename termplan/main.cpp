@@ -1,6 +1,7 @@
 // termplan: reads a course catalogue, schedules its courses by prerequisites and
 // writes the eight semester timetables to a file.
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <new>
 
@@ -11,6 +12,12 @@ int main() {
   // A console that has gone must not end the run before the timetable is saved:
   // its writes fail instead, and the status tells at the end.
   std::signal(SIGPIPE, SIG_IGN);
+  // A long catalogue can have a warning for each of a million lines; unbuffered,
+  // each would cost several system calls. The planner flushes before the
+  // console goes on.
+  static char errorBuffer[1 << 16];
+  std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
+  std::cerr.unsetf(std::ios_base::unitbuf);
   OutputWatch console(std::cout);
   int status = 1;
   try {

@@ -91,7 +91,7 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
       return true;
     }
     out << '\n' << path << "无法写入！" << '\n';
-    err << "termplan: cannot write " << path << ": " << save.reason << '\n';
+    err << "termplan: cannot write " << path << ": " << save.reason << '\n' << std::flush;
     out << kOutputPrompt;
   }
 }
@@ -107,6 +107,9 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, const char*& st
   Warnings warnings(err);
   CatalogueLoad load = loadCatalogue(catalogue, warnings);
   catalogue.close();
+  // Standard error may be buffered: what it was told shows before what
+  // follows on the console.
+  err.flush();
   if (load == CatalogueLoad::kReadError) {
     err << "\n课程文件读取出错，未生成课表" << '\n';
     return 1;
@@ -118,8 +121,10 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, const char*& st
   stage = " while scheduling";
   PrerequisiteIndex index;
   reportIds(index, warnings);
+  err.flush();
   ScheduleOutcome outcome = topoSort(index, out);
   reportSchedule(index, outcome, warnings);
+  err.flush();
 
   stage = " while saving the timetable";
   if (!askAndSaveTimetable(in, out, err, catalogueIdentity)) {
