@@ -3,6 +3,7 @@
 //   bench_generate twinserve|listmeet|heapmerge NUMBERS SEED
 //   bench_generate termplan COURSES SEED
 //   bench_generate termplan-prerequisites PREREQUISITES SEED
+//   bench_generate termplan-unknown PREREQUISITES SEED
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +83,15 @@ void termplanPrerequisites(int n, Numbers& numbers) {
   std::printf("\n");
 }
 
+// One course with n prerequisites that name no course, each told on standard error.
+void termplanUnknownPrerequisites(int n, Numbers& numbers) {
+  std::printf("1\nC 课程 2 0");
+  for (int p = 0; p < n; ++p) {
+    std::printf(" X%lld", numbers.between(0, 999999999));
+  }
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +112,8 @@ int main(int argc, char** argv) {
     termplan(n, numbers);
   } else if (program == "termplan-prerequisites") {
     termplanPrerequisites(n, numbers);
+  } else if (program == "termplan-unknown") {
+    termplanUnknownPrerequisites(n, numbers);
   } else {
     std::fprintf(stderr, "bench_generate: unknown program %s\n", argv[1]);
     return 2;
