@@ -23,6 +23,7 @@
 
 #include "abort_on.h"
 #include "catalogue.h"
+#include "dialogue_texts.h"
 #include "failing_stream.h"
 #include "planner.h"
 #include "tables.h"
@@ -102,14 +103,12 @@ int runDialogue(std::streambuf& answers, std::string& console) {
 // none was. Only what follows the last output prompt counts: a course's name
 // in the progress lines may hold any text.
 std::string savedPath(const std::string& console) {
-  const std::string kOutputPrompt = "请输入输出文件位置(输入0存储到默认位置): ";
-  const std::string kSaved = "已存储至";
   std::size_t at = console.rfind(kOutputPrompt);
   if (at == std::string::npos ||
-      console.compare(at + kOutputPrompt.size(), kSaved.size(), kSaved) != 0) {
+      console.compare(at + kOutputPrompt.size(), kSavedTo.size(), kSavedTo) != 0) {
     return "";
   }
-  at += kOutputPrompt.size() + kSaved.size();
+  at += kOutputPrompt.size() + kSavedTo.size();
   return console.substr(at, console.find('\n', at) - at);
 }
 

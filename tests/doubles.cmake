@@ -18,5 +18,5 @@ foreach(program twinserve listmeet heapmerge)
 endforeach()
 
 add_library(termplan_doubles INTERFACE)
-target_include_directories(termplan_doubles INTERFACE ${TESTS_DIR}/termplan)
+target_include_directories(termplan_doubles INTERFACE ${TESTS_DIR}/termplan ${TESTS_DIR}/support)
 target_link_libraries(termplan_doubles INTERFACE termplan_core)

@@ -12,9 +12,10 @@ inline constexpr std::string_view kDefaultNotice = "读取默认文件input.txt"
 inline constexpr std::string_view kOutputPrompt = "请输入输出文件位置(输入0存储到默认位置): ";
 inline constexpr std::string_view kCountWarning = "课程总数有误，请检查数据\n";
 inline constexpr std::string_view kExit = "\nEnter to Exit";
+inline constexpr std::string_view kSavedTo = "已存储至";
 
 inline std::string savedTo(const std::string& path) {
-  return "已存储至" + path + "\n";
+  return joined({kSavedTo, path, "\n"});
 }
 // A course's progress line.
 inline std::string done(const std::string& id, const std::string& name) {
