@@ -22,6 +22,17 @@ std::vector<int> values(const LinkList& list) {
   return found;
 }
 
+// Reads list1 and then list2 from `text`; success when both ended by a terminator.
+testing::AssertionResult readBothLists(const std::string& text) {
+  ScriptedInput input(text);
+  NumberReader in(input);
+  NumberRead failure = NumberRead::kValue;
+  if (!readList(list1, in, failure) || !readList(list2, in, failure)) {
+    return testing::AssertionFailure() << "a read failed: " << static_cast<int>(failure);
+  }
+  return testing::AssertionSuccess();
+}
+
 class Listmeet : public ::testing::Test {
  protected:
   void TearDown() override { resetLists(); }
@@ -80,11 +91,7 @@ TEST_F(Listmeet, CollectCommonWalksBothListsOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     resetLists();
-    ScriptedInput input(c.input);
-    NumberReader in(input);
-    NumberRead failure = NumberRead::kValue;
-    ASSERT_TRUE(readList(list1, in, failure));
-    ASSERT_TRUE(readList(list2, in, failure));
+    ASSERT_TRUE(readBothLists(c.input));
     collectCommon();
     EXPECT_EQ(values(common), c.common);
     EXPECT_EQ(common.length, static_cast<int>(c.common.size()));
@@ -92,11 +99,7 @@ TEST_F(Listmeet, CollectCommonWalksBothListsOnce) {
 }
 
 TEST_F(Listmeet, ResetListsGivesBackEveryNodeButTheThreeHeaders) {
-  ScriptedInput input("1 2 3 -1 2 3 -1");
-  NumberReader in(input);
-  NumberRead failure = NumberRead::kValue;
-  ASSERT_TRUE(readList(list1, in, failure));
-  ASSERT_TRUE(readList(list2, in, failure));
+  ASSERT_TRUE(readBothLists("1 2 3 -1 2 3 -1"));
   collectCommon();
   EXPECT_EQ(nodesInUse(), 3u + 3u + 2u + 2u);
   resetLists();
