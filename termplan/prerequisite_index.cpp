@@ -29,7 +29,7 @@ bool idBelow(int course, const std::string& id) {
 }  // namespace
 
 PrerequisiteIndex::PrerequisiteIndex()
-    : begin_(courseNum), end_(courseNum), firstWithId_(courseNum), listStart_(courseNum + 1) {
+    : firstWithId_(courseNum), listStart_(courseNum + 1) {
   long long total = 0;
   for (int j = 0; j < courseNum; ++j) {
     listStart_[j] = static_cast<int>(total);
@@ -83,17 +83,15 @@ PrerequisiteIndex::PrerequisiteIndex()
       }
     }
   }
-  for (int c = 0; c < courseNum; ++c) {
-    begin_[c] = groupStart[firstWithId_[c]];
-    end_[c] = groupStart[firstWithId_[c] + 1];
-  }
+  groupStart_.swap(groupStart);
   named_.swap(named);
   dependents_.swap(dependents);
 }
 
 EntryRange PrerequisiteIndex::entriesNaming(int course) const {
   assert(0 <= course && course < courseNum && "PrerequisiteIndex::entriesNaming: no such course");
-  return EntryRange{begin_[course], end_[course]};
+  int first = firstWithId_[course];
+  return EntryRange{groupStart_[first], groupStart_[first + 1]};
 }
 
 int PrerequisiteIndex::dependentAt(int position) const {

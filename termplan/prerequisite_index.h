@@ -42,12 +42,12 @@ class PrerequisiteIndex {
  private:
   // Invariants: dependents_ holds the course of every entry that names a
   // course, grouped by the first course with that id, in catalogue order
-  // within a group; begin_[c], end_[c] bound the group of courses[c].id.
+  // within a group; the group of first course f is [groupStart_[f],
+  // groupStart_[f + 1]), empty unless f is first with its id.
   // listStart_[j] + k is the catalogue-order number of entry k of course j,
   // and named_ is indexed by it.
   Vector<int> dependents_;
-  Vector<int> begin_;
-  Vector<int> end_;
+  Vector<int> groupStart_;
   Vector<int> firstWithId_;
   Vector<int> listStart_;
   Vector<int> named_;
