@@ -39,38 +39,17 @@ NumberRead NumberReader::readAcrossBlocks(int& value) {
       return error_ != 0 ? NumberRead::kReadError : NumberRead::kEnded;
     }
   }
-  bool negative = *next_ == '-';
-  if (negative || *next_ == '+') {
-    ++next_;
-  }
-  // Leading zeros are not significant. Past ten significant digits the number
-  // is beyond the 32-bit range whatever follows, so the count stops at eleven
-  // and cannot wrap on any token.
-  std::uint64_t magnitude = 0;
-  bool anyDigit = false;
-  int significant = 0;
-  for (;;) {
-    while (next_ != end_ && isDigit(*next_)) {
-      anyDigit = true;
-      if ((magnitude != 0 || *next_ != '0') && significant <= 10) {
-        magnitude = magnitude * 10 + digitValue(*next_);
-        ++significant;
-      }
-      ++next_;
-    }
-    // A number may go on in the next block; the end of the input ends it.
-    if (next_ != end_ || !refill()) {
-      break;
-    }
-  }
+  bool negative = false;
+  next_ = takeSign(next_, end_, negative);
+  IntegerDigits digits;
+  // A number may go on in the next block; the end of the input ends it.
+  do {
+    next_ = digits.take(next_, end_);
+  } while (next_ == end_ && refill());
   if (error_ != 0) {
     return NumberRead::kReadError;
   }
-  if (!anyDigit) {
-    value = 0;
-    return NumberRead::kNotANumber;
-  }
-  return counted(finishNumber(negative, magnitude, significant <= 10, value));
+  return counted(digits.store(negative, value));
 }
 
 }  // namespace console_io

@@ -4,11 +4,10 @@
 #define CONSOLE_IO_NUMBER_READER_H_
 
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <memory>
 
 #include "byte_streams.h"
+#include "integer_scan.h"
 #include "output_buffer.h"
 
 namespace console_io {
@@ -43,22 +42,15 @@ class NumberReader {
     while (cursor != end_ && isSpace(*cursor)) {
       ++cursor;
     }
-    const char* digits = cursor;
     bool negative = false;
-    if (cursor != end_ && (*cursor == '-' || *cursor == '+')) {
-      negative = *cursor == '-';
-      digits = ++cursor;
-    }
-    std::uint64_t magnitude = 0;
-    while (cursor != end_ && isDigit(*cursor)) {
-      magnitude = magnitude * 10 + digitValue(*cursor);
-      ++cursor;
-    }
-    if (cursor == end_ || cursor == digits || cursor - digits > 10) {
+    cursor = takeSign(cursor, end_, negative);
+    IntegerDigits digits;
+    const char* after = digits.take(cursor, end_);
+    if (after == end_ || after == cursor) {
       return readAcrossBlocks(value);
     }
-    next_ = cursor;
-    return counted(finishNumber(negative, magnitude, true, value));
+    next_ = after;
+    return counted(digits.store(negative, value));
   }
 
   // errno of the failed read, after kReadError.
@@ -69,26 +61,12 @@ class NumberReader {
  private:
   static constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
-  static bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-  static unsigned digitValue(char c) { return static_cast<unsigned>(c - '0'); }
-
-  // Stores a number of at most ten significant digits, or the limit it passes.
-  static NumberRead finishNumber(bool negative, std::uint64_t magnitude, bool withinTenDigits,
-                                 int& value) {
-    const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
-    if (!withinTenDigits || magnitude > limit) {
-      value = negative ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+  NumberRead counted(ScannedInteger scanned) {
+    if (scanned != ScannedInteger::kInRange) {
       return NumberRead::kNotANumber;
     }
-    value = static_cast<int>(negative ? -static_cast<std::int64_t>(magnitude)
-                                      : static_cast<std::int64_t>(magnitude));
+    ++numbersRead_;
     return NumberRead::kValue;
-  }
-
-  NumberRead counted(NumberRead result) {
-    numbersRead_ += result == NumberRead::kValue ? 1 : 0;
-    return result;
   }
 
   // read() for a number that may go on past the current block, or may not be one.

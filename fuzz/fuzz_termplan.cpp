@@ -3,8 +3,9 @@
 // catalogue given again as the output, a folder, a missing folder, and
 // input that ends or fails. A run that says it saved its timetable
 // must have left exactly that timetable, the catalogue untouched and no
-// temporary file. Then the same catalogue, cut where the bytes say by a read
-// that fails, must load as a read error.
+// temporary file. The catalogue must load as the loading rules written
+// plainly say; then, cut where the bytes say by a read that fails, it must
+// load as a read error.
 //
 // The bytes: the first says how many answers follow (bits 0-2), whether the
 // answers end in a failed read (bit 3) and where the catalogue is cut for the
@@ -23,6 +24,7 @@
 
 #include "abort_on.h"
 #include "catalogue.h"
+#include "catalogue_reference.h"
 #include "dialogue_texts.h"
 #include "failing_stream.h"
 #include "planner.h"
@@ -112,6 +114,15 @@ std::string savedPath(const std::string& console) {
   return console.substr(at, console.find('\n', at) - at);
 }
 
+// Fuzzing limits memory: running out while loading is told, and that is all it can be.
+template <typename Load>
+void unlessMemoryRunsOut(Load load) {
+  try {
+    load();
+  } catch (const CatalogueOutOfMemory&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -147,17 +158,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string leftover = leftoverTemporaryFile();
   abortOn(leftover.empty() ? "" : "a temporary file was left: " + leftover);
 
+  resetTables();
+  unlessMemoryRunsOut([&catalogue] {
+    std::istringstream whole(catalogue);
+    std::ostringstream told;
+    Warnings warnings(told);
+    CatalogueLoad load = loadCatalogue(whole, warnings);
+    abortOn(differenceFrom(referenceCatalogue(catalogue), load, told.str()));
+  });
+
   // A read that fails before the end is never taken for the end.
   std::size_t cut = catalogue.size() * (control >> 4) / 16;
   if (cut < catalogue.size()) {
     resetTables();
     FailingAfter failing(catalogue.substr(0, cut));
     std::istream file(&failing);
-    try {
+    unlessMemoryRunsOut([&file] {
       abortOn(loadCatalogue(file) != CatalogueLoad::kReadError ? "a failed read loaded" : "");
-    } catch (const CatalogueOutOfMemory&) {
-      // Fuzzing limits memory; running out is told, and that is all it can be.
-    }
+    });
   }
   resetTables();
   return 0;

@@ -6,6 +6,7 @@
 
 #include "course_line.h"
 #include "fields.h"
+#include "integer_scan.h"
 #include "line_reader.h"
 #include "list.h"
 #include "tables.h"
@@ -21,7 +22,7 @@ struct NumberedLine {
 
 bool isBlank(const std::string& line) {
   for (char c : line) {
-    if (!isFieldSpace(c)) {
+    if (!console_io::isSpace(c)) {
       return false;
     }
   }
@@ -70,11 +71,11 @@ void fillTables(Queue<NumberedLine>& pending, int count, Warnings& warnings, lon
 }
 
 // Tells why a count cannot be used; true when it can.
-bool usableCount(NumberRead read, int declared, long long line, Warnings& warnings) {
+bool usableCount(FieldNumber read, int declared, long long line, Warnings& warnings) {
   const char* problem = nullptr;
-  if (read == NumberRead::kNotANumber) {
+  if (read == FieldNumber::kNotANumber) {
     problem = "课程总数不是整数";
-  } else if (read == NumberRead::kOutOfRange) {
+  } else if (read == FieldNumber::kOutOfRange) {
     problem = "课程总数超出范围";
   } else if (declared < 0) {
     problem = "课程总数为负数";
@@ -98,7 +99,7 @@ CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& pa
   }
   const long long countLine = lines.lineNumber();
   int declared = 0;
-  NumberRead count = Fields(text).number(declared);
+  FieldNumber count = Fields(text).number(declared);
   if (!usableCount(count, declared, countLine, warnings)) {
     return CatalogueLoad::kCountDiffers;
   }
@@ -120,7 +121,7 @@ CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& pa
   if (lines.failed()) {
     return CatalogueLoad::kReadError;
   }
-  if (count == NumberRead::kPartial) {
+  if (count == FieldNumber::kPartial) {
     warnings.aboutLine(countLine) << "课程总数不是整数，按" << declared << "读取" << '\n';
   }
   if (courseLines != declared) {

@@ -11,9 +11,9 @@ namespace {
 // A Vector's size is an int, and the prerequisite index adds the lists up.
 constexpr long long kLongestList = INT_MAX / 2;
 
-bool stopsTheLine(NumberRead read) {
-  return read == NumberRead::kMissing || read == NumberRead::kNotANumber ||
-         read == NumberRead::kOutOfRange;
+bool stopsTheLine(FieldNumber read) {
+  return read == FieldNumber::kMissing || read == FieldNumber::kNotANumber ||
+         read == FieldNumber::kOutOfRange;
 }
 
 void readPrerequisites(Fields& fields, Vector<std::string>& prerequisites) {
@@ -28,18 +28,18 @@ void readPrerequisites(Fields& fields, Vector<std::string>& prerequisites) {
   prerequisites.swap(ids);
 }
 
-void tellNumber(NumberRead read, const char* field, long long line, Warnings& warnings) {
+void tellNumber(FieldNumber read, const char* field, long long line, Warnings& warnings) {
   switch (read) {
-    case NumberRead::kWhole:
+    case FieldNumber::kWhole:
       return;
-    case NumberRead::kMissing:
+    case FieldNumber::kMissing:
       warnings.aboutLine(line) << "缺少" << field << '\n';
       return;
-    case NumberRead::kPartial:
-    case NumberRead::kNotANumber:
+    case FieldNumber::kPartial:
+    case FieldNumber::kNotANumber:
       warnings.aboutLine(line) << field << "不是整数" << '\n';
       return;
-    case NumberRead::kOutOfRange:
+    case FieldNumber::kOutOfRange:
       warnings.aboutLine(line) << field << "超出范围" << '\n';
       return;
   }
@@ -52,15 +52,15 @@ void readFields(Fields& fields, long long line, Course& course, Vector<std::stri
     warnings.aboutLine(line) << "缺少课程名" << '\n';
     return;
   }
-  NumberRead hours = fields.number(course.hours);
+  FieldNumber hours = fields.number(course.hours);
   tellNumber(hours, "周学时", line, warnings);
   if (stopsTheLine(hours)) {
     return;
   }
-  NumberRead term = fields.number(course.term);
+  FieldNumber term = fields.number(course.term);
   // Hours that run into the next field leave the semester only their rest,
   // which the user never wrote as a semester.
-  if (hours == NumberRead::kWhole) {
+  if (hours == FieldNumber::kWhole) {
     tellNumber(term, "开课学期", line, warnings);
   }
   if (stopsTheLine(term)) {

@@ -1,17 +1,11 @@
 #include "fields.h"
 
-#include <climits>
+#include "integer_scan.h"
 
-namespace {
-
-bool isDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-}  // namespace
+using console_io::isSpace;
 
 void Fields::skipSpace() {
-  while (position_ < line_.size() && isFieldSpace(line_[position_])) {
+  while (position_ < line_.size() && isSpace(line_[position_])) {
     ++position_;
   }
 }
@@ -19,7 +13,7 @@ void Fields::skipSpace() {
 bool Fields::token(std::string& text) {
   skipSpace();
   std::size_t start = position_;
-  while (position_ < line_.size() && !isFieldSpace(line_[position_])) {
+  while (position_ < line_.size() && !isSpace(line_[position_])) {
     ++position_;
   }
   if (position_ == start) {
@@ -29,44 +23,33 @@ bool Fields::token(std::string& text) {
   return true;
 }
 
-NumberRead Fields::number(int& value) {
+FieldNumber Fields::number(int& value) {
   skipSpace();
   if (position_ == line_.size()) {
-    return NumberRead::kMissing;
+    return FieldNumber::kMissing;
   }
-  bool negative = line_[position_] == '-';
-  if (negative || line_[position_] == '+') {
-    ++position_;
+  const char* end = line_.data() + line_.size();
+  bool negative = false;
+  const char* digits = console_io::takeSign(line_.data() + position_, end, negative);
+  console_io::IntegerDigits integer;
+  const char* after = integer.take(digits, end);
+  position_ = static_cast<std::size_t>(after - line_.data());
+  switch (integer.store(negative, value)) {
+    case console_io::ScannedInteger::kNoDigits:
+      return FieldNumber::kNotANumber;
+    case console_io::ScannedInteger::kOutOfRange:
+      return FieldNumber::kOutOfRange;
+    case console_io::ScannedInteger::kInRange:
+      break;
   }
-  // One past INT_MAX is the largest magnitude that can still be an int (INT_MIN).
-  const long long kLargestMagnitude = static_cast<long long>(INT_MAX) + 1;
-  long long magnitude = 0;
-  bool digits = false;
-  while (position_ < line_.size() && isDigit(line_[position_])) {
-    digits = true;
-    if (magnitude <= kLargestMagnitude) {
-      magnitude = magnitude * 10 + (line_[position_] - '0');
-    }
-    ++position_;
-  }
-  if (!digits) {
-    value = 0;
-    return NumberRead::kNotANumber;
-  }
-  if (magnitude > (negative ? kLargestMagnitude : INT_MAX)) {
-    value = negative ? INT_MIN : INT_MAX;
-    return NumberRead::kOutOfRange;
-  }
-  value = static_cast<int>(negative ? -magnitude : magnitude);
-  bool endsField = position_ == line_.size() || isFieldSpace(line_[position_]);
-  return endsField ? NumberRead::kWhole : NumberRead::kPartial;
+  return after == end || isSpace(*after) ? FieldNumber::kWhole : FieldNumber::kPartial;
 }
 
 long long Fields::tokensLeft() const {
   long long tokens = 0;
   bool inToken = false;
   for (std::size_t i = position_; i < line_.size(); ++i) {
-    bool space = isFieldSpace(line_[i]);
+    bool space = isSpace(line_[i]);
     if (!space && !inToken) {
       ++tokens;
     }

@@ -8,7 +8,7 @@
 
 // How a number field was read. After kMissing, kNotANumber and kOutOfRange a
 // stream reads nothing more, and neither must the caller.
-enum class NumberRead {
+enum class FieldNumber {
   kMissing,     // only whitespace was left; the value is unchanged
   kWhole,       // an integer that ends its field
   kPartial,     // an integer followed by more of its field, which the next read meets
@@ -23,8 +23,9 @@ class Fields {
 
   // The next whitespace-delimited token; false when only whitespace is left.
   bool token(std::string& text);
-  // An optional sign and decimal digits, stopping at the first other byte.
-  NumberRead number(int& value);
+  // An integer by the rule of console_io::IntegerDigits, stopping at the first
+  // byte that is not a digit.
+  FieldNumber number(int& value);
   // The number of tokens left, in one pass over the rest of the line.
   long long tokensLeft() const;
 
@@ -34,10 +35,5 @@ class Fields {
   const std::string& line_;
   std::size_t position_ = 0;  // the next byte to read
 };
-
-// The bytes a stream's `>>` takes for whitespace in the classic locale.
-inline bool isFieldSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 #endif  // TERMPLAN_FIELDS_H_

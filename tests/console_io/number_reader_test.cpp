@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "integer_edges.h"
 #include "memory_streams.h"
 #include "stream_reader.h"
 
@@ -15,37 +16,8 @@ namespace {
 using console_io::NumberRead;
 using console_io::NumberReader;
 
-// Tokens at the edges of what a formatted int read takes.
-const std::vector<std::string> kInputs = {
-    "",
-    "   \t\n\v\f\r ",
-    "1 2 3",
-    "  -5\n+7\t0 -0 +0 007",
-    "2147483647 -2147483648",
-    "2147483648",
-    "-2147483649",
-    "99999999999999999999999 1",
-    "-000017959955 0000000000002147483647 00000000000002147483648",
-    "-99999999999999999999999",
-    "12abc",
-    "12-3",
-    "1 - 2",
-    "+",
-    "-",
-    "+-1",
-    "x",
-    "1.5",
-    std::string("4\0 5", 4),
-    "\xEF\xBB\xBF"
-    "1",
-    "1\xA0"
-    "2",
-    "3 \x1A 4",
-    "123456 -789012 +345 ",
-};
-
 TEST(NumberReader, ReadsAsAStreamReadsAnInt) {
-  for (const std::string& bytes : kInputs) {
+  for (const std::string& bytes : kIntegerEdges) {
     SCOPED_TRACE(testing::PrintToString(bytes));
     ScriptedInput input(bytes);
     NumberReader reader(input);
@@ -58,7 +30,7 @@ TEST(NumberReader, ReadsAsAStreamReadsAnInt) {
 // input at every point carries every number, sign and run of whitespace
 // across a block boundary.
 TEST(NumberReader, ReadsTheSameWhereverTheInputIsCut) {
-  for (const std::string& bytes : kInputs) {
+  for (const std::string& bytes : kIntegerEdges) {
     for (std::size_t cut = 1; cut <= bytes.size(); ++cut) {
       for (const std::vector<std::size_t>& blocks :
            {std::vector<std::size_t>{cut}, std::vector<std::size_t>{cut, bytes.size()}}) {
@@ -73,7 +45,7 @@ TEST(NumberReader, ReadsTheSameWhereverTheInputIsCut) {
 }
 
 TEST(NumberReader, AFailedReadIsToldAndCutsOffTheNumberItMeets) {
-  for (const std::string& bytes : kInputs) {
+  for (const std::string& bytes : kIntegerEdges) {
     for (std::size_t cut : {std::size_t{1}, std::size_t{3}, bytes.size()}) {
       SCOPED_TRACE(testing::PrintToString(bytes) + " cut every " + std::to_string(cut));
       ScriptedInput input(bytes, {cut}, EIO);

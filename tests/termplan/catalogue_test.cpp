@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
 
+#include "catalogue_reference.h"
 #include "failing_stream.h"
 #include "tables.h"
 
@@ -55,6 +57,53 @@ TEST_F(Catalogue, OnlyAWholeByteOrderMarkIsSkipped) {
     std::istringstream file(c.bytes);
     EXPECT_EQ(loadCatalogue(file), c.load);
     EXPECT_EQ(courseNum, c.courses);
+  }
+}
+
+// Pieces of the catalogues people write and the mistakes in them: fields a
+// stream reads whole, in part or not at all, and every kind of whitespace.
+const char* const kFields[] = {
+    "C1",  "数学", "4",   "0",   "7",     "-2",          "3abc", "2.5",        "x",
+    "-",   "+3",   "007", "+-1", "学时", "2147483648", "-99999999999", "C2", "\xEF\xBB\xBF" "1",
+};
+const char* const kSpaces[] = {" ", "  ", "\t", "\r", "\v", "\f", "\xE3\x80\x80", ","};
+const char* const kCountLines[] = {"", "x", "-1", "99999999999", "3abc", " \t", "2 extra"};
+
+// A catalogue from `engine`: a count line (right, wrong or unusable), blank
+// lines here and there, and course lines of random fields.
+std::string randomCatalogue(std::mt19937& engine) {
+  auto pick = [&engine](std::size_t bound) { return std::size_t{engine()} % bound; };
+  const std::size_t lines = pick(6);
+  std::string catalogue = pick(8) == 0 ? "\xEF\xBB\xBF" : "";
+  if (pick(8) == 0) {
+    catalogue += "\n";
+  }
+  catalogue += pick(3) == 0 ? kCountLines[pick(std::size(kCountLines))]
+                            : std::to_string(static_cast<int>(lines + pick(3)) - 1);
+  for (std::size_t line = 0; line < lines; ++line) {
+    catalogue += pick(6) == 0 ? "\n\r\n" : "\n";
+    for (std::size_t field = pick(7); field > 0; --field) {
+      catalogue += kFields[pick(std::size(kFields))];
+      catalogue += kSpaces[pick(std::size(kSpaces))];
+    }
+  }
+  if (pick(2) == 0) {
+    catalogue += "\n";
+  }
+  return catalogue;
+}
+
+TEST_F(Catalogue, LoadsAsTheLoadingRulesWrittenPlainlySay) {
+  std::mt19937 engine(20261220);
+  for (int run = 0; run < 3000; ++run) {
+    const std::string bytes = randomCatalogue(engine);
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    resetTables();
+    std::istringstream file(bytes);
+    std::ostringstream told;
+    Warnings warnings(told);
+    CatalogueLoad load = loadCatalogue(file, warnings);
+    ASSERT_EQ(differenceFrom(referenceCatalogue(bytes), load, told.str()), "");
   }
 }
 

@@ -1,0 +1,37 @@
+// Inputs at the edges of what a stream's formatted int read takes, for every
+// reader that claims its rules.
+#ifndef TESTS_CONSOLE_IO_INTEGER_EDGES_H_
+#define TESTS_CONSOLE_IO_INTEGER_EDGES_H_
+
+#include <string>
+#include <vector>
+
+inline const std::vector<std::string> kIntegerEdges = {
+    "",
+    "   \t\n\v\f\r ",
+    "1 2 3",
+    "  -5\n+7\t0 -0 +0 007",
+    "2147483647 -2147483648",
+    "2147483648",
+    "-2147483649",
+    "99999999999999999999999 1",
+    "-000017959955 0000000000002147483647 00000000000002147483648",
+    "-99999999999999999999999",
+    "12abc",
+    "12-3",
+    "1 - 2",
+    "+",
+    "-",
+    "+-1",
+    "x",
+    "1.5",
+    std::string("4\0 5", 4),
+    "\xEF\xBB\xBF"
+    "1",
+    "1\xA0"
+    "2",
+    "3 \x1A 4",
+    "123456 -789012 +345 ",
+};
+
+#endif  // TESTS_CONSOLE_IO_INTEGER_EDGES_H_

@@ -1,0 +1,198 @@
+// What loadCatalogue is held against: the catalogue's loading rules written
+// plainly, with std::getline and a string stream's `>>`, for a catalogue that
+// reads to its end. Slow and obviously right; it shares no code with the
+// planner's reader.
+#ifndef TESTS_TERMPLAN_CATALOGUE_REFERENCE_H_
+#define TESTS_TERMPLAN_CATALOGUE_REFERENCE_H_
+
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue.h"
+#include "fields.h"
+#include "tables.h"
+
+// A stream's `>>` into an int, with its outcome named as Fields::number names it.
+inline FieldNumber streamNumber(std::istringstream& stream, int& value) {
+  if ((stream >> std::ws).eof()) {
+    return FieldNumber::kMissing;
+  }
+  if (!(stream >> value)) {
+    return value == 0 ? FieldNumber::kNotANumber : FieldNumber::kOutOfRange;
+  }
+  int next = stream.peek();
+  bool endsField = next == std::char_traits<char>::eof() ||
+                   std::isspace(static_cast<char>(next), std::locale::classic());
+  return endsField ? FieldNumber::kWhole : FieldNumber::kPartial;
+}
+
+inline bool stopsTheStream(FieldNumber read) {
+  return read == FieldNumber::kMissing || read == FieldNumber::kNotANumber ||
+         read == FieldNumber::kOutOfRange;
+}
+
+struct ReferenceCourse {
+  Course course;
+  std::vector<std::string> prerequisites;
+  long long line = 0;
+};
+
+struct ReferenceCatalogue {
+  CatalogueLoad load = CatalogueLoad::kCountDiffers;
+  std::vector<ReferenceCourse> courses;
+  std::string warnings;  // as loadCatalogue tells them
+};
+
+namespace catalogue_reference {
+
+inline bool blank(const std::string& line) {
+  std::istringstream fields(line);
+  std::string token;
+  return !(fields >> token);
+}
+
+// Tells a number field's fault, if it has one.
+inline void tell(FieldNumber read, const char* field, long long line, std::ostream& warnings) {
+  if (read == FieldNumber::kMissing) {
+    warnings << "第" << line << "行：缺少" << field << '\n';
+  } else if (read == FieldNumber::kPartial || read == FieldNumber::kNotANumber) {
+    warnings << "第" << line << "行：" << field << "不是整数" << '\n';
+  } else if (read == FieldNumber::kOutOfRange) {
+    warnings << "第" << line << "行：" << field << "超出范围" << '\n';
+  }
+}
+
+// id name hours semester [prerequisite id ...]; a field missing or not a
+// number ends the line, and the semester's faults are told only after whole hours.
+inline ReferenceCourse readCourse(const std::string& text, long long line, std::ostream& warnings) {
+  ReferenceCourse read;
+  read.line = line;
+  Course& course = read.course;
+  std::istringstream fields(text);
+  fields >> course.id;
+  if (!(fields >> course.name)) {
+    warnings << "第" << line << "行：缺少课程名" << '\n';
+    return read;
+  }
+  FieldNumber hours = streamNumber(fields, course.hours);
+  tell(hours, "周学时", line, warnings);
+  if (!stopsTheStream(hours)) {
+    FieldNumber term = streamNumber(fields, course.term);
+    if (hours == FieldNumber::kWhole) {
+      tell(term, "开课学期", line, warnings);
+    }
+    if (!stopsTheStream(term)) {
+      if (course.term < 0) {
+        warnings << "第" << line << "行：开课学期为负数，按0读取" << '\n';
+      }
+      for (std::string id; fields >> id;) {
+        read.prerequisites.push_back(id);
+      }
+    }
+  }
+  if (course.term < 0) {
+    course.term = 0;
+  }
+  return read;
+}
+
+}  // namespace catalogue_reference
+
+inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
+  using catalogue_reference::blank;
+  ReferenceCatalogue result;
+  std::ostringstream warnings;
+  std::vector<std::string> lines;
+  std::istringstream file(bytes);
+  for (std::string line; std::getline(file, line);) {
+    lines.push_back(line);
+  }
+  if (!lines.empty() && lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    lines[0].erase(0, 3);
+  }
+  std::size_t countLine = 0;
+  while (countLine < lines.size() && blank(lines[countLine])) {
+    ++countLine;
+  }
+  if (countLine == lines.size()) {
+    result.warnings = "课程文件中没有课程总数\n";
+    return result;
+  }
+  const long long countNumber = static_cast<long long>(countLine) + 1;
+  std::istringstream countFields(lines[countLine]);
+  int declared = 0;
+  FieldNumber count = streamNumber(countFields, declared);
+  const char* problem = count == FieldNumber::kNotANumber   ? "课程总数不是整数"
+                        : count == FieldNumber::kOutOfRange ? "课程总数超出范围"
+                        : declared < 0                      ? "课程总数为负数"
+                                                            : nullptr;
+  if (problem != nullptr) {
+    warnings << "第" << countNumber << "行：" << problem << "，未读入任何课程" << '\n';
+    result.warnings = warnings.str();
+    return result;
+  }
+  std::vector<std::size_t> courseLines;
+  for (std::size_t i = countLine + 1; i < lines.size(); ++i) {
+    if (!blank(lines[i])) {
+      courseLines.push_back(i);
+    }
+  }
+  const long long found = static_cast<long long>(courseLines.size());
+  if (count == FieldNumber::kPartial) {
+    warnings << "第" << countNumber << "行：课程总数不是整数，按" << declared << "读取" << '\n';
+  }
+  if (found != declared) {
+    warnings << "第" << countNumber << "行：课程总数为" << declared << "，但有" << found
+             << "行课程" << '\n';
+  }
+  for (std::size_t i = 0; i < courseLines.size() && i < static_cast<std::size_t>(declared); ++i) {
+    long long number = static_cast<long long>(courseLines[i]) + 1;
+    result.courses.push_back(catalogue_reference::readCourse(lines[courseLines[i]], number, warnings));
+  }
+  result.load = found == declared ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
+  result.warnings = warnings.str();
+  return result;
+}
+
+// Where the tables and what loadCatalogue gave part from `expected`, or ""
+// where they agree.
+inline std::string differenceFrom(const ReferenceCatalogue& expected, CatalogueLoad load,
+                                  const std::string& warnings) {
+  if (load != expected.load) {
+    return "the load's outcome differs";
+  }
+  if (warnings != expected.warnings) {
+    return "the warnings differ:\n" + warnings + "instead of\n" + expected.warnings;
+  }
+  if (courseNum != static_cast<int>(expected.courses.size()) || courses.size() != courseNum ||
+      preCourse.size() != courseNum || courseLine.size() != courseNum) {
+    return "the number of courses differs";
+  }
+  for (int i = 0; i < courseNum; ++i) {
+    const ReferenceCourse& want = expected.courses[static_cast<std::size_t>(i)];
+    const Course& got = courses[i];
+    std::string which = "course " + std::to_string(i) + " ";
+    if (got.id != want.course.id || got.name != want.course.name) {
+      return which + "has another id or name";
+    }
+    if (got.hours != want.course.hours || got.term != want.course.term) {
+      return which + "has other periods or another semester";
+    }
+    if (courseLine[i] != want.line) {
+      return which + "has another line number";
+    }
+    if (preCourse[i].size() != static_cast<int>(want.prerequisites.size())) {
+      return which + "has another number of prerequisites";
+    }
+    for (int p = 0; p < preCourse[i].size(); ++p) {
+      if (preCourse[i][p] != want.prerequisites[static_cast<std::size_t>(p)]) {
+        return which + "has another prerequisite " + std::to_string(p);
+      }
+    }
+  }
+  return "";
+}
+
+#endif  // TESTS_TERMPLAN_CATALOGUE_REFERENCE_H_
