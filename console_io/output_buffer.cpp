@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstring>
 
+#include "lost_output.h"
+
 namespace console_io {
 
 const char OutputBuffer::kDigitPairs[] =
@@ -48,7 +50,7 @@ bool OutputBuffer::finish(std::string_view program, std::ostream& diagnostics) {
   if (error_ == 0) {
     return true;
   }
-  diagnostics << program << ": cannot write the output: " << std::strerror(error_) << '\n';
+  tellLostOutput(program, error_, diagnostics);
   return false;
 }
 

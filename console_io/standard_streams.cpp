@@ -14,6 +14,8 @@
 #else
 #include <langinfo.h>
 #include <unistd.h>
+
+#include "write_all.h"
 #endif
 
 namespace console_io {
@@ -95,18 +97,7 @@ StandardOutput::StandardOutput()
     : form_(isatty(STDOUT_FILENO) && userLocaleIsUtf8() ? TextForm::kUtf8 : TextForm::kGbk) {}
 
 int StandardOutput::write(const char* bytes, std::size_t count) {
-  while (count > 0) {
-    ssize_t written = ::write(STDOUT_FILENO, bytes, count);
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return errno;
-    }
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return 0;
+  return writeAll(STDOUT_FILENO, bytes, count);
 }
 
 #endif

@@ -1,7 +1,8 @@
 #include "output_watch.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "lost_output.h"
 
 OutputWatch::OutputWatch(std::ostream& watched) : watched_(watched), target_(watched.rdbuf()) {
   watched_.rdbuf(this);
@@ -16,8 +17,7 @@ bool OutputWatch::written(const char* program, std::ostream& diagnostics) {
   if (!failed_ && watched_.good()) {
     return true;
   }
-  diagnostics << program << ": cannot write the output: "
-              << (firstError_ != 0 ? std::strerror(firstError_) : "unknown error") << '\n';
+  console_io::tellLostOutput(program, firstError_, diagnostics);
   return false;
 }
 

@@ -1,8 +1,6 @@
 #include "descriptor_buffer.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "write_all.h"
 
 DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
   setp(buffer_, buffer_ + kBufferBytes);
@@ -24,16 +22,8 @@ int DescriptorBuffer::sync() {
 }
 
 bool DescriptorBuffer::drain() {
-  const char* next = pbase();
-  while (error_ == 0 && next < pptr()) {
-    ssize_t written = write(descriptor_, next, static_cast<std::size_t>(pptr() - next));
-    if (written > 0) {
-      next += written;
-    } else if (written < 0 && errno != EINTR) {
-      error_ = errno;
-    } else if (written == 0) {
-      error_ = EIO;  // nothing taken and no reason given: trying again would never end
-    }
+  if (error_ == 0) {
+    error_ = console_io::writeAll(descriptor_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
   }
   setp(buffer_, buffer_ + kBufferBytes);
   return error_ == 0;
