@@ -13,9 +13,6 @@ using listmeet_texts::kPrompt;
 
 namespace {
 
-// Constant-initialised, so it exists before the lists are made and outlives them.
-console_io::NodePool<sizeof(LNode)> nodePool;
-
 LinkList emptyList() {
   return LinkList{0, new LNode{0, nullptr}};
 }
@@ -68,15 +65,15 @@ void resetLists() {
 void* LNode::operator new(std::size_t size) {
   assert(size == sizeof(LNode) && "LNode::operator new: not an LNode's size");
   static_cast<void>(size);
-  return nodePool.allocate();
+  return node_pool::poolOf<LNode>.allocate();
 }
 
 void LNode::operator delete(void* node) noexcept {
-  nodePool.release(node);
+  node_pool::poolOf<LNode>.release(node);
 }
 
 std::size_t nodesInUse() {
-  return nodePool.inUse();
+  return node_pool::poolOf<LNode>.inUse();
 }
 
 bool readList(LinkList& list, NumberReader& in, NumberRead& failure) {

@@ -33,24 +33,19 @@ struct Node final {
   static void operator delete(void* node) noexcept;
 };
 
-namespace link_queue_internal {
-// Constant-initialised, so it exists before any queue and outlives them all.
-inline console_io::NodePool<sizeof(Node)> nodePool;
-}  // namespace link_queue_internal
-
 inline void* Node::operator new(std::size_t size) {
   assert(size == sizeof(Node) && "Node::operator new: not a Node's size");
   static_cast<void>(size);
-  return link_queue_internal::nodePool.allocate();
+  return node_pool::poolOf<Node>.allocate();
 }
 
 inline void Node::operator delete(void* node) noexcept {
-  link_queue_internal::nodePool.release(node);
+  node_pool::poolOf<Node>.release(node);
 }
 
 // Nodes handed out and not yet released, across every queue.
 inline std::size_t nodesInUse() {
-  return link_queue_internal::nodePool.inUse();
+  return node_pool::poolOf<Node>.inUse();
 }
 
 // Declared for every element type but defined for int alone: the interface and

@@ -9,7 +9,7 @@
 
 namespace {
 
-using console_io::NodePool;
+using node_pool::NodePool;
 
 TEST(NodePool, HandsOutTheLastReleasedSlotFirst) {
   NodePool<16> pool;

@@ -1,7 +1,7 @@
 // Fixed-size slots for list nodes, carved from large blocks, so that a node
 // costs neither a call to the general allocator nor its per-chunk overhead.
-#ifndef CONSOLE_IO_NODE_POOL_H_
-#define CONSOLE_IO_NODE_POOL_H_
+#ifndef NODE_POOL_NODE_POOL_H_
+#define NODE_POOL_NODE_POOL_H_
 
 #include <algorithm>
 #include <cassert>
@@ -9,23 +9,23 @@
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define CONSOLE_IO_NODE_POOL_POISONS 1
+#define NODE_POOL_POISONS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define CONSOLE_IO_NODE_POOL_POISONS 1
+#define NODE_POOL_POISONS 1
 #endif
 #endif
 
-#ifdef CONSOLE_IO_NODE_POOL_POISONS
+#ifdef NODE_POOL_POISONS
 #include <sanitizer/asan_interface.h>
-#define CONSOLE_IO_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
-#define CONSOLE_IO_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
+#define NODE_POOL_POISON(address, size) ASAN_POISON_MEMORY_REGION(address, size)
+#define NODE_POOL_UNPOISON(address, size) ASAN_UNPOISON_MEMORY_REGION(address, size)
 #else
-#define CONSOLE_IO_POISON(address, size) static_cast<void>(0)
-#define CONSOLE_IO_UNPOISON(address, size) static_cast<void>(0)
+#define NODE_POOL_POISON(address, size) static_cast<void>(0)
+#define NODE_POOL_UNPOISON(address, size) static_cast<void>(0)
 #endif
 
-namespace console_io {
+namespace node_pool {
 
 // Slots of `SlotSize` bytes, aligned for any node type of that size. A released
 // slot is the next one handed out. Blocks are released only with the pool.
@@ -79,7 +79,7 @@ template <std::size_t SlotSize>
 NodePool<SlotSize>::~NodePool() {
   while (newestBlock_ != nullptr) {
     Slot* block = newestBlock_;
-    CONSOLE_IO_UNPOISON(block, block->header.slots * sizeof(Slot));
+    NODE_POOL_UNPOISON(block, block->header.slots * sizeof(Slot));
     newestBlock_ = block->header.previous;
     ::operator delete(block);
   }
@@ -89,14 +89,14 @@ template <std::size_t SlotSize>
 void* NodePool<SlotSize>::allocate() {
   Slot* slot = freeList_;
   if (slot != nullptr) {
-    CONSOLE_IO_UNPOISON(slot, sizeof(Slot));
+    NODE_POOL_UNPOISON(slot, sizeof(Slot));
     freeList_ = slot->nextFree;
   } else {
     if (unused_ == unusedEnd_) {
       addBlock();
     }
     slot = unused_++;
-    CONSOLE_IO_UNPOISON(slot, sizeof(Slot));
+    NODE_POOL_UNPOISON(slot, sizeof(Slot));
   }
   ++inUse_;
   return slot;
@@ -108,7 +108,7 @@ void NodePool<SlotSize>::release(void* released) noexcept {
   Slot* slot = static_cast<Slot*>(released);
   slot->nextFree = freeList_;
   freeList_ = slot;
-  CONSOLE_IO_POISON(slot, sizeof(Slot));
+  NODE_POOL_POISON(slot, sizeof(Slot));
   --inUse_;
 }
 
@@ -120,10 +120,16 @@ void NodePool<SlotSize>::addBlock() {
   newestBlock_ = block;
   unused_ = block + 1;
   unusedEnd_ = block + slots;
-  CONSOLE_IO_POISON(unused_, (slots - 1) * sizeof(Slot));
+  NODE_POOL_POISON(unused_, (slots - 1) * sizeof(Slot));
   nextBlockSlots_ = std::min(slots * 2, kLargestBlockSlots);
 }
 
-}  // namespace console_io
+// The pool the class-specific operator new and delete of `Node` draw on, one
+// for the whole program. Constant-initialised, so it exists before the first
+// node is made and outlives the last.
+template <typename Node>
+inline NodePool<sizeof(Node)> poolOf;
 
-#endif  // CONSOLE_IO_NODE_POOL_H_
+}  // namespace node_pool
+
+#endif  // NODE_POOL_NODE_POOL_H_
