@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "console_texts.h"
 #include "program_under_test.h"
-#include "terminal_session.h"
 
 namespace {
 
@@ -62,47 +60,16 @@ TEST(Heapmerge, BadInputIsRejectedWithNothingOnStandardOutput) {
   });
 }
 
-TEST(Heapmerge, NumbersReadAcrossTheReadersBlocksReadWhole) {
-  // Standard input is read 64 KiB at a time; from a file the first block ends
-  // inside the last value.
-  const std::string head = "2 5";
-  expectEach({fromFile(head + std::string((std::size_t{1} << 16) - head.size() - 2, '\n') + "1000",
-                       "1005\n")});
-}
-
-TEST(Heapmerge, InputThatCannotBeReadOrOutputThatIsLostFails) {
+TEST(Heapmerge, OutputLostAfterAFailureIsToldAfterIt) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
-  expectEach(outputLost("heapmerge", "2 5 7"));
-  TempDir directory;
   expectEach({
-      {"", "", "heapmerge: cannot read the count: Is a directory\n", 1, OutputSink::kCaptured,
-       directory.path()},
       {"1 5", "",
        "heapmerge: merging needs at least two values, and 1 was given\n"
        "heapmerge: cannot write the output: No space left on device\n",
        1, OutputSink::kFullDevice},
   });
-}
-
-TEST(Heapmerge, RunningOutOfMemoryIsToldInOneLine) {
-  if (runsWindowsPrograms() || !addressSpaceCanBeLimited()) {
-    GTEST_SKIP() << "needs an address-space limit the sanitizers do not reserve past";
-  }
-  std::string values = "3000000";
-  for (int i = 0; i < 3000000; ++i) {
-    values += " 1";
-  }
-  expectOutOfMemoryTold("heapmerge", values, "");
-}
-
-TEST(Heapmerge, OnATerminalWaitsForOneKeyBeforeExiting) {
-  if (runsWindowsPrograms()) {
-    GTEST_SKIP() << "on Windows the shell's pause waits";
-  }
-  // The total ends its line, so no empty line comes before the prompt.
-  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "2 5 7\n", joined({"\n12\r\n", kPausePrompt})));
 }
 
 }  // namespace

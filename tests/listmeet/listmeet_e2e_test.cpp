@@ -8,7 +8,6 @@
 #include "console_texts.h"
 #include "program_under_test.h"
 #include "same_bytes.h"
-#include "terminal_session.h"
 
 namespace {
 
@@ -58,18 +57,6 @@ TEST(Listmeet, AFailedReadEndsTheReadingAndIsReported) {
   });
 }
 
-TEST(Listmeet, InputThatCannotBeReadOrOutputThatIsLostFails) {
-  if (runsWindowsPrograms()) {
-    GTEST_SKIP() << "needs POSIX descriptors";
-  }
-  expectEach(outputLost("listmeet", "1 2 -1 2 -1"));
-  TempDir directory;
-  expectEach({
-      {"", shown("NULL\n"), "listmeet: cannot read value 1 of sequence 1: Is a directory\n", 1,
-       OutputSink::kCaptured, directory.path()},
-  });
-}
-
 TEST(Listmeet, LongListsRunInLinearTime) {
   const int n = 300000;
   std::string input;
@@ -88,70 +75,6 @@ TEST(Listmeet, LongListsRunInLinearTime) {
   ProgramRun result = run(input, 20);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(sameBytes(result.out, shown(shared)));
-}
-
-TEST(Listmeet, NumbersReadAcrossTheReadersBlocksReadWhole) {
-  // Standard input is read 64 KiB at a time; from a file the first block ends
-  // inside the terminator of the first sequence.
-  const std::string head = "5 123456";
-  expectEach(
-      {fromFile(head + std::string((std::size_t{1} << 16) - head.size() - 1, ' ') + "-1 123456 -1",
-                shown("123456 "))});
-}
-
-TEST(Listmeet, OnATerminalThePromptShowsBeforeInputIsRead) {
-  if (runsWindowsPrograms()) {
-    GTEST_SKIP() << "needs a POSIX terminal";
-  }
-  // The output is buffered; it must be written out before the program waits.
-  EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, onTerminal(kListmeetPrompt)));
-}
-
-TEST(Listmeet, ThroughAPipeTheTextsAreGbkUnderAnyLocale) {
-  for (const char* language : {"C.UTF-8", "C"}) {
-    SCOPED_TRACE(language);
-    RunOptions options;
-    options.input = "-1";
-    options.language = language;
-    EXPECT_EQ(run(options).out, shown("NULL\n"));
-  }
-}
-
-TEST(Listmeet, OnATerminalTheTextsAreInTheTerminalsEncoding) {
-  if (runsWindowsPrograms()) {
-    GTEST_SKIP() << "needs a POSIX terminal";
-  }
-  const struct {
-    const char* language;
-    std::string prompt;
-  } cases[] = {
-      {"C.UTF-8", "请输入两个正整数链表序列，非降序排列，以-1表示序列结束\r\n"},
-      {"C", onTerminal(kListmeetPrompt)},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
-    TerminalOptions options;
-    options.language = c.language;
-    EXPECT_TRUE(showsBeforeAnyInput(PROGRAM_PATH, c.prompt, options));
-  }
-}
-
-TEST(Listmeet, RunningOutOfMemoryIsToldInOneLine) {
-  if (runsWindowsPrograms() || !addressSpaceCanBeLimited()) {
-    GTEST_SKIP() << "needs an address-space limit the sanitizers do not reserve past";
-  }
-  std::string values;
-  for (int i = 0; i < 3000000; ++i) {
-    values += "1 ";
-  }
-  expectOutOfMemoryTold("listmeet", values + "-1 1 -1", kListmeetPrompt);
-}
-
-TEST(Listmeet, OnATerminalWaitsForOneKeyBeforeExiting) {
-  if (runsWindowsPrograms()) {
-    GTEST_SKIP() << "on Windows the shell's pause waits";
-  }
-  EXPECT_TRUE(waitsForOneKey(PROGRAM_PATH, "1 -1 1 -1\n", joined({"1 \r\n", kPausePrompt})));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 #include "dialogue_texts.h"
 #include "expected_timetable.h"
-#include "run_program.h"
+#include "run_cases.h"
 #include "same_bytes.h"
 
 namespace {
@@ -32,9 +32,14 @@ class Termplan : public ::testing::Test {
     options.input = input;
     options.output = output;
     options.workingDirectory = dir.path();
-    ProgramRun result = runProgram(PROGRAM_PATH, options);
-    EXPECT_FALSE(result.timedOut);
-    return result;
+    return runChecked(PROGRAM_PATH, options);
+  }
+  // Runs each case in this test's folder, as expectEach does.
+  void expectEachHere(std::vector<RunCase> cases) {
+    for (RunCase& c : cases) {
+      c.workingDirectory = dir.path();
+    }
+    expectEach(PROGRAM_PATH, cases);
   }
   std::string timetable(const std::string& name = "output.txt") { return readFile(dir.file(name)); }
 
@@ -70,17 +75,14 @@ TEST_F(Termplan, MissingCataloguesAreReportedUntilOneOpens) {
 }
 
 TEST_F(Termplan, InputEndingBeforeACatalogueOpensFailsWithoutLooping) {
-  for (const std::string input : {"", "0\n", "nope.txt\n"}) {
-    SCOPED_TRACE("input: " + input);
-    ProgramRun result = run(input);
-    EXPECT_EQ(result.exitCode, 1);
-    std::string firstAttempt = input == "nope.txt\n"
-                                   ? missing("nope.txt")
-                                   : joined({kDefaultNotice, missing("input.txt")});
-    EXPECT_EQ(result.out, joined({kInputPrompt, firstAttempt}));
-    EXPECT_EQ(result.err, "输入已结束，未能打开课程文件\n");
-    EXPECT_FALSE(fileExists(dir.file("output.txt")));
-  }
+  const std::string told = "输入已结束，未能打开课程文件\n";
+  const std::string byDefault = joined({kInputPrompt, kDefaultNotice, missing("input.txt")});
+  expectEachHere({
+      {"", byDefault, told, 1},
+      {"0\n", byDefault, told, 1},
+      {"nope.txt\n", joined({kInputPrompt, missing("nope.txt")}), told, 1},
+  });
+  EXPECT_FALSE(fileExists(dir.file("output.txt")));
 }
 
 TEST_F(Termplan, UnwritableOutputIsReportedAndAnotherPathAsked) {
@@ -259,27 +261,23 @@ TEST_F(Termplan, ATimetableSentToTheConsoleComesWholeAndInOrder) {
 TEST_F(Termplan, WhyAnOutputPathCannotBeWrittenIsToldOnStandardError) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   std::filesystem::create_directory(dir.file("folder"));
-  const struct {
-    std::string path;
-    const char* reason;
-  } cases[] = {
-      {"no/such/dir/out.txt", "No such file or directory"},
-      {"input.txt/out.txt", "Not a directory"},
-      {"folder", "Is a directory"},
-      {"/dev/full", "No space left on device"},
-      {std::string("out.txt\0junk", 12), "the path holds a NUL byte"},
-      {std::string(70000, 'x'), "File name too long"},
+  // The path as the dialogue shows it, and why it could not be written.
+  auto refused = [](const std::string& path, const std::string& shown, const char* reason) {
+    return RunCase{"0\n" + path + "\n0\n",
+                   joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt, "\n",
+                           shown, "无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}),
+                   "termplan: cannot write " + shown + ": " + reason + "\n"};
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.reason);
-    ProgramRun result = run("0\n" + c.path + "\n0\n");
-    std::string shown = c.path.substr(0, 65536);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt, "\n", shown,
-                      "无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}));
-    EXPECT_EQ(result.err, "termplan: cannot write " + shown + ": " + c.reason + "\n");
-  }
+  const std::string withNul("out.txt\0junk", 12);
+  const std::string tooLong(70000, 'x');
+  expectEachHere({
+      refused("no/such/dir/out.txt", "no/such/dir/out.txt", "No such file or directory"),
+      refused("input.txt/out.txt", "input.txt/out.txt", "Not a directory"),
+      refused("folder", "folder", "Is a directory"),
+      refused("/dev/full", "/dev/full", "No space left on device"),
+      refused(withNul, withNul, "the path holds a NUL byte"),
+      refused(tooLong, tooLong.substr(0, 65536), "File name too long"),
+  });
 }
 
 TEST_F(Termplan, PathsThatCannotBeReadAreReportedAsMissing) {
@@ -324,23 +322,11 @@ TEST_F(Termplan, AnOutputPathWithANulByteIsNotWritten) {
 
 TEST_F(Termplan, LostConsoleOutputFailsButTheTimetableIsStillSaved) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
-  const struct {
-    OutputSink output;
-    const char* err;
-  } cases[] = {
-      {OutputSink::kFullDevice, "termplan: cannot write the output: No space left on device\n"},
-      {OutputSink::kClosed, "termplan: cannot write the output: Bad file descriptor\n"},
-      {OutputSink::kReaderGone, "termplan: cannot write the output: Broken pipe\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.err);
+  // The path that does not open comes after the first failed write, so its
+  // reason must not be the one reported.
+  for (const RunCase& c : outputLost("termplan", "nope.txt\n0\n0\n")) {
     std::filesystem::remove(dir.file("output.txt"));
-    // The path that does not open comes after the first failed write, so its
-    // reason must not be the one reported.
-    ProgramRun result = run("nope.txt\n0\n0\n", c.output);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, c.err);
+    expectEachHere({c});
     EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
   }
 }
@@ -356,16 +342,14 @@ TEST_F(Termplan, AConsoleReaderThatHasGoneDoesNotStopTheSave) {
 
 TEST_F(Termplan, InputEndingBeforeTheTimetableIsSavedFails) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
-  for (const std::string input : {"0\n", "0\nno/such/dir/out.txt\n"}) {
-    SCOPED_TRACE(input);
-    ProgramRun result = run(input);
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.out.find("已存储至"), std::string::npos);
-    std::string whyNotWritten =
-        input == "0\n" ? ""
-                       : "termplan: cannot write no/such/dir/out.txt: No such file or directory\n";
-    EXPECT_EQ(result.err, whyNotWritten + "\n输入已结束，课表未保存\n");
-  }
+  const std::string asked = joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt});
+  const std::string told = "\n输入已结束，课表未保存\n";
+  expectEachHere({
+      {"0\n", asked, told, 1},
+      {"0\nno/such/dir/out.txt\n",
+       joined({asked, "\nno/such/dir/out.txt无法写入！\n", kOutputPrompt}),
+       "termplan: cannot write no/such/dir/out.txt: No such file or directory\n" + told, 1},
+  });
 }
 
 // Each kind of problem is told once on standard error, with its catalogue line
@@ -414,13 +398,17 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
       {"past the eighth semester", "1\nL 迟 2 8\n", done("L", "迟"),
        "未排完（超出第8学期）：L 迟\n共1门课程，0门完整排入课表\n"},
   };
+  std::vector<RunCase> runs;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ProgramRun result = runDefault(c.catalogue);
-    EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, defaultRun(c.progress));
-    EXPECT_EQ(result.err, c.err);
+    // Named for the case, so that a failure says which; an answer is one word.
+    std::string name = std::string(c.what) + ".txt";
+    std::replace_if(name.begin(), name.end(), [](char b) { return b == ' ' || b == ','; }, '_');
+    writeFile(dir.file(name), c.catalogue);
+    runs.push_back({name + "\n0\n",
+                    joined({kInputPrompt, c.progress, kOutputPrompt, savedTo("output.txt"), kExit}),
+                    c.err});
   }
+  expectEachHere(runs);
 }
 
 TEST_F(Termplan, ASoundCatalogueThatFitsLeavesStandardErrorEmpty) {
