@@ -96,8 +96,31 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
   }
 }
 
-// The whole run; `stage` says what it was doing, for a failure to name.
-int plan(std::istream& in, std::ostream& out, std::ostream& err, const char*& stage) {
+// Memory running out in one step of the run, named for the line that ends it.
+class StepOutOfMemory : public std::bad_alloc {
+ public:
+  // `doing` completes "out of memory …", as in " while scheduling".
+  explicit StepOutOfMemory(const char* doing) : doing_(doing) {}
+  const char* doing() const { return doing_; }
+  const char* what() const noexcept override { return "out of memory"; }
+
+ private:
+  const char* doing_;
+};
+
+// Runs `step`; memory that runs out in it comes out as a StepOutOfMemory naming `doing`.
+template <typename Step>
+auto inStep(const char* doing, Step step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const CatalogueOutOfMemory&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw StepOutOfMemory(doing);
+  }
+}
+
+int plan(std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream catalogue;
   FileIdentity catalogueIdentity;
   if (!openCatalogue(in, out, catalogue, catalogueIdentity)) {
@@ -118,20 +141,20 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, const char*& st
     out << "课程总数有误，请检查数据" << '\n';
   }
 
-  stage = " while scheduling";
-  PrerequisiteIndex index;
-  reportIds(index, warnings);
-  err.flush();
-  ScheduleOutcome outcome = topoSort(index, out);
-  reportSchedule(index, outcome, warnings);
-  err.flush();
+  inStep(" while scheduling", [&] {
+    PrerequisiteIndex index;
+    reportIds(index, warnings);
+    err.flush();
+    ScheduleOutcome outcome = topoSort(index, out);
+    reportSchedule(index, outcome, warnings);
+    err.flush();
+  });
 
-  stage = " while saving the timetable";
-  if (!askAndSaveTimetable(in, out, err, catalogueIdentity)) {
+  if (!inStep(" while saving the timetable",
+              [&] { return askAndSaveTimetable(in, out, err, catalogueIdentity); })) {
     err << "\n输入已结束，课表未保存" << '\n';
     return 1;
   }
-  stage = "";
   in.clear();
   in.ignore(1024, '\n');
   out << '\n' << "Enter to Exit" << std::flush;
@@ -142,17 +165,18 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, const char*& st
 }  // namespace
 
 int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
-  const char* stage = "";
   try {
-    return plan(in, out, err, stage);
+    return plan(in, out, err);
   } catch (const CatalogueOutOfMemory& failure) {
     err << "termplan: out of memory reading the catalogue";
     if (failure.line() > 0) {
       err << " at line " << failure.line();
     }
     err << '\n';
+  } catch (const StepOutOfMemory& failure) {
+    err << "termplan: out of memory" << failure.doing() << '\n';
   } catch (const std::bad_alloc&) {
-    err << "termplan: out of memory" << stage << '\n';
+    err << "termplan: out of memory" << '\n';
   }
   return 1;
 }
