@@ -28,8 +28,7 @@ bool idBelow(int course, const std::string& id) {
 
 }  // namespace
 
-PrerequisiteIndex::PrerequisiteIndex()
-    : firstWithId_(courseNum), listStart_(courseNum + 1) {
+PrerequisiteIndex::PrerequisiteIndex() : firstWithId_(courseNum), listStart_(courseNum + 1) {
   long long total = 0;
   for (int j = 0; j < courseNum; ++j) {
     listStart_[j] = static_cast<int>(total);

@@ -118,10 +118,10 @@ class StreamContract : public ::testing::TestWithParam<StreamProgram> {
   const StreamProgram& program() const { return GetParam(); }
 };
 
-#define SKIP_UNLESS_POSIX_TERMINAL()                    \
-  if (runsWindowsPrograms()) {                          \
-    GTEST_SKIP() << "needs a POSIX terminal";           \
-  }                                                     \
+#define SKIP_UNLESS_POSIX_TERMINAL()          \
+  if (runsWindowsPrograms()) {                \
+    GTEST_SKIP() << "needs a POSIX terminal"; \
+  }                                           \
   static_cast<void>(0)
 
 TEST_P(StreamContract, OnATerminalThePromptShowsBeforeInputIsRead) {

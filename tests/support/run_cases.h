@@ -26,8 +26,8 @@ struct RunCase {
   std::string err = "";
   int exitCode = 0;
   OutputSink output = OutputSink::kCaptured;
-  std::string inputPath = "";  // standard input from here instead of `input`, when set
-  bool inputFromFile = false;  // standard input from a file holding `input`, not a pipe
+  std::string inputPath = "";         // standard input from here instead of `input`, when set
+  bool inputFromFile = false;         // standard input from a file holding `input`, not a pipe
   std::string workingDirectory = "";  // the tests' own when empty
 };
 

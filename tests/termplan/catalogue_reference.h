@@ -144,12 +144,13 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
     warnings << "第" << countNumber << "行：课程总数不是整数，按" << declared << "读取" << '\n';
   }
   if (found != declared) {
-    warnings << "第" << countNumber << "行：课程总数为" << declared << "，但有" << found
-             << "行课程" << '\n';
+    warnings << "第" << countNumber << "行：课程总数为" << declared << "，但有" << found << "行课程"
+             << '\n';
   }
   for (std::size_t i = 0; i < courseLines.size() && i < static_cast<std::size_t>(declared); ++i) {
     long long number = static_cast<long long>(courseLines[i]) + 1;
-    result.courses.push_back(catalogue_reference::readCourse(lines[courseLines[i]], number, warnings));
+    result.courses.push_back(
+        catalogue_reference::readCourse(lines[courseLines[i]], number, warnings));
   }
   result.load = found == declared ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
   result.warnings = warnings.str();

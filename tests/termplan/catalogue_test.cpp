@@ -63,8 +63,8 @@ TEST_F(Catalogue, OnlyAWholeByteOrderMarkIsSkipped) {
 // Pieces of the catalogues people write and the mistakes in them: fields a
 // stream reads whole, in part or not at all, and every kind of whitespace.
 const char* const kFields[] = {
-    "C1",  "数学", "4",   "0",   "7",     "-2",          "3abc", "2.5",        "x",
-    "-",   "+3",   "007", "+-1", "学时", "2147483648", "-99999999999", "C2", "\xEF\xBB\xBF" "1",
+    "C1", "数学", "4",   "0",   "7",    "-2",         "3abc",         "2.5", "x",
+    "-",  "+3",   "007", "+-1", "学时", "2147483648", "-99999999999", "C2",  "\xEF\xBB\xBF",
 };
 const char* const kSpaces[] = {" ", "  ", "\t", "\r", "\v", "\f", "\xE3\x80\x80", ","};
 const char* const kCountLines[] = {"", "x", "-1", "99999999999", "3abc", " \t", "2 extra"};

@@ -402,7 +402,8 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
   for (const auto& c : cases) {
     // Named for the case, so that a failure says which; an answer is one word.
     std::string name = std::string(c.what) + ".txt";
-    std::replace_if(name.begin(), name.end(), [](char b) { return b == ' ' || b == ','; }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char b) { return b == ' ' || b == ','; }, '_');
     writeFile(dir.file(name), c.catalogue);
     runs.push_back({name + "\n0\n",
                     joined({kInputPrompt, c.progress, kOutputPrompt, savedTo("output.txt"), kExit}),
