@@ -13,9 +13,10 @@ else()
   target_compile_options(project_warnings INTERFACE
     -Wall -Wextra -Wpedantic
     -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast
-    -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference)
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+    -Wimplicit-fallthrough -Wformat=2 -Wcast-align)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(project_warnings INTERFACE
-      -Wduplicated-cond -Wlogical-op -Wuseless-cast)
+      -Wduplicated-cond -Wduplicated-branches -Wlogical-op -Wuseless-cast)
   endif()
 endif()

@@ -96,7 +96,7 @@ void show(int terminal, const char* text) {
 }  // namespace
 
 void pauseConsole(bool outputAtLineStart) {
-  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &savedSettings) != 0) {
+  if (isatty(STDIN_FILENO) == 0 || tcgetattr(STDIN_FILENO, &savedSettings) != 0) {
     return;
   }
   // The message goes to the terminal the key comes from, whatever standard
@@ -104,7 +104,7 @@ void pauseConsole(bool outputAtLineStart) {
   const char* name = ttyname(STDIN_FILENO);
   int opened = name != nullptr ? open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1;
   int terminal = opened >= 0 ? opened : STDIN_FILENO;
-  if (!outputAtLineStart && isatty(STDOUT_FILENO)) {
+  if (!outputAtLineStart && isatty(STDOUT_FILENO) != 0) {
     show(terminal, "\n");
   }
   show(terminal, "Press any key to continue . . .");

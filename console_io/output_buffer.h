@@ -56,12 +56,12 @@ class OutputBuffer {
     while (magnitude >= 100) {
       unsigned pair = magnitude % 100;
       magnitude /= 100;
-      *--digit = kDigitPairs[2 * pair + 1];
-      *--digit = kDigitPairs[2 * pair];
+      *--digit = kDigitPairs[std::size_t{2} * pair + 1];
+      *--digit = kDigitPairs[std::size_t{2} * pair];
     }
     if (magnitude >= 10) {
-      *--digit = kDigitPairs[2 * magnitude + 1];
-      *--digit = kDigitPairs[2 * magnitude];
+      *--digit = kDigitPairs[std::size_t{2} * magnitude + 1];
+      *--digit = kDigitPairs[std::size_t{2} * magnitude];
     } else {
       *--digit = static_cast<char>('0' + magnitude);
     }

@@ -94,7 +94,7 @@ int StandardOutput::write(const char* bytes, std::size_t count) {
 #else
 
 StandardOutput::StandardOutput()
-    : form_(isatty(STDOUT_FILENO) && userLocaleIsUtf8() ? TextForm::kUtf8 : TextForm::kGbk) {}
+    : form_(isatty(STDOUT_FILENO) != 0 && userLocaleIsUtf8() ? TextForm::kUtf8 : TextForm::kGbk) {}
 
 int StandardOutput::write(const char* bytes, std::size_t count) {
   return writeAll(STDOUT_FILENO, bytes, count);

@@ -141,8 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FailingAfter failingAnswers(answers);
   std::stringbuf endingAnswers(answers);
   std::string console;
-  int status =
-      (control & 8) ? runDialogue(failingAnswers, console) : runDialogue(endingAnswers, console);
+  int status = (control & 8) != 0 ? runDialogue(failingAnswers, console)
+                                  : runDialogue(endingAnswers, console);
 
   std::string saved = savedPath(console);
   abortOn(saved.empty() == (status == 0) ? "the status and the console disagree on the save" : "");

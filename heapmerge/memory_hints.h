@@ -29,7 +29,9 @@ inline void adviseHugePages(void* address, std::size_t size) {
       (reinterpret_cast<std::uintptr_t>(address) + kHugePage - 1) & ~(kHugePage - 1);
   std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(address) + size) & ~(kHugePage - 1);
   if (first < last) {
-    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    // The advice takes page-aligned addresses, so the address is rounded as a number.
+    madvise(reinterpret_cast<void*>(first),  // NOLINT(performance-no-int-to-ptr)
+            last - first, MADV_HUGEPAGE);
   }
 #else
   static_cast<void>(address);

@@ -33,10 +33,10 @@ class Priority_Queue final : public Queue<T> {
   Priority_Queue(const Priority_Queue&) = delete;
   Priority_Queue& operator=(const Priority_Queue&) = delete;
 
-  // Takes `slots`, whose slots 1 ... count hold the values, leaving them in
+  // Takes `slots`, whose slots 1 ... values hold the values, leaving them in
   // place until buildHeap().
-  // REQUIRES: the queue holds no slots yet; 0 <= count <= slots.capacity().
-  void adopt(HeapSlots<T> slots, int count);
+  // REQUIRES: the queue holds no slots yet; 0 <= values <= slots.capacity().
+  void adopt(HeapSlots<T> slots, int values);
 
   int size() const override { return count; }
   // The value rises past every larger parent; an equal parent stops it.

@@ -41,8 +41,8 @@ class NodePool {
 
   // Raises std::bad_alloc when no block can be had.
   void* allocate();
-  // REQUIRES: `slot` came from allocate() of this pool and is not yet released.
-  void release(void* slot) noexcept;
+  // REQUIRES: `released` came from allocate() of this pool and is not yet released.
+  void release(void* released) noexcept;
 
   // Slots handed out and not yet released.
   std::size_t inUse() const { return inUse_; }

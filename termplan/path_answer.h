@@ -7,7 +7,7 @@
 #include <string>
 
 // No system takes a path this long, so a longer answer need not be kept whole.
-constexpr std::size_t kLongestPath = 64 * 1024;
+constexpr std::size_t kLongestPath = std::size_t{64} * 1024;
 
 enum class PathAnswer {
   kEnded,    // input ended before a token

@@ -37,7 +37,9 @@ class Vector {
 
   // Rebuilds this vector from a fresh five-slot buffer by push_back, so the
   // capacity afterwards follows from the source's size, not its capacity.
-  Vector& operator=(const Vector& other);
+  // Assigning a vector to itself, which has the same buffer, changes nothing;
+  // two vectors never share a buffer, so that test is the self-assignment test.
+  Vector& operator=(const Vector& other);  // NOLINT(bugprone-unhandled-self-assignment)
 
   // Returns a new buffer of `slots` slots (end - start when 0) whose first
   // end - start slots are assigned source[start], ..., source[end - 1]. The caller owns it.
@@ -115,6 +117,7 @@ Vector<T>::~Vector() {
 }
 
 template <typename T>
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): see the declaration
 Vector<T>& Vector<T>::operator=(const Vector& other) {
   if (other.items == items) {
     return *this;

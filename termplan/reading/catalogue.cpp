@@ -1,5 +1,6 @@
 #include "catalogue.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 #include <utility>
@@ -21,12 +22,7 @@ struct NumberedLine {
 };
 
 bool isBlank(const std::string& line) {
-  for (char c : line) {
-    if (!console_io::isSpace(c)) {
-      return false;
-    }
-  }
-  return true;
+  return std::all_of(line.begin(), line.end(), console_io::isSpace);
 }
 
 // Many editors write a UTF-8 byte-order mark at the start of a file.

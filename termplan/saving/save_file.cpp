@@ -70,7 +70,7 @@ bool followLinks(std::string& path) {
       return false;
     }
     std::string link(target, static_cast<std::size_t>(length));
-    path = link[0] == '/' ? link : directoryOf(path) + link;
+    path = link[0] == '/' ? link : directoryOf(path).append(link);
   }
   errno = ELOOP;
   return false;

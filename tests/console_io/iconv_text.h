@@ -14,7 +14,8 @@
 inline std::optional<std::string> iconvText(std::string_view text, const char* from,
                                             const char* to) {
   iconv_t converter = iconv_open(to, from);
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
+  // iconv_open says it failed with this value, which is no pointer.
+  if (converter == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
     return std::nullopt;
   }
   std::string input(text);

@@ -26,10 +26,8 @@ inline const std::vector<std::string> kIntegerEdges = {
     "x",
     "1.5",
     std::string("4\0 5", 4),
-    "\xEF\xBB\xBF"
-    "1",
-    "1\xA0"
-    "2",
+    std::string("\xEF\xBB\xBF") + "1",
+    std::string("1\xA0") + "2",
     "3 \x1A 4",
     "123456 -789012 +345 ",
 };

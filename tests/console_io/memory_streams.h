@@ -93,8 +93,9 @@ inline FuzzedRun takeApart(const std::uint8_t* data, std::size_t size) {
   }
   std::size_t outputCapacity = 16 + std::size_t{next()};
   std::string bytes(reinterpret_cast<const char*>(data) + at, size - std::min(at, size));
-  return FuzzedRun{ScriptedInput(std::move(bytes), std::move(blocks), (control & 0x80) ? EIO : 0),
-                   outputCapacity};
+  return FuzzedRun{
+      ScriptedInput(std::move(bytes), std::move(blocks), (control & 0x80) != 0 ? EIO : 0),
+      outputCapacity};
 }
 
 #endif  // TESTS_CONSOLE_IO_MEMORY_STREAMS_H_

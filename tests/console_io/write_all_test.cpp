@@ -21,7 +21,7 @@ std::vector<Step> steps;
 std::size_t calls = 0;
 std::string written;
 
-ssize_t scriptedWrite(int, const void* bytes, std::size_t count) {
+ssize_t scriptedWrite(int /*descriptor*/, const void* bytes, std::size_t count) {
   Step step = calls < steps.size() ? steps[calls] : Step{count};
   ++calls;
   if (step.error != 0) {

@@ -82,7 +82,7 @@ inline std::string check(Choices& choices) {
                   std::to_string(models[0].size() + models[1].size()) + " elements";
       }
       if (!failure.empty()) {
-        failure = "step " + std::to_string(step) + ": " + failure;
+        failure.insert(0, "step " + std::to_string(step) + ": ");
       }
     }
   }

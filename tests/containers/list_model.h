@@ -81,7 +81,7 @@ inline std::string checkList(Choices& choices) {
                   std::to_string(list.size()) + " and the header";
       }
       if (!failure.empty()) {
-        failure = "step " + std::to_string(step) + ": " + failure;
+        failure.insert(0, "step " + std::to_string(step) + ": ");
       }
     }
   }
@@ -122,7 +122,7 @@ inline std::string checkQueue(Choices& choices) {
                   std::to_string(model.size()) + " and the header";
       }
       if (!failure.empty()) {
-        failure = "step " + std::to_string(step) + ": " + failure;
+        failure.insert(0, "step " + std::to_string(step) + ": ");
       }
     }
   }

@@ -122,7 +122,7 @@ inline std::string check(Choices& choices) {
       failure = differences(queue, plain);
     }
     if (!failure.empty()) {
-      failure = "step " + std::to_string(step) + ": " + failure;
+      failure.insert(0, "step " + std::to_string(step) + ": ");
     }
   }
   return failure;

@@ -115,6 +115,7 @@ inline std::string check(Choices& choices) {
           model.clear();
           break;
         case 5: {
+          // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is tested
           Vector<Counted> copied(vector);
           failure = differences(copied, model.copy());
           break;
@@ -134,7 +135,7 @@ inline std::string check(Choices& choices) {
           int n = static_cast<int>(choices.next(23));
           Vector<Counted> sized(n, value);
           Model sizedModel;
-          sizedModel.slots.assign(static_cast<std::size_t>(n / 5 * 5 + 5), 0);
+          sizedModel.slots.assign(static_cast<std::size_t>(n / 5) * 5 + 5, 0);
           std::fill(sizedModel.slots.begin(), sizedModel.slots.begin() + n, value);
           sizedModel.count = n;
           failure = differences(sized, sizedModel);
@@ -150,7 +151,7 @@ inline std::string check(Choices& choices) {
                   std::to_string(vector.allocated()) + " slots";
       }
       if (!failure.empty()) {
-        failure = "step " + std::to_string(step) + ": " + failure;
+        failure.insert(0, "step " + std::to_string(step) + ": ");
       }
     }
   }

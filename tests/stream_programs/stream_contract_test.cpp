@@ -115,7 +115,7 @@ std::vector<StreamProgram> streamPrograms() {
 
 class StreamContract : public ::testing::TestWithParam<StreamProgram> {
  protected:
-  const StreamProgram& program() const { return GetParam(); }
+  static const StreamProgram& program() { return GetParam(); }
 };
 
 #define SKIP_UNLESS_POSIX_TERMINAL()          \

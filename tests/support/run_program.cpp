@@ -98,7 +98,9 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
   // A program that exits before reading all of its input must not kill the test.
   signal(SIGPIPE, SIG_IGN);
   const std::string& input = options.input;
-  Pipe in, out, err;
+  Pipe in;
+  Pipe out;
+  Pipe err;
   pid_t child = fork();
   if (child < 0) {
     throwErrno("fork");
@@ -165,6 +167,7 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
     prepareLauncherEnvironment();
 #endif
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& word : command) {
       argv.push_back(const_cast<char*>(word.c_str()));
     }

@@ -61,7 +61,7 @@ TerminalSession::~TerminalSession() {
   }
 }
 
-bool TerminalSession::type(std::string_view keys) {
+bool TerminalSession::type(std::string_view keys) const {
   return write(terminal_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
 }
 
@@ -101,7 +101,7 @@ int TerminalSession::exitCodeWithin(int milliseconds) {
   return exitCode_;
 }
 
-void TerminalSession::sendSignal(int signal) {
+void TerminalSession::sendSignal(int signal) const {
   kill(child_, signal);
 }
 

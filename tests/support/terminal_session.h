@@ -31,7 +31,7 @@ class TerminalSession {
   // False when the program could not be started.
   bool started() const { return child_ > 0; }
   // Types `keys` as a person would.
-  bool type(std::string_view keys);
+  bool type(std::string_view keys) const;
   // Reads what the terminal shows until `text` has appeared or `seconds` pass.
   bool waitFor(std::string_view text, int seconds = 10);
   // Everything the terminal has shown so far.
@@ -39,7 +39,7 @@ class TerminalSession {
   // The exit code (as exitCodeOf() gives it), or -1 when the program has not
   // exited within `milliseconds`.
   int exitCodeWithin(int milliseconds);
-  void sendSignal(int signal);
+  void sendSignal(int signal) const;
   // The terminal's settings as they are now.
   termios settings() const;
   // Bytes typed that nobody has read yet.

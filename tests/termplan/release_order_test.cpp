@@ -51,7 +51,7 @@ Snapshot scheduleByScan() {
     int v = ready.front();
     ready.pop();
     taken[v] = 1;
-    inFull[v] = arrangeCourse(v, progress) >= courses[v].hours;
+    inFull[v] = arrangeCourse(v, progress) >= courses[v].hours ? 1 : 0;
     for (int j = 0; j < courseNum; ++j) {
       for (int k = 0; k < preCourse[j].size(); ++k) {
         if (preCourse[j][k] == courses[v].id && --inDegree[j] == 0) {

@@ -79,7 +79,7 @@ std::string signalledFolder;
 bool signalled = false;
 bool temporaryFileWhenSignalled = false;
 
-void lookForTemporaryFile(int) {
+void lookForTemporaryFile(int /*signal*/) {
   signalled = true;
   for (const auto& entry : std::filesystem::directory_iterator(signalledFolder)) {
     temporaryFileWhenSignalled |= entry.path().filename().string().rfind(".termplan-", 0) == 0;
