@@ -38,8 +38,8 @@ struct StreamProgram {
   // With a folder as standard input: standard output and the one line told.
   std::string outputWhenUnreadable;
   std::string unreadable;
-  // An input too big for a small address space.
-  std::string tooBig;
+  // An input too big for a small address space, made only where it is used.
+  std::string (*tooBig)();
 };
 
 std::ostream& operator<<(std::ostream& out, const StreamProgram& program) {
@@ -52,10 +52,10 @@ std::string cutAfter(std::size_t before, const std::string& head, const std::str
   return head + std::string((std::size_t{1} << 16) - head.size() - before, ' ') + token;
 }
 
-std::string repeated(const std::string& head, const char* item, int times,
-                     const std::string& tail = "") {
+// `item` a few million times, after `head` and before `tail`.
+std::string manyTimes(const std::string& head, const char* item, const std::string& tail = "") {
   std::string text = head;
-  for (int i = 0; i < times; ++i) {
+  for (int i = 0; i < 3000000; ++i) {
     text += item;
   }
   return text + tail;
@@ -82,7 +82,7 @@ std::vector<StreamProgram> streamPrograms() {
        },
        joined({kTwinservePrompt, kNobodyQueueing}),
        "twinserve: cannot read the count: Is a directory\n",
-       repeated("3000000", " 1", 3000000)},
+       [] { return manyTimes("3000000", " 1"); }},
       {"listmeet",
        LISTMEET_PATH,
        kListmeetPrompt,
@@ -95,7 +95,7 @@ std::vector<StreamProgram> streamPrograms() {
        {fromFile(cutAfter(1, "5 123456", "-1 123456 -1"), listmeet + "123456 ")},
        listmeet + "NULL\n",
        "listmeet: cannot read value 1 of sequence 1: Is a directory\n",
-       repeated("", "1 ", 3000000, "-1 1 -1")},
+       [] { return manyTimes("", "1 ", "-1 1 -1"); }},
       {"heapmerge",
        HEAPMERGE_PATH,
        "",
@@ -109,7 +109,7 @@ std::vector<StreamProgram> streamPrograms() {
                  "1005\n")},
        "",
        "heapmerge: cannot read the count: Is a directory\n",
-       repeated("3000000", " 1", 3000000)},
+       [] { return manyTimes("3000000", " 1"); }},
   };
 }
 
@@ -189,7 +189,7 @@ TEST_P(StreamContract, RunningOutOfMemoryIsToldInOneLine) {
     GTEST_SKIP() << "needs an address-space limit the sanitizers do not reserve past";
   }
   RunOptions options;
-  options.input = program().tooBig;
+  options.input = program().tooBig();
   options.addressSpaceLimitBytes = std::size_t{32} << 20;
   ProgramRun result = runChecked(program().path, options);
   EXPECT_EQ(result.exitCode, 1);
