@@ -40,15 +40,9 @@ class IntegerDigits {
   // that is not one.
   const char* take(const char* cursor, const char* end) {
     const char* start = cursor;
-    if (significant_ == 0) {
-      while (cursor != end && *cursor == '0') {
-        ++cursor;
-      }
-    }
     for (; cursor != end && isDigit(*cursor); ++cursor) {
-      if (significant_ < kMostSignificant) {
+      if (magnitude_ <= kSaturated) {
         magnitude_ = magnitude_ * 10 + static_cast<unsigned>(*cursor - '0');
-        ++significant_;
       }
     }
     any_ = any_ || cursor != start;
@@ -72,15 +66,14 @@ class IntegerDigits {
   }
 
  private:
-  // Eleven significant digits are beyond the 32-bit range whatever follows,
-  // and still fit 64 bits.
-  static constexpr int kMostSignificant = 11;
+  // Past this the value is beyond the 32-bit range whatever digits follow,
+  // and ten times it still fits 64 bits.
+  static constexpr std::uint64_t kSaturated = std::uint64_t{1} << 32;
 
-  // Invariants: magnitude_ is the value of the first significant_ digits
-  // taken after any leading zeros, so it never wraps; any_ is true once a
-  // digit (a zero included) was taken.
+  // Invariants: magnitude_ is the value of the digits taken or, once that has
+  // passed kSaturated, some number above kSaturated; any_ is true once a digit
+  // (a zero included) was taken.
   std::uint64_t magnitude_ = 0;
-  int significant_ = 0;
   bool any_ = false;
 };
 
