@@ -7,6 +7,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "ending_signals.h"
 #include "file_identity.h"
 #include "path_answer.h"
 #include "prerequisite_index.h"
@@ -83,12 +84,17 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
     }
     // A timetable sent to the console must come after what the console was told.
     out.flush();
-    SaveResult save = answer == PathAnswer::kTooLong
-                          ? SaveResult{false, std::strerror(ENAMETOOLONG)}
-                          : saveTimetable(path, catalogue);
-    if (save) {
-      out << "已存储至" << path << '\n';
-      return true;
+    SaveResult save;
+    {
+      // A signal that ends the run either cancels the save or, once the
+      // timetable is saved, waits until the console has been told so.
+      EndingSignalsHeld held;
+      save = answer == PathAnswer::kTooLong ? SaveResult{false, std::strerror(ENAMETOOLONG)}
+                                            : saveTimetable(path, catalogue);
+      if (save) {
+        out << "已存储至" << path << '\n' << std::flush;
+        return true;
+      }
     }
     out << '\n' << path << "无法写入！" << '\n';
     err << "termplan: cannot write " << path << ": " << save.reason << '\n' << std::flush;

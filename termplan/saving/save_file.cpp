@@ -1,14 +1,17 @@
 #include "save_file.h"
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 
 #include "descriptor_buffer.h"
+#include "ending_signals.h"
+#include "write_all.h"
 
 namespace {
 
@@ -36,12 +39,97 @@ int writeThrough(int descriptor, void (*write)(std::ostream&)) {
   return stream ? 0 : EIO;
 }
 
+// For what is no regular file (a FIFO, a device, a terminal): there are no old bytes to keep.
 SaveResult writeInPlace(const std::string& path, void (*write)(std::ostream&)) {
   int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
   if (descriptor < 0) {
     return failedWith(errno);
   }
   int error = writeThrough(descriptor, write);
+  if (close(descriptor) != 0 && error == 0) {
+    error = errno;
+  }
+  return error == 0 ? saved() : failedWith(error);
+}
+
+// The whole of what `write` writes.
+std::string rendered(void (*write)(std::ostream&)) {
+  std::ostringstream bytes;
+  write(bytes);
+  return bytes.str();
+}
+
+// Writes `bytes` over `descriptor` from its start and cuts it there; 0 or errno.
+int writeFromStart(int descriptor, const std::string& bytes) {
+  if (lseek(descriptor, 0, SEEK_SET) != 0) {
+    return errno;
+  }
+  int error = console_io::writeAll(descriptor, bytes.data(), bytes.size());
+  if (error == 0 && ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
+    error = errno;
+  }
+  return error == 0 && fsync(descriptor) != 0 ? errno : error;
+}
+
+// Reads `descriptor` whole from its start; 0 or errno.
+int readWhole(int descriptor, std::string& bytes) {
+  char block[1 << 14];
+  for (;;) {
+    ssize_t got = read(descriptor, block, sizeof block);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      return got < 0 ? errno : 0;
+    }
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+}
+
+// 0 when the disk holds `size` bytes of `descriptor` and the file-size limit
+// allows them, before one byte is written; otherwise the errno a write would meet.
+int reserve(int descriptor, std::size_t size) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      size > limit.rlim_cur) {
+    return EFBIG;
+  }
+  if (size == 0 || fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) {
+    return 0;
+  }
+  // Where the file system cannot reserve room, the old bytes are put back instead.
+  return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
+}
+
+// Writes a regular file where it stands, keeping its inode and so its other
+// names: room for the new bytes is reserved first, the old bytes are kept to
+// put back, and a failure, or an ending signal before the new bytes are whole,
+// leaves the old file as it was.
+SaveResult overwriteRegularFile(const std::string& path, void (*write)(std::ostream&)) {
+  EndingSignalsHeld held;
+  const std::string bytes = rendered(write);
+  int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
+  const bool readable = descriptor >= 0;
+  if (!readable) {
+    descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  }
+  if (descriptor < 0) {
+    return failedWith(errno);
+  }
+  std::string old;
+  int error = readable ? readWhole(descriptor, old) : 0;
+  if (error == 0) {
+    error = reserve(descriptor, bytes.size());
+  }
+  if (error == 0) {
+    error = writeFromStart(descriptor, bytes);
+    if (error == 0 && EndingSignalsHeld::endingSignalWaits()) {
+      error = EINTR;
+    }
+    if (error != 0 && readable) {
+      static_cast<void>(writeFromStart(descriptor, old));
+    }
+  }
   if (close(descriptor) != 0 && error == 0) {
     error = errno;
   }
@@ -76,65 +164,68 @@ bool followLinks(std::string& path) {
   return false;
 }
 
-// Holds back the signals that end a run from a terminal for as long as it
-// lives, so that a temporary file is always renamed or removed before one of
-// them takes effect.
-class EndingSignalsHeld {
- public:
-  EndingSignalsHeld() {
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-      sigaddset(&ending, signal);
-    }
-    sigprocmask(SIG_BLOCK, &ending, &before_);
-  }
-  ~EndingSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-
- private:
-  sigset_t before_;
-};
-
-// A file made beside the target, removed again unless renamed into place.
+// A file made beside the target, gone again unless renamed into place. Where
+// the file system allows it the file has no name until then, so that not even
+// a run killed outright leaves it behind.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::string& directory)
-      : path_(directory + ".termplan-XXXXXX"),
-        descriptor_(mkstemp(path_.data())),
-        created_(descriptor_ >= 0) {}
+  explicit TemporaryFile(const std::string& directory) : directory_(directory) {
+    descriptor_ = open(directory.empty() ? "." : directory.c_str(),
+                       O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor_ < 0) {
+      path_ = directory + ".termplan-XXXXXX";
+      descriptor_ = mkstemp(path_.data());
+    }
+  }
   ~TemporaryFile() {
     if (descriptor_ >= 0) {
       ::close(descriptor_);
     }
-    if (created_ && !renamed_) {
+    if (!path_.empty() && !renamed_) {
       unlink(path_.c_str());
     }
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  bool created() const { return created_; }
+  bool created() const { return descriptor_ >= 0; }
   int descriptor() const { return descriptor_; }
-  // 0, or the errno of the failure.
-  int close() {
+
+  // Closes the file and renames it over `target`; 0, or the errno of the failure.
+  int renameOver(const std::string& target) {
+    int error = path_.empty() ? giveName() : 0;
     int descriptor = descriptor_;
     descriptor_ = -1;
-    return ::close(descriptor) == 0 ? 0 : errno;
-  }
-  int renameOver(const std::string& target) {
-    if (rename(path_.c_str(), target.c_str()) != 0) {
-      return errno;
+    if (::close(descriptor) != 0 && error == 0) {
+      error = errno;
     }
-    renamed_ = true;
-    return 0;
+    if (error == 0 && rename(path_.c_str(), target.c_str()) != 0) {
+      error = errno;
+    }
+    renamed_ = error == 0;
+    return error;
   }
 
  private:
-  std::string path_;
-  int descriptor_;  // -1 once closed
-  bool created_;
+  // Links the nameless file into its folder under a name no other file has.
+  int giveName() {
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+    for (unsigned attempt = 0;; ++attempt) {
+      std::string name =
+          directory_ + ".termplan-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+      if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        path_ = name;
+        return 0;
+      }
+      if (errno != EEXIST || attempt == 100) {
+        return errno;
+      }
+    }
+  }
+
+  std::string directory_;
+  std::string path_;  // empty while the file has no name
+  int descriptor_;    // -1 once closed
   bool renamed_ = false;
 };
 
@@ -165,8 +256,9 @@ Replacement replace(const std::string& target, mode_t mode, const struct stat* o
   if (error == 0 && fsync(temporary.descriptor()) != 0) {
     error = errno;
   }
-  if (error == 0) {
-    error = temporary.close();
+  // A signal that ends the run cancels the save as long as the old file stands.
+  if (error == 0 && EndingSignalsHeld::endingSignalWaits()) {
+    error = EINTR;
   }
   if (error == 0) {
     error = temporary.renameOver(target);
@@ -191,7 +283,7 @@ SaveResult replaceRegularFile(std::string target, mode_t mode, const struct stat
       break;
   }
   // As an editor would: the user may write the file, but not put another in its place.
-  return writeInPlace(target, write);
+  return overwriteRegularFile(target, write);
 }
 
 // What a plain create gives a new file.
@@ -234,7 +326,7 @@ SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
   }
   // The file's other names must go on showing what it holds.
   if (named.st_nlink > 1) {
-    return writeInPlace(path, write);
+    return overwriteRegularFile(path, write);
   }
   return replaceRegularFile(path, named.st_mode & 0777, &named, write);
 }

@@ -18,13 +18,17 @@ struct SaveResult {
 // Writes `path` by `write`, in the way what the path names now allows:
 // - A regular file, or nothing yet: written to a temporary file in the same
 //   directory, flushed to the disk and renamed over the target, symbolic links
-//   followed first so that a link stays and its target is replaced. On any
-//   failure, and on a signal that ends the run meanwhile, the old file stays
-//   as it was and the temporary file is removed. The old file's permission
-//   bits, owner and group are kept; a new file gets 0666 less the umask. A
-//   file the user may not write is refused. Where no file can stand in for the
-//   old one (it has other names, the folder takes no new file, its owner
-//   cannot be kept), it is written in place, as an editor would.
+//   followed first so that a link stays and its target is replaced. The old
+//   file's permission bits, owner and group are kept, its set-user-ID and
+//   set-group-ID bits are not; a new file gets 0666 less the umask. A file the
+//   user may not write is refused. Where no file can stand in for the old one
+//   (it has other names, the folder takes no new file, its owner cannot be
+//   kept), it is written in place, as an editor would, with room for the new
+//   bytes reserved first and the old ones kept to put back.
+//   Either way, a failure of any kind, or INT, TERM, HUP or QUIT arriving
+//   before the new file is whole, leaves the old file byte for byte as it was
+//   and no temporary file behind; the signal then ends the run when the last
+//   EndingSignalsHeld goes (the save holds one while it runs).
 // - The program's own standard output or error: written through that
 //   descriptor, after what was written there before, and never renamed over.
 // - Anything else (a FIFO, a device, a terminal): opened and written in place.

@@ -86,24 +86,35 @@ void lookForTemporaryFile(int /*signal*/) {
   }
 }
 
-TEST(SaveFile, ASignalThatEndsTheRunWaitsUntilTheTemporaryFileIsGone) {
-  TempDir dir;
-  signalledFolder = dir.path();
-  struct sigaction looking = {};
-  looking.sa_handler = lookForTemporaryFile;
-  struct sigaction before;
-  sigaction(SIGTERM, &looking, &before);
-  SaveResult save = saveFile(dir.file("out.txt"), FileIdentity(), [](std::ostream& file) {
-    file << "first half, ";
-    file.flush();
-    raise(SIGTERM);
-    file << "second half\n";
-  });
-  sigaction(SIGTERM, &before, nullptr);
-  EXPECT_TRUE(save.saved);
-  EXPECT_TRUE(signalled);
-  EXPECT_FALSE(temporaryFileWhenSignalled);
-  EXPECT_EQ(readFile(dir.file("out.txt")), "first half, second half\n");
+// Both kinds of save: a lone file is replaced by renaming, one with a second
+// name is written where it stands.
+TEST(SaveFile, ASignalThatEndsTheRunCancelsTheSaveAndWaitsUntilTheOldFileStandsAgain) {
+  for (bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "written in place" : "renamed into place");
+    TempDir dir;
+    writeFile(dir.file("out.txt"), "last term's timetable\n");
+    if (secondName) {
+      std::filesystem::create_hard_link(dir.file("out.txt"), dir.file("other-name.txt"));
+    }
+    signalledFolder = dir.path();
+    signalled = false;
+    temporaryFileWhenSignalled = false;
+    struct sigaction looking = {};
+    looking.sa_handler = lookForTemporaryFile;
+    struct sigaction before;
+    sigaction(SIGTERM, &looking, &before);
+    SaveResult save = saveFile(dir.file("out.txt"), FileIdentity(), [](std::ostream& file) {
+      file << "first half, ";
+      file.flush();
+      raise(SIGTERM);
+      file << "second half\n";
+    });
+    sigaction(SIGTERM, &before, nullptr);
+    EXPECT_FALSE(save.saved);
+    EXPECT_TRUE(signalled);
+    EXPECT_FALSE(temporaryFileWhenSignalled);
+    EXPECT_EQ(readFile(dir.file("out.txt")), "last term's timetable\n");
+  }
 }
 
 }  // namespace

@@ -121,27 +121,38 @@ TEST_F(Termplan, TheCatalogueIsNeverWrittenOver) {
   }
 }
 
+// Both kinds of save: a lone file is replaced by renaming, one with a second
+// name is written where it stands. A timetable is about 10 KiB, so the
+// file-size limit stops it as a full disk would; the program must not die of
+// the limit's signal.
 TEST_F(Termplan, AFailedSaveLeavesTheOldFileAsItWas) {
-  // A timetable is about 10 KiB, so the file-size limit stops it as a full disk would.
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
-  writeFile(dir.file("out.txt"), "last term's timetable\n");
-  RunOptions options;
-  options.input = "0\nout.txt\n";
-  options.workingDirectory = dir.path();
-  options.fileSizeLimitBytes = 4096;
-  ProgramRun result = runProgram(PROGRAM_PATH, options);
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out, joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt,
-                                "\nout.txt无法写入！\n", kOutputPrompt}));
-  EXPECT_EQ(result.err,
-            "termplan: cannot write out.txt: File too large\n\n输入已结束，课表未保存\n");
-  EXPECT_EQ(readFile(dir.file("out.txt")), "last term's timetable\n");
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-    left.push_back(entry.path().filename().string());
+  for (bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "written in place" : "renamed into place");
+    writeFile(dir.file("out.txt"), "last term's timetable\n");
+    std::vector<std::string> before = {"input.txt", "out.txt"};
+    if (secondName) {
+      std::filesystem::create_hard_link(dir.file("out.txt"), dir.file("other-name.txt"));
+      before.insert(before.begin() + 1, "other-name.txt");
+    }
+    RunOptions options;
+    options.input = "0\nout.txt\n";
+    options.workingDirectory = dir.path();
+    options.fileSizeLimitBytes = 4096;
+    ProgramRun result = runChecked(PROGRAM_PATH, options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt,
+                                  "\nout.txt无法写入！\n", kOutputPrompt}));
+    EXPECT_EQ(result.err,
+              "termplan: cannot write out.txt: File too large\n\n输入已结束，课表未保存\n");
+    EXPECT_EQ(readFile(dir.file("out.txt")), "last term's timetable\n");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, before);
   }
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"input.txt", "out.txt"}));
 }
 
 TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {

@@ -1,0 +1,26 @@
+// Holding back the signals that end a run from a terminal (INT, TERM, HUP and
+// QUIT) while a save must not be cut in two.
+#ifndef TERMPLAN_ENDING_SIGNALS_H_
+#define TERMPLAN_ENDING_SIGNALS_H_
+
+#include <signal.h>
+
+// For as long as it lives, the ending signals wait; one that arrived meanwhile
+// takes effect when the last holder goes, and so ends the run there. Holders
+// may nest.
+class EndingSignalsHeld {
+ public:
+  EndingSignalsHeld();
+  ~EndingSignalsHeld();
+  EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+  EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+  // True when an ending signal is waiting that will end the run once it is
+  // let through: one the program was started to ignore does not count.
+  static bool endingSignalWaits();
+
+ private:
+  sigset_t before_;
+};
+
+#endif  // TERMPLAN_ENDING_SIGNALS_H_
