@@ -1,5 +1,6 @@
 #include "stream_program.h"
 
+#include <csignal>
 #include <iostream>
 #include <new>
 
@@ -31,6 +32,11 @@ int runOverStandardStreams(std::string_view program, ProgramJob job) {
 }  // namespace
 
 int runStreamProgram(std::string_view program, ProgramJob job) {
+#ifdef SIGXFSZ
+  // A file-size limit makes a write fail with EFBIG, told like any failed
+  // write, instead of ending the program silently.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   try {
     return runOverStandardStreams(program, job);
   } catch (const std::bad_alloc&) {

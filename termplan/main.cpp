@@ -12,6 +12,9 @@ int main() {
   // A console that has gone must not end the run before the timetable is saved:
   // its writes fail instead, and the status tells at the end.
   std::signal(SIGPIPE, SIG_IGN);
+  // A file-size limit makes a write fail with EFBIG, told like any failed
+  // write, instead of ending the run with the old file half written.
+  std::signal(SIGXFSZ, SIG_IGN);
   // A long catalogue can have a warning for each of a million lines; unbuffered,
   // each would cost several system calls. The planner flushes before the
   // console goes on.

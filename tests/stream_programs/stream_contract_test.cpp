@@ -176,6 +176,10 @@ TEST_P(StreamContract, InputThatCannotBeReadOrOutputThatIsLostFails) {
     GTEST_SKIP() << "needs POSIX descriptors";
   }
   expectEach(program().path, outputLost(program().name, program().input));
+  // A file-size limit is one more failed write, not a signal that ends the program.
+  expectEach(program().path,
+             {{program().input, "", program().name + ": cannot write the output: File too large\n",
+               1, OutputSink::kFileAtItsSizeLimit}});
   TempDir directory;
   expectEach(program().path, {{"", program().outputWhenUnreadable, program().unreadable, 1,
                                OutputSink::kCaptured, directory.path()}});

@@ -130,6 +130,15 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
       case OutputSink::kClosed:
         close(STDOUT_FILENO);
         break;
+      case OutputSink::kFileAtItsSizeLimit: {
+        char name[] = "/tmp/run-program-XXXXXX";
+        int file = mkstemp(name);
+        if (file < 0 || unlink(name) != 0 || !limitChild(RLIMIT_FSIZE, 1)) {
+          _exit(127);
+        }
+        dup2(file, STDOUT_FILENO);
+        break;
+      }
       case OutputSink::kReaderGone:
       case OutputSink::kReaderGoneWithSigpipe: {
         int ends[2];
@@ -147,10 +156,8 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
         !limitChild(RLIMIT_AS, options.addressSpaceLimitBytes)) {
       _exit(127);
     }
-    if (options.fileSizeLimitBytes != 0) {
-      // A write past the limit then fails with EFBIG, as on a full device.
-      signal(SIGXFSZ, SIG_IGN);
-    }
+    // SIGXFSZ stays at its default, which ends a program that does not ignore it.
+    signal(SIGXFSZ, SIG_DFL);
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
       _exit(127);
     }

@@ -22,6 +22,7 @@ enum class OutputSink {
   kCaptured,               // a pipe read into ProgramRun::out
   kFullDevice,             // /dev/full: every write fails for want of space
   kClosed,                 // no standard output at all
+  kFileAtItsSizeLimit,     // a file past whose first byte the file-size limit stops every write
   kReaderGone,             // a pipe whose reader has already closed it, with SIGPIPE ignored
   kReaderGoneWithSigpipe,  // the same with SIGPIPE at its default, as after `| head` has exited
 };
@@ -34,8 +35,8 @@ struct RunOptions {
   // When set, LANG in the program's environment, with LC_ALL and LC_CTYPE
   // taken out, so that it alone says what the locale is.
   std::string language;
-  int timeoutSeconds = 60;             // a longer run is killed and reported as timed out
-  std::size_t fileSizeLimitBytes = 0;  // RLIMIT_FSIZE in the child, SIGXFSZ ignored; 0: no limit
+  int timeoutSeconds = 60;                 // a longer run is killed and reported as timed out
+  std::size_t fileSizeLimitBytes = 0;      // RLIMIT_FSIZE in the child; 0: no limit
   std::size_t addressSpaceLimitBytes = 0;  // RLIMIT_AS in the child; 0: no limit
   // When the tests run as root, the program runs as the user nobody, whom
   // file permissions bind.
