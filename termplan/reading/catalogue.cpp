@@ -66,20 +66,15 @@ void fillTables(Queue<NumberedLine>& pending, int count, Warnings& warnings, lon
   }
 }
 
-// Tells why a count cannot be used; true when it can.
-bool usableCount(FieldNumber read, int declared, long long line, Warnings& warnings) {
-  const char* problem = nullptr;
+// Why a count cannot be used, or null when it can.
+const char* countProblem(FieldNumber read, int declared) {
   if (read == FieldNumber::kNotANumber) {
-    problem = "课程总数不是整数";
-  } else if (read == FieldNumber::kOutOfRange) {
-    problem = "课程总数超出范围";
-  } else if (declared < 0) {
-    problem = "课程总数为负数";
+    return "课程总数不是整数";
   }
-  if (problem != nullptr) {
-    warnings.aboutLine(line) << problem << "，未读入任何课程" << '\n';
+  if (read == FieldNumber::kOutOfRange) {
+    return "课程总数超出范围";
   }
-  return problem == nullptr;
+  return declared < 0 ? "课程总数为负数" : nullptr;
 }
 
 // Reads the count and the course lines, then fills the tables; `parsing` is
@@ -96,7 +91,14 @@ CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& pa
   const long long countLine = lines.lineNumber();
   int declared = 0;
   FieldNumber count = Fields(text).number(declared);
-  if (!usableCount(count, declared, countLine, warnings)) {
+  if (const char* problem = countProblem(count, declared)) {
+    // Nothing is loaded, but a file that cannot be read to its end is still a read error.
+    while (lines.next(text)) {
+    }
+    if (lines.failed()) {
+      return CatalogueLoad::kReadError;
+    }
+    warnings.aboutLine(countLine) << problem << "，未读入任何课程" << '\n';
     return CatalogueLoad::kCountDiffers;
   }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -21,11 +22,20 @@ class Catalogue : public ::testing::Test {
   void TearDown() override { resetTables(); }
 };
 
+// The catalogue is read 64 KiB at a time; each row's read fails only after
+// more than a block of course lines, whatever its count line says.
 TEST_F(Catalogue, AReadErrorIsNotTakenForTheEndOfTheFile) {
-  for (const char* before : {"", "2\nA 甲 1 0\n", "1\nA 甲 1 0\n"}) {
-    SCOPED_TRACE(before);
+  std::string courses;
+  for (int i = 0; courses.size() <= (std::size_t{1} << 17); ++i) {
+    courses += "C" + std::to_string(i) + " 课程 1 0\n";
+  }
+  const std::string wholeCount = std::to_string(std::count(courses.begin(), courses.end(), '\n'));
+  for (const std::string& before :
+       {std::string(), std::string("x\n"), std::string("-1\n"), std::string("99999999999\n"),
+        wholeCount + "\n", std::string(70000, '\n'), "\xEF\xBB\xBF" + wholeCount + "\n"}) {
+    SCOPED_TRACE(before.substr(0, 20));
     resetTables();
-    FailingAfter bytes(before);
+    FailingAfter bytes(before + (before.size() > 65536 ? "" : courses));
     std::istream file(&bytes);
     EXPECT_EQ(loadCatalogue(file), CatalogueLoad::kReadError);
   }
