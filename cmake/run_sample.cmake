@@ -2,7 +2,10 @@
 # leaves the timetable in OUTPUT_DIR.
 #   cmake -DPROGRAM=... -DCATALOGUE=... -DOUTPUT_DIR=... -P run_sample.cmake
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
-file(WRITE "${OUTPUT_DIR}/answers.txt" "${CATALOGUE}\n0\n")
+# The dialogue reads one word an answer, so the catalogue is named from the
+# folder termplan runs in: the checkout's path may hold a space.
+file(COPY_FILE "${CATALOGUE}" "${OUTPUT_DIR}/catalogue.txt")
+file(WRITE "${OUTPUT_DIR}/answers.txt" "catalogue.txt\n0\n")
 execute_process(
   COMMAND "${PROGRAM}"
   INPUT_FILE "${OUTPUT_DIR}/answers.txt"
