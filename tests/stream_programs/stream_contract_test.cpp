@@ -113,6 +113,15 @@ std::vector<StreamProgram> streamPrograms() {
   };
 }
 
+// `text` as one word for a shell, whatever spaces or quotes it holds.
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  }
+  return quoted + "'";
+}
+
 class StreamContract : public ::testing::TestWithParam<StreamProgram> {
  protected:
   static const StreamProgram& program() { return GetParam(); }
@@ -283,7 +292,7 @@ TEST_P(StreamContract, AWaitStoppedByCtrlZGivesTheTerminalBackUntilItGoesOn) {
   TerminalOptions options;
   options.arguments = {"-i"};
   TerminalSession shell("/bin/dash", options);
-  ASSERT_TRUE(shell.type(program().path + "\n" + program().input + "\n"));
+  ASSERT_TRUE(shell.type(shellQuoted(program().path) + "\n" + program().input + "\n"));
   ASSERT_TRUE(shell.waitFor(kPausePrompt));
   auto keyWaitSettings = [&shell] { return (shell.settings().c_lflag & (ECHO | ICANON)) == 0; };
   auto settingsBecome = [&](bool keyWait) {
