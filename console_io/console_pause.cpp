@@ -6,6 +6,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -50,10 +51,17 @@ namespace {
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
+constexpr char kMessage[] = "Press any key to continue . . .";
+
 // What the signal handlers need; set before they are installed.
 termios savedSettings;
 termios oneKeySettings;
 struct sigaction stopping;
+int terminal = -1;  // where the message is shown
+
+void show(const char* text) {
+  static_cast<void>(::write(terminal, text, std::strlen(text)));
+}
 
 // Installed with SA_RESETHAND, so the signal raised again here ends the
 // program by its default action once the handler returns, and the shell sees
@@ -77,6 +85,8 @@ void restoreAndStop(int signal) {
   raise(signal);
   sigaction(signal, &stopping, nullptr);
   tcsetattr(STDIN_FILENO, TCSANOW, &oneKeySettings);
+  // Meanwhile the shell has had the screen: say again what is awaited.
+  show(kMessage);
 }
 
 // Installs `handler` for `signal` unless the program was started with the
@@ -89,8 +99,25 @@ bool handle(int signal, const struct sigaction& handler, struct sigaction& previ
   return sigaction(signal, &handler, nullptr) == 0;
 }
 
-void show(int terminal, const char* text) {
-  static_cast<void>(::write(terminal, text, std::strlen(text)));
+// Reads one key. A key may send several bytes (an arrow sends three), and over
+// a slow line they may come apart: after an escape byte the rest of its
+// sequence is awaited a little while, as terminal programs do, so that none is
+// left for the shell. What is left is dropped by the caller.
+void readOneKey() {
+  char key[32];
+  ssize_t got;
+  while ((got = ::read(STDIN_FILENO, key, sizeof key)) < 0 && errno == EINTR) {
+  }
+  bool escape = got > 0 && std::memchr(key, '\x1b', static_cast<std::size_t>(got)) != nullptr;
+  while (escape) {
+    pollfd more = {STDIN_FILENO, POLLIN, 0};
+    if (poll(&more, 1, 50) <= 0) {
+      break;
+    }
+    while ((got = ::read(STDIN_FILENO, key, sizeof key)) < 0 && errno == EINTR) {
+    }
+    escape = got > 0;
+  }
 }
 
 }  // namespace
@@ -103,11 +130,18 @@ void pauseConsole(bool outputAtLineStart) {
   // output and standard error are.
   const char* name = ttyname(STDIN_FILENO);
   int opened = name != nullptr ? open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1;
-  int terminal = opened >= 0 ? opened : STDIN_FILENO;
-  if (!outputAtLineStart && isatty(STDOUT_FILENO) != 0) {
-    show(terminal, "\n");
+  terminal = opened >= 0 ? opened : STDIN_FILENO;
+  // Output that reaches the screen some other way (through `| cat`, say) may
+  // come before or after the message, so then it gets a line of its own at
+  // both ends.
+  const bool outputOnTerminal = isatty(STDOUT_FILENO) != 0;
+  if (!outputOnTerminal || !outputAtLineStart) {
+    show("\n");
   }
-  show(terminal, "Press any key to continue . . .");
+  show(kMessage);
+  if (!outputOnTerminal) {
+    show("\n");
+  }
 
   oneKeySettings = savedSettings;
   oneKeySettings.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
@@ -133,11 +167,8 @@ void pauseConsole(bool outputAtLineStart) {
 
   tcsetattr(STDIN_FILENO, TCSANOW, &oneKeySettings);
   // Straight from the descriptor: input typed ahead may sit in the program's
-  // own buffer, and in this mode one key ends the read, not a whole line. A
-  // key that sends several bytes sends them at once; what is left is dropped.
-  char key[32];
-  while (::read(STDIN_FILENO, key, sizeof key) < 0 && errno == EINTR) {
-  }
+  // own buffer, and in this mode one key ends the read, not a whole line.
+  readOneKey();
   tcflush(STDIN_FILENO, TCIFLUSH);
   tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
 
@@ -149,7 +180,9 @@ void pauseConsole(bool outputAtLineStart) {
   if (stoppingInstalled) {
     sigaction(SIGTSTP, &previousStopping, nullptr);
   }
-  show(terminal, "\n");
+  if (outputOnTerminal) {
+    show("\n");
+  }
   if (opened >= 0) {
     close(opened);
   }

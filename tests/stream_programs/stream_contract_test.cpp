@@ -231,14 +231,35 @@ TEST_P(StreamContract, TheWaitShowsOnTheTerminalWhenStandardErrorIsRedirected) {
   EXPECT_EQ(readFile(options.errorPath), "");
 }
 
+TEST_P(StreamContract, TheWaitsMessageHasALineOfItsOwnWhateverStandardOutputIs) {
+  SKIP_UNLESS_POSIX_TERMINAL();
+  // As under `program | cat`: the output reaches the screen before or after
+  // the message, so the message has line ends on both sides.
+  TempDir dir;
+  TerminalOptions options;
+  options.outputPath = dir.file("out");
+  EXPECT_TRUE(waitsForOneKey(program().path, program().input + "\n",
+                             joined({program().input, "\r\n\r\n", kPausePrompt, "\r\n"}), options));
+}
+
 TEST_P(StreamContract, AKeyOfSeveralBytesEndsTheWaitAndLeavesNothingToRead) {
   SKIP_UNLESS_POSIX_TERMINAL();
-  TerminalSession session(program().path);
-  ASSERT_TRUE(session.type(program().input + "\n"));
-  ASSERT_TRUE(session.waitFor(kPausePrompt));
-  session.type("\x1b[A");  // the up arrow
-  EXPECT_EQ(session.exitCodeWithin(5000), 0);
-  EXPECT_EQ(session.unreadInput(), 0);
+  // The up arrow, all at once and, as over a slow line, in two reads.
+  for (bool apart : {false, true}) {
+    SCOPED_TRACE(apart ? "apart" : "at once");
+    TerminalSession session(program().path);
+    ASSERT_TRUE(session.type(program().input + "\n"));
+    ASSERT_TRUE(session.waitFor(kPausePrompt));
+    if (apart) {
+      session.type("\x1b");
+      std::this_thread::sleep_for(std::chrono::milliseconds(15));
+      session.type("[A");
+    } else {
+      session.type("\x1b[A");
+    }
+    EXPECT_EQ(session.exitCodeWithin(5000), 0);
+    EXPECT_EQ(session.unreadInput(), 0);
+  }
 }
 
 TEST_P(StreamContract, AWaitEndedByASignalLeavesTheTerminalAsItWas) {
@@ -304,8 +325,11 @@ TEST_P(StreamContract, AWaitStoppedByCtrlZGivesTheTerminalBackUntilItGoesOn) {
   shell.type("\x1a");
   ASSERT_TRUE(shell.waitFor("Stopped"));
   EXPECT_FALSE(keyWaitSettings());
+  const std::size_t beforeGoingOn = shell.screen().size();
   shell.type("fg\n");
   EXPECT_TRUE(settingsBecome(true));
+  // The shell has had the screen meanwhile: the message is shown again.
+  EXPECT_TRUE(shell.waitFor(kPausePrompt, 10, beforeGoingOn));
   shell.type("x");
   EXPECT_TRUE(settingsBecome(false));
   shell.type("echo status $?\n");

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "run_program.h"
@@ -30,10 +31,13 @@ TerminalSession::TerminalSession(const std::string& program, const TerminalOptio
   unsetenv("LC_ALL");
   unsetenv("LC_CTYPE");
   setenv("LANG", options.language.c_str(), 1);
-  if (!options.errorPath.empty()) {
-    int file = open(options.errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (file < 0 || dup2(file, STDERR_FILENO) < 0) {
-      _exit(127);
+  for (auto [path, descriptor] : {std::pair{&options.outputPath, STDOUT_FILENO},
+                                  std::pair{&options.errorPath, STDERR_FILENO}}) {
+    if (!path->empty()) {
+      int file = open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (file < 0 || dup2(file, descriptor) < 0) {
+        _exit(127);
+      }
     }
   }
   for (int ignored : options.ignoredSignals) {
@@ -65,9 +69,9 @@ bool TerminalSession::type(std::string_view keys) const {
   return write(terminal_, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
 }
 
-bool TerminalSession::waitFor(std::string_view text, int seconds) {
+bool TerminalSession::waitFor(std::string_view text, int seconds, std::size_t from) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  while (screen_.find(text) == std::string::npos) {
+  while (screen_.find(text, from) == std::string::npos) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
@@ -112,8 +116,16 @@ termios TerminalSession::settings() const {
 }
 
 int TerminalSession::unreadInput() const {
+  // In canonical mode only whole lines count as readable; a key's leftover
+  // bytes have no line end, so every byte is counted in raw mode.
+  termios now{};
+  tcgetattr(programSide_, &now);
+  termios raw = now;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON);
+  tcsetattr(programSide_, TCSANOW, &raw);
   int bytes = -1;
   ioctl(programSide_, FIONREAD, &bytes);
+  tcsetattr(programSide_, TCSANOW, &now);
   return bytes;
 }
 

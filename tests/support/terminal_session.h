@@ -14,6 +14,7 @@ struct TerminalOptions {
   // LANG in the program's environment, with LC_ALL and LC_CTYPE taken out,
   // so that it alone says what the terminal shows.
   std::string language = "C";
+  std::string outputPath;              // standard output to this file instead of the terminal
   std::string errorPath;               // standard error to this file instead of the terminal
   std::vector<std::string> arguments;  // after the program's name
   std::vector<int> ignoredSignals;     // ignored when the program starts, as nohup does
@@ -32,8 +33,9 @@ class TerminalSession {
   bool started() const { return child_ > 0; }
   // Types `keys` as a person would.
   bool type(std::string_view keys) const;
-  // Reads what the terminal shows until `text` has appeared or `seconds` pass.
-  bool waitFor(std::string_view text, int seconds = 10);
+  // Reads what the terminal shows until `text` has appeared, at `from` of
+  // screen() or later, or `seconds` pass.
+  bool waitFor(std::string_view text, int seconds = 10, std::size_t from = 0);
   // Everything the terminal has shown so far.
   const std::string& screen() const { return screen_; }
   // The exit code (as exitCodeOf() gives it), or -1 when the program has not
@@ -42,7 +44,7 @@ class TerminalSession {
   void sendSignal(int signal) const;
   // The terminal's settings as they are now.
   termios settings() const;
-  // Bytes typed that nobody has read yet.
+  // Bytes typed that nobody has read yet, whole line or not.
   int unreadInput() const;
 
  private:
