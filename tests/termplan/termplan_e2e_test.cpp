@@ -161,17 +161,24 @@ TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
   writeFile(dir.file("shared.txt"), "old\n");
   fs::permissions(dir.file("shared.txt"),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // The set-ID bits go, as the kernel clears them when a file is written.
+  writeFile(dir.file("set-id.txt"), "old\n");
+  const fs::perms rwxr_xr_x = fs::perms::owner_all | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec;
+  fs::permissions(dir.file("set-id.txt"), rwxr_xr_x | fs::perms::set_uid | fs::perms::set_gid);
   writeFile(dir.file("target.txt"), "old\n");
   fs::create_symlink("target.txt", dir.file("link.txt"));
   fs::create_symlink("made-by-link.txt", dir.file("dangling.txt"));
   const std::string expected = ExpectedTimetable().set(0, 0, 0, "甲A").bytes();
-  for (const char* path : {"shared.txt", "link.txt", "dangling.txt", "new.txt"}) {
+  for (const char* path : {"shared.txt", "set-id.txt", "link.txt", "dangling.txt", "new.txt"}) {
     ProgramRun result = run(std::string("0\n") + path + "\n");
     EXPECT_EQ(result.exitCode, 0) << path;
   }
   EXPECT_EQ(fs::status(dir.file("shared.txt")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(timetable("shared.txt"), expected);
+  EXPECT_EQ(fs::status(dir.file("set-id.txt")).permissions(), rwxr_xr_x);
   EXPECT_TRUE(fs::is_symlink(dir.file("link.txt")));
   EXPECT_EQ(timetable("target.txt"), expected);
   EXPECT_TRUE(fs::is_symlink(dir.file("dangling.txt")));
