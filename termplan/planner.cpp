@@ -1,5 +1,7 @@
 #include "planner.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -23,9 +25,10 @@ const char kDefaultCatalogue[] = "input.txt";
 const char kDefaultTimetable[] = "output.txt";
 const char kOutputPrompt[] = "请输入输出文件位置(输入0存储到默认位置): ";
 
-// Opens `path` for reading; false when it does not open, cannot be read (a
-// directory opens, then fails its first read) or holds a NUL byte, at which the
-// system would cut it.
+// Opens `path` for reading. It is missing when it does not open, is a
+// directory (which opens, then fails its first read) or holds a NUL byte, at
+// which the system would cut it. A file that opens and then fails its first
+// read stays open, failed, for the load to tell.
 bool openReadable(std::ifstream& file, const std::string& path) {
   if (path.find('\0') != std::string::npos) {
     return false;
@@ -35,22 +38,20 @@ bool openReadable(std::ifstream& file, const std::string& path) {
     file.clear();
     return false;
   }
-  file.peek();
-  if (file.bad()) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
     file.close();
-    file.clear();
     return false;
   }
-  file.clear();  // peeking into an empty file sets eofbit
   return true;
 }
 
-// Asks for catalogue paths until one opens; false when standard input ends first.
-bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue,
+// Asks for catalogue paths until one opens, and says in `path` which; false
+// when standard input ends first.
+bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue, std::string& path,
                    FileIdentity& identity) {
   out << "请输入读取文件的位置(输入0读取默认文件):";
   for (bool firstAttempt = true;; firstAttempt = false) {
-    std::string path;
     PathAnswer answer = readPath(in, path);
     if (answer == PathAnswer::kEnded && !firstAttempt) {
       return false;
@@ -128,19 +129,22 @@ auto inStep(const char* doing, Step step) -> decltype(step()) {
 
 int plan(std::istream& in, std::ostream& out, std::ostream& err) {
   std::ifstream catalogue;
+  std::string cataloguePath;
   FileIdentity catalogueIdentity;
-  if (!openCatalogue(in, out, catalogue, catalogueIdentity)) {
-    err << "输入已结束，未能打开课程文件" << '\n';
+  if (!openCatalogue(in, out, catalogue, cataloguePath, catalogueIdentity)) {
+    err << "termplan: 输入已结束，未能打开课程文件" << '\n';
     return 1;
   }
   Warnings warnings(err);
-  CatalogueLoad load = loadCatalogue(catalogue, warnings);
+  CatalogueReadFailure failure;
+  CatalogueLoad load = loadCatalogue(catalogue, warnings, &failure);
   catalogue.close();
   // Standard error may be buffered: what it was told shows before what
   // follows on the console.
   err.flush();
   if (load == CatalogueLoad::kReadError) {
-    err << "\n课程文件读取出错，未生成课表" << '\n';
+    err << "termplan: cannot read " << cataloguePath << " at line " << failure.line << ": "
+        << (failure.error != 0 ? std::strerror(failure.error) : "unknown error") << '\n';
     return 1;
   }
   if (load == CatalogueLoad::kCountDiffers) {
@@ -158,7 +162,7 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
 
   if (!inStep(" while saving the timetable",
               [&] { return askAndSaveTimetable(in, out, err, catalogueIdentity); })) {
-    err << "\n输入已结束，课表未保存" << '\n';
+    err << "termplan: 输入已结束，课表未保存" << '\n';
     return 1;
   }
   in.clear();

@@ -138,14 +138,18 @@ CatalogueLoad loadCatalogue(std::istream& file) {
   return loadCatalogue(file, warnings);
 }
 
-CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings) {
+CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings, CatalogueReadFailure* failure) {
   assert(courses.size() == 0 && preCourse.size() == 0 && courseLine.size() == 0 &&
          "loadCatalogue: the tables hold courses");
   courseNum = 0;
   LineReader lines(file);
   long long parsing = -1;
   try {
-    return readCatalogue(lines, warnings, parsing);
+    CatalogueLoad load = readCatalogue(lines, warnings, parsing);
+    if (load == CatalogueLoad::kReadError && failure != nullptr) {
+      *failure = CatalogueReadFailure{lines.lineNumber() + 1, lines.errorNumber()};
+    }
+    return load;
   } catch (const std::bad_alloc&) {
     throw CatalogueOutOfMemory(parsing < 0 ? lines.lineNumber() + 1 : parsing);
   }

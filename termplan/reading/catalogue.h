@@ -7,6 +7,12 @@
 
 #include "warnings.h"
 
+// Where and why a catalogue could not be read to its end.
+struct CatalogueReadFailure {
+  long long line = 0;  // the line being read
+  int error = 0;       // errno of the failed read; 0 where the system gave no reason
+};
+
 enum class CatalogueLoad {
   kCountMatches,  // exactly the declared number of course lines
   kCountDiffers,  // the count is missing, not a number or negative, or the lines differ from it
@@ -37,10 +43,11 @@ class CatalogueOutOfMemory : public std::bad_alloc {
 // Tells on `warnings`, with its line number, a count that is missing, not a
 // number or not the number of course lines, and each course line's missing
 // field, number that is not one and negative semester. A read error tells
-// nothing: the caller says that the catalogue could not be read. Throws
-// CatalogueOutOfMemory when memory runs out.
+// nothing: the caller says that the catalogue could not be read, from
+// `failure` when given. Throws CatalogueOutOfMemory when memory runs out.
 // REQUIRES: courses, preCourse and courseLine are empty.
-CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings);
+CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings,
+                            CatalogueReadFailure* failure = nullptr);
 // As above, the warnings dropped.
 CatalogueLoad loadCatalogue(std::istream& file);
 

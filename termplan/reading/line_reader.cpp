@@ -1,5 +1,6 @@
 #include "line_reader.h"
 
+#include <cerrno>
 #include <cstring>
 
 bool LineReader::next(std::string& line) {
@@ -33,9 +34,11 @@ bool LineReader::refill() {
   if (failed_ || !in_) {
     return false;
   }
+  errno = 0;  // a stream that fails keeps the system's reason, if any, here
   in_.read(block_, static_cast<std::streamsize>(kBlockBytes));
   if (in_.bad()) {
     failed_ = true;
+    error_ = errno;
   }
   begin_ = 0;
   end_ = static_cast<std::size_t>(in_.gcount());

@@ -20,6 +20,8 @@ class LineReader {
   bool next(std::string& line);
   // True when reading stopped because the stream failed, not because it ended.
   bool failed() const { return failed_; }
+  // errno of the failed read, once failed(); 0 where the system gave no reason.
+  int errorNumber() const { return error_; }
   // The 1-based number of the line last read; 0 before the first.
   long long lineNumber() const { return lineNumber_; }
 
@@ -35,6 +37,7 @@ class LineReader {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   bool failed_ = false;
+  int error_ = 0;
   long long lineNumber_ = 0;
 };
 

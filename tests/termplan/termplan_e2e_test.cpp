@@ -75,7 +75,7 @@ TEST_F(Termplan, MissingCataloguesAreReportedUntilOneOpens) {
 }
 
 TEST_F(Termplan, InputEndingBeforeACatalogueOpensFailsWithoutLooping) {
-  const std::string told = "输入已结束，未能打开课程文件\n";
+  const std::string told = "termplan: 输入已结束，未能打开课程文件\n";
   const std::string byDefault = joined({kInputPrompt, kDefaultNotice, missing("input.txt")});
   expectEachHere({
       {"", byDefault, told, 1},
@@ -144,7 +144,7 @@ TEST_F(Termplan, AFailedSaveLeavesTheOldFileAsItWas) {
     EXPECT_EQ(result.out, joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt,
                                   "\nout.txt无法写入！\n", kOutputPrompt}));
     EXPECT_EQ(result.err,
-              "termplan: cannot write out.txt: File too large\n\n输入已结束，课表未保存\n");
+              "termplan: cannot write out.txt: File too large\ntermplan: 输入已结束，课表未保存\n");
     EXPECT_EQ(readFile(dir.file("out.txt")), "last term's timetable\n");
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
@@ -163,9 +163,8 @@ TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   // The set-ID bits go, as the kernel clears them when a file is written.
   writeFile(dir.file("set-id.txt"), "old\n");
-  const fs::perms rwxr_xr_x = fs::perms::owner_all | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec;
+  const fs::perms rwxr_xr_x = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
   fs::permissions(dir.file("set-id.txt"), rwxr_xr_x | fs::perms::set_uid | fs::perms::set_gid);
   writeFile(dir.file("target.txt"), "old\n");
   fs::create_symlink("target.txt", dir.file("link.txt"));
@@ -298,6 +297,17 @@ TEST_F(Termplan, WhyAnOutputPathCannotBeWrittenIsToldOnStandardError) {
   });
 }
 
+// A file that opens and then cannot be read ends the run, naming the file,
+// the line and the system's reason; nothing is saved.
+TEST_F(Termplan, ACatalogueThatCannotBeReadIsAReadError) {
+  if (!fileExists("/proc/self/mem")) {
+    GTEST_SKIP() << "needs /proc/self/mem, whose first bytes cannot be read";
+  }
+  expectEachHere({{"/proc/self/mem\n0\n", std::string(kInputPrompt),
+                   "termplan: cannot read /proc/self/mem at line 1: Input/output error\n", 1}});
+  EXPECT_FALSE(fileExists(dir.file("output.txt")));
+}
+
 TEST_F(Termplan, PathsThatCannotBeReadAreReportedAsMissing) {
   writeFile(dir.file("real.txt"), "1\nA 语文 1 0\n");
   std::filesystem::create_directory(dir.file("folder"));
@@ -361,7 +371,7 @@ TEST_F(Termplan, AConsoleReaderThatHasGoneDoesNotStopTheSave) {
 TEST_F(Termplan, InputEndingBeforeTheTimetableIsSavedFails) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   const std::string asked = joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt});
-  const std::string told = "\n输入已结束，课表未保存\n";
+  const std::string told = "termplan: 输入已结束，课表未保存\n";
   expectEachHere({
       {"0\n", asked, told, 1},
       {"0\nno/such/dir/out.txt\n",
