@@ -5,6 +5,7 @@
 #include <new>
 
 #include "console_pause.h"
+#include "out_of_memory.h"
 #include "standard_streams.h"
 
 namespace console_io {
@@ -32,6 +33,7 @@ int runOverStandardStreams(std::string_view program, ProgramJob job) {
 }  // namespace
 
 int runStreamProgram(std::string_view program, ProgramJob job) {
+  endOutOfMemoryInOneLine(program);
 #ifdef SIGXFSZ
   // A file-size limit makes a write fail with EFBIG, told like any failed
   // write, instead of ending the program silently.

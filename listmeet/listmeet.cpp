@@ -5,6 +5,7 @@
 
 #include "listmeet_texts.h"
 #include "node_pool.h"
+#include "out_of_memory.h"
 
 using console_io::NumberRead;
 using console_io::NumberReader;
@@ -48,6 +49,9 @@ void reportFailedRead(NumberRead failure, int errorNumber, int sequence, int val
   }
   diagnostics << '\n';
 }
+
+// Before the lists below, whose header nodes may already find no memory.
+const bool kOutOfMemoryToldInOneLine = (console_io::endOutOfMemoryInOneLine("listmeet"), true);
 
 }  // namespace
 

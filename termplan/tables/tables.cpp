@@ -1,5 +1,11 @@
 #include "tables.h"
 
+#include "out_of_memory.h"
+
+// Before the tables below, whose building may already run out of memory.
+static const bool kOutOfMemoryToldInOneLine =
+    (console_io::endOutOfMemoryInOneLine("termplan"), true);
+
 // Created in this order and destroyed in reverse at exit.
 int courseNum = 0;
 Vector<Course> courses;

@@ -213,6 +213,33 @@ TEST_P(StreamContract, RunningOutOfMemoryIsToldInOneLine) {
   EXPECT_NE(result.err.find(" numbers\n"), std::string::npos) << result.err;
 }
 
+// Memory that runs out at any allocation (before main, in the frame, while
+// reading, while telling it) ends the run with one line and status 1, never
+// an abort, having written part of the sound output at most.
+TEST_P(StreamContract, RunningOutOfMemoryAtAnyAllocationIsToldInOneLine) {
+  if (!allocationsCanBeFailed()) {
+    GTEST_SKIP() << "needs a preloaded allocator, which the sanitizers do not allow";
+  }
+  const std::string sound = joined({program().prompt, program().textResult});
+  for (long first = 1;; ++first) {
+    SCOPED_TRACE("allocations fail from call " + std::to_string(first));
+    RunOptions options;
+    options.input = program().textInput;
+    options.failAllocationsFrom = first;
+    ProgramRun result = runChecked(program().path, options);
+    if (result.exitCode == 0) {
+      EXPECT_EQ(result.out, sound);
+      break;
+    }
+    ASSERT_EQ(result.exitCode, 1) << result.err;
+    const std::string told = program().name + ": out of memory";
+    EXPECT_EQ(result.err.compare(0, told.size(), told), 0) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_EQ(sound.compare(0, result.out.size(), result.out), 0) << result.out;
+    ASSERT_LT(first, 10000) << "the run never needed fewer allocations";
+  }
+}
+
 TEST_P(StreamContract, OnATerminalWaitsForOneKeyBeforeExiting) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "on Windows the shell's pause waits";

@@ -165,6 +165,10 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
         (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
       _exit(127);
     }
+    if (options.failAllocationsFrom > 0) {
+      setenv("LD_PRELOAD", FAILING_NEW_PATH, 1);
+      setenv("FAIL_ALLOCATION", std::to_string(options.failAllocationsFrom).c_str(), 1);
+    }
     if (!options.language.empty()) {
       unsetenv("LC_ALL");
       unsetenv("LC_CTYPE");
@@ -235,6 +239,10 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
 
 int exitCodeOf(int status) {
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+bool allocationsCanBeFailed() {
+  return addressSpaceCanBeLimited() && !runsWindowsPrograms();
 }
 
 bool addressSpaceCanBeLimited() {

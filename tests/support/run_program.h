@@ -41,11 +41,17 @@ struct RunOptions {
   // When the tests run as root, the program runs as the user nobody, whom
   // file permissions bind.
   bool unprivileged = false;
+  // When above 0, the program's operator new fails from this call on, as
+  // when memory has run out (see allocationsCanBeFailed).
+  long failAllocationsFrom = 0;
 };
 
 // False in builds with AddressSanitizer, which reserves far more address space
 // than any small addressSpaceLimitBytes leaves; tests of that limit skip there.
 bool addressSpaceCanBeLimited();
+// False under the sanitizers, whose runtime must come before any preloaded
+// library, and for Windows programs.
+bool allocationsCanBeFailed();
 
 // Runs `program` with no arguments as `options` say, with SIGPIPE at its default
 // unless the output sink asks otherwise. Where the tests run Windows programs

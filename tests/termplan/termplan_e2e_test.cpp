@@ -485,6 +485,34 @@ TEST_F(Termplan, RunningOutOfMemoryWhileReadingTheCatalogueIsTold) {
   }
 }
 
+// Memory that runs out at any allocation, before main included, ends the run
+// with one line and status 1, never an abort, and no timetable claimed.
+TEST_F(Termplan, RunningOutOfMemoryAtAnyAllocationIsToldInOneLine) {
+  if (!allocationsCanBeFailed()) {
+    GTEST_SKIP() << "needs a preloaded allocator, which the sanitizers do not allow";
+  }
+  writeFile(dir.file("input.txt"), readFile(FIXTURES_DIR "/worked_example.txt"));
+  for (long first = 1;; ++first) {
+    SCOPED_TRACE("allocations fail from call " + std::to_string(first));
+    std::filesystem::remove(dir.file("output.txt"));
+    RunOptions options;
+    options.input = "0\n0\n";
+    options.workingDirectory = dir.path();
+    options.failAllocationsFrom = first;
+    ProgramRun result = runChecked(PROGRAM_PATH, options);
+    if (result.exitCode == 0) {
+      EXPECT_EQ(result.out, defaultRun(done("C1", "数学") + done("C2", "物理")));
+      break;
+    }
+    ASSERT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_EQ(result.err.rfind("termplan: out of memory", 0), 0u) << result.err;
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_EQ(result.out.find(kSavedTo), std::string::npos);
+    EXPECT_FALSE(fileExists(dir.file("output.txt")));
+    ASSERT_LT(first, 10000) << "the run never needed fewer allocations";
+  }
+}
+
 TEST_F(Termplan, ExitWaitsForOneMoreCharacterAfterTheOutputLine) {
   // The rest of the output path's line is discarded; the run then ends on the
   // next character or at end of input.
