@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedRun fuzzed = takeApart(data, size);
-  InProcessRun run = runInProcess(runMerge, fuzzed.input, fuzzed.outputCapacity);
+  InProcessRun run = runInProcess(runMerge, fuzzed.input, fuzzed.output);
   abortOn(differences(run, mergeReference(fuzzed.input.bytes(), fuzzed.input.failure())));
   return 0;
 }

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedRun fuzzed = takeApart(data, size);
-  InProcessRun run = runInProcess(meetLists, fuzzed.input, fuzzed.outputCapacity);
+  InProcessRun run = runInProcess(meetLists, fuzzed.input, fuzzed.output);
   resetLists();
   abortOn(differences(run, commonValuesReference(fuzzed.input.bytes(), fuzzed.input.failure())));
   // Only the three fresh header nodes remain.

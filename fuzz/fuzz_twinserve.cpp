@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedRun fuzzed = takeApart(data, size);
-  InProcessRun run = runInProcess(runService, fuzzed.input, fuzzed.outputCapacity);
+  InProcessRun run = runInProcess(runService, fuzzed.input, fuzzed.output);
   abortOn(differences(run, serviceReference(fuzzed.input.bytes(), fuzzed.input.failure())));
   // Every node a person took is given back once the desk is gone.
   abortOn(nodesInUse() != 0 ? "nodes were not given back" : "");

@@ -16,7 +16,8 @@
 using Reference = ExpectedRun (*)(const std::string& bytes, int failure);
 
 // Runs `job` on `runs` inputs that `write` makes from the seeds 1, 2, ..., each
-// cut into random blocks, now and then failing, with a random output capacity.
+// cut into random blocks, now and then failing, its output going where
+// SeededInput::output says.
 // Success when each run agreed with `reference` and `afterRun` (called after
 // each) returned ""; otherwise the first seed that failed, its input and why.
 inline testing::AssertionResult agreesWithReference(console_io::ProgramJob job, Reference reference,
@@ -25,7 +26,7 @@ inline testing::AssertionResult agreesWithReference(console_io::ProgramJob job, 
   for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(runs); ++seed) {
     SeededInput random(seed);
     ScriptedInput input = random.scripted(write(random));
-    InProcessRun run = runInProcess(job, input, random.outputCapacity());
+    InProcessRun run = runInProcess(job, input, random.output());
     std::string failure = afterRun();
     failure += differences(run, reference(input.bytes(), input.failure()));
     if (!failure.empty()) {

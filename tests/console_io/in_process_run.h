@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "iconv_text.h"
 #include "memory_streams.h"
 #include "number_reader.h"
 #include "output_buffer.h"
@@ -13,35 +14,43 @@
 
 struct InProcessRun {
   std::string out;  // what reached standard output
-  std::string err;  // what the job said on standard error
+  std::string err;  // what the job and the output's finish said on standard error
   bool done;        // what the job returned
+  OutputChoice output;
 };
 
-inline InProcessRun runInProcess(
-    console_io::ProgramJob job, ScriptedInput& input,
-    std::size_t outputCapacity = console_io::OutputBuffer::kDefaultCapacity) {
-  CapturedOutput printed;
+// Runs `job` as the program's frame does, its output finished at the end.
+inline InProcessRun runInProcess(console_io::ProgramJob job, ScriptedInput& input,
+                                 OutputChoice output = {}) {
+  CapturedOutput printed(output.room, output.form);
   std::ostringstream diagnostics;
   bool done;
   {
-    console_io::OutputBuffer out(printed, outputCapacity);
+    console_io::OutputBuffer out(printed, output.capacity);
     console_io::NumberReader in(input, &out);
     done = job(in, out, diagnostics);
+    out.finish("program", diagnostics);
   }
-  return InProcessRun{printed.bytes(), diagnostics.str(), done};
+  return InProcessRun{printed.bytes(), diagnostics.str(), done, output};
 }
 
-// What a reference says the run must give.
+// What a reference says the run must give, its texts in GBK.
 struct ExpectedRun {
   std::string out;
   bool done;
 };
 
-// "" when `run` gave exactly the expected output and outcome, and said one
-// line on standard error exactly when it failed; otherwise what differs.
+// "" when `run` gave exactly the expected output, in its texts' form and cut
+// at its room, and the expected outcome, and said one line on standard error
+// for the job's failure and one for output that was lost; otherwise what differs.
 inline std::string differences(const InProcessRun& run, const ExpectedRun& expected) {
+  std::string whole = expected.out;
+  if (run.output.form == console_io::TextForm::kUtf8) {
+    whole = iconvText(expected.out, "GBK", "UTF-8").value_or("(not GBK) " + expected.out);
+  }
+  const bool lost = whole.size() > run.output.room;
   std::ostringstream found;
-  if (run.out != expected.out) {
+  if (run.out != whole.substr(0, lost ? run.output.room : whole.size())) {
     found << "standard output differs; ";
   }
   if (run.done != expected.done) {
@@ -51,7 +60,8 @@ inline std::string differences(const InProcessRun& run, const ExpectedRun& expec
   for (char c : run.err) {
     lines += c == '\n' ? 1 : 0;
   }
-  if (lines != (run.done ? 0u : 1u) || (!run.err.empty() && run.err.back() != '\n')) {
+  std::size_t told = (run.done ? 0u : 1u) + (lost ? 1u : 0u);
+  if (lines != told || (!run.err.empty() && run.err.back() != '\n')) {
     found << "standard error holds " << run.err.size() << " bytes in " << lines << " lines; ";
   }
   return found.str();

@@ -52,10 +52,13 @@ class ScriptedInput final : public console_io::ByteSource {
   int reads_ = 0;
 };
 
-// Keeps every byte written, or fails with ENOSPC once `room` bytes are kept.
+// Keeps every byte written, or fails with ENOSPC once `room` bytes are kept;
+// takes the programs' texts in `form`.
 class CapturedOutput final : public console_io::ByteSink {
  public:
-  explicit CapturedOutput(std::size_t room = SIZE_MAX) : room_(room) {}
+  explicit CapturedOutput(std::size_t room = SIZE_MAX,
+                          console_io::TextForm form = console_io::TextForm::kGbk)
+      : room_(room), form_(form) {}
 
   int write(const char* bytes, std::size_t count) override {
     ++writes_;
@@ -64,23 +67,36 @@ class CapturedOutput final : public console_io::ByteSink {
     return kept == count ? 0 : ENOSPC;
   }
 
+  console_io::TextForm textForm() const override { return form_; }
+
   const std::string& bytes() const { return bytes_; }
   // How often write() was called.
   int writes() const { return writes_; }
 
  private:
   std::size_t room_;
+  console_io::TextForm form_;
   std::string bytes_;
   int writes_ = 0;
 };
 
+// Where a run's output goes: the output buffer's capacity, the room past
+// which every write fails for want of space, and the form the texts take.
+struct OutputChoice {
+  std::size_t capacity = std::size_t{1} << 16;
+  std::size_t room = SIZE_MAX;
+  console_io::TextForm form = console_io::TextForm::kGbk;
+};
+
 // A fuzz input taken apart: the first byte says whether the input fails at
-// its end (bit 7) and how many block lengths follow (bits 0-3), each one byte
-// (a length of one to 256); the next byte chooses the output buffer's capacity
-// (16 to 271 bytes, so that short outputs fill it too); the rest is the input.
+// its end (bit 7), whether the texts go out in UTF-8 (bit 6), whether the
+// output has a room (bits 4-5, the room's scale) and how many block lengths
+// follow (bits 0-3), each one byte (a length of one to 256); the next byte
+// chooses the output buffer's capacity (16 to 271 bytes, so that short outputs
+// fill it too), the one after it the room when there is one; the rest is the input.
 struct FuzzedRun {
   ScriptedInput input;
-  std::size_t outputCapacity;
+  OutputChoice output;
 };
 
 inline FuzzedRun takeApart(const std::uint8_t* data, std::size_t size) {
@@ -91,11 +107,16 @@ inline FuzzedRun takeApart(const std::uint8_t* data, std::size_t size) {
   for (int i = control & 0x0F; i > 0; --i) {
     blocks.push_back(std::size_t{next()} + 1);
   }
-  std::size_t outputCapacity = 16 + std::size_t{next()};
+  OutputChoice output;
+  output.capacity = 16 + std::size_t{next()};
+  const unsigned roomScale = (control >> 4) & 3;
+  if (roomScale != 0) {
+    output.room = std::size_t{next()} << (3 * roomScale);
+  }
+  output.form = (control & 0x40) != 0 ? console_io::TextForm::kUtf8 : console_io::TextForm::kGbk;
   std::string bytes(reinterpret_cast<const char*>(data) + at, size - std::min(at, size));
   return FuzzedRun{
-      ScriptedInput(std::move(bytes), std::move(blocks), (control & 0x80) != 0 ? EIO : 0),
-      outputCapacity};
+      ScriptedInput(std::move(bytes), std::move(blocks), (control & 0x80) != 0 ? EIO : 0), output};
 }
 
 #endif  // TESTS_CONSOLE_IO_MEMORY_STREAMS_H_

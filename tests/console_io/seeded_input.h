@@ -51,10 +51,20 @@ class SeededInput {
     }
     return ScriptedInput(std::move(text), std::move(blocks), oneIn(8) ? EIO : 0);
   }
-  // A capacity for the output buffer: small ones too, so that short outputs fill it.
-  std::size_t outputCapacity() {
-    return oneIn(2) ? static_cast<std::size_t>(between(16, 200))
-                    : console_io::OutputBuffer::kDefaultCapacity;
+  // Where the output goes: small buffers too, so that short outputs fill
+  // them, now and then a room the output overruns, and either text form.
+  OutputChoice output() {
+    OutputChoice choice;
+    if (oneIn(2)) {
+      choice.capacity = static_cast<std::size_t>(between(16, 200));
+    }
+    if (oneIn(8)) {
+      choice.room = static_cast<std::size_t>(between(0, 300));
+    }
+    if (oneIn(4)) {
+      choice.form = console_io::TextForm::kUtf8;
+    }
+    return choice;
   }
 
  private:

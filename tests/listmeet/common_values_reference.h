@@ -1,8 +1,11 @@
 // listmeet's run put as plainly as it can be: the sequences in std::vector,
-// read by a stream, and the same walk over them by index.
+// read by a stream. Sorted sequences meet by what the intersection means, each
+// value of the second that the first holds too, with no walk at all; others
+// (which the program walks as they stand) by the same walk over them by index.
 #ifndef TESTS_LISTMEET_COMMON_VALUES_REFERENCE_H_
 #define TESTS_LISTMEET_COMMON_VALUES_REFERENCE_H_
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,8 +37,16 @@ inline ExpectedRun commonValuesReference(const std::string& bytes, int failure) 
   if (first.empty() || second.empty()) {
     return ExpectedRun{out + "NULL\n", done};
   }
-  // Only the second list's index moves on a match, so its repetitions repeat.
   std::string common;
+  if (std::is_sorted(first.begin(), first.end()) && std::is_sorted(second.begin(), second.end())) {
+    for (int value : second) {
+      if (std::binary_search(first.begin(), first.end(), value)) {
+        common += std::to_string(value) + " ";
+      }
+    }
+    return ExpectedRun{out + (common.empty() ? "NULL" : common), done};
+  }
+  // Only the second list's index moves on a match, so its repetitions repeat.
   for (std::size_t i = 0, j = 0; i < first.size() && j < second.size();) {
     if (first[i] == second[j]) {
       common += std::to_string(second[j++]) + " ";
