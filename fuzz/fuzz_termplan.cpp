@@ -1,26 +1,42 @@
 // Drives the planner's whole dialogue in a scratch folder, on a catalogue and
 // answers the bytes choose: paths that open and paths that do not, the
-// catalogue given again as the output, a folder, a missing folder, and
-// input that ends or fails. A run that says it saved its timetable
-// must have left exactly that timetable, the catalogue untouched and no
-// temporary file. The catalogue must load as the loading rules written
-// plainly say; then, cut where the bytes say by a read that fails, it must
-// load as a read error.
+// catalogue given again as the output, a folder, a missing folder, a device,
+// links that dangle or loop, an existing timetable (with a second name, or
+// not) to save over, and input that ends or fails; under a file-size limit
+// or with one allocation failing, when the bytes say. A run that says it
+// saved its timetable must have left exactly that timetable; one that did not
+// must have left the old one byte for byte; the catalogue stays untouched and
+// no temporary file is left. The catalogue must load as the loading rules
+// written plainly say; then, cut where the bytes say by a read that fails, it
+// must load as a read error.
 //
 // The bytes: the first says how many answers follow (bits 0-2), whether the
-// answers end in a failed read (bit 3) and where the catalogue is cut for the
-// second part (bits 4-7, in sixteenths); then one byte an answer, choosing
-// from kAnswers; the rest is the catalogue.
+// answers end in a failed read (bit 3), whether out.txt holds an old
+// timetable (bit 4) and has a second name (bit 5), whether a file-size limit
+// holds (bit 6) and whether one allocation fails (bit 7); the next two say
+// where the catalogue is cut, the next the size limit in 256-byte steps, the
+// next two which allocation fails; then one byte an answer, choosing from
+// kAnswers; the rest is the catalogue.
+//
+// Not among the answers: /dev/full and a FIFO. As a catalogue, /dev/full is
+// an endless line that only runs the fuzzer out of memory, and a FIFO waits
+// for a writer for ever, as it would for a person.
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "abort_on.h"
 #include "catalogue.h"
@@ -38,9 +54,18 @@ namespace fs = std::filesystem;
 // Every path a run may name, all in the scratch folder. (A device would serve
 // as a catalogue too, and one that never ends is only memory running out.)
 const char* const kAnswers[] = {
-    "0",       "input.txt",      "missing.txt",     "folder",
-    "out.txt", "folder/out.txt", "no/such/out.txt", "catalogue-link",
+    "0",         "input.txt",      "missing.txt",     "folder",         "out.txt",
+    "out-2.txt", "folder/out.txt", "no/such/out.txt", "catalogue-link", "dangling-link",
+    "loop-link", "/dev/null",
 };
+
+// The old timetable the bytes may put at out.txt.
+const char kOldTimetable[] = "last term's timetable\n";
+
+// When above 0, the allocation of that number, counted from when it was set
+// on this thread, fails; only the dialogue's own allocations are counted.
+thread_local long failingAllocation = 0;
+thread_local long allocationsCounted = 0;
 
 std::string fileBytes(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -56,26 +81,48 @@ void removeScratchFolder() {
   fs::remove_all(scratch, ignored);
 }
 
-// The folder every run works in, made once and removed at exit: it holds a
-// folder and a link to the catalogue, and the catalogue and timetables of the
-// run before.
+// Removes the scratch folders of fuzzing runs that are gone (a crash skips
+// the removal at exit).
+void removeLeftScratchFolders(const fs::path& base) {
+  const std::string kPrefix = "fuzz-termplan-";
+  for (const auto& entry : fs::directory_iterator(base)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(kPrefix, 0) != 0) {
+      continue;
+    }
+    pid_t owner = static_cast<pid_t>(std::atol(name.c_str() + kPrefix.size()));
+    if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+      std::error_code ignored;
+      fs::remove_all(entry.path(), ignored);
+    }
+  }
+}
+
+// The folder every run works in, one for the fuzzing run, made once and
+// removed at exit: it holds a folder, links to the catalogue, to nothing and
+// to themselves, and the catalogue and timetables of the run before.
 void enterScratchFolder() {
   if (!scratch.empty()) {
     return;
   }
+  // A file-size limit makes a write fail, as it does in termplan.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Memory, where there is a file system in it: every save flushes to the disk.
   fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  removeLeftScratchFolders(base);
   scratch = base / ("fuzz-termplan-" + std::to_string(::getpid()));
   fs::create_directories(scratch / "folder");
   fs::current_path(scratch);
   fs::create_symlink("input.txt", "catalogue-link");
+  fs::create_symlink("nowhere/at-all.txt", "dangling-link");
+  fs::create_symlink("loop-link", "loop-link");
   std::atexit(removeScratchFolder);
 }
 
 // Takes away whatever a run before may have saved, so that every run starts
 // from the same folder and its catalogue can only be input.txt.
 void clearTimetables() {
-  for (const char* name : {"output.txt", "out.txt", "missing.txt", "folder/out.txt"}) {
+  for (const char* name : {"output.txt", "out.txt", "out-2.txt", "missing.txt", "folder/out.txt"}) {
     fs::remove(name);
   }
 }
@@ -91,14 +138,74 @@ std::string leftoverTemporaryFile() {
   return "";
 }
 
-// Runs the dialogue on `answers`; the exit status, and the console's text in `console`.
-int runDialogue(std::streambuf& answers, std::string& console) {
+// Makes the allocation numbered `which` (0: none) fail for as long as it lives.
+class FailingAllocation {
+ public:
+  explicit FailingAllocation(long which) {
+    allocationsCounted = 0;
+    failingAllocation = which;
+  }
+  ~FailingAllocation() { failingAllocation = 0; }
+  FailingAllocation(const FailingAllocation&) = delete;
+  FailingAllocation& operator=(const FailingAllocation&) = delete;
+};
+
+// Runs the dialogue on `answers`, allocation number `failing` failing (0:
+// none); the exit status, and the console's text in `console`, or "" when the
+// console itself lost text for want of memory.
+int runDialogue(std::streambuf& answers, long failing, std::string& console) {
   std::istream in(&answers);
   std::ostringstream out;
   std::ostringstream diagnostics;
-  int status = runPlanner(in, out, diagnostics);
-  console = out.str();
+  int status = 1;
+  try {
+    FailingAllocation allocation(failing);
+    status = runPlanner(in, out, diagnostics);
+  } catch (const std::bad_alloc&) {
+    // Telling it needed memory too; termplan's terminate handler says it then.
+  }
+  console = out ? out.str() : "";
   return status;
+}
+
+// Sets the soft file-size limit to `bytes` (none when 0) for as long as it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limited = before_;
+    if (bytes != 0 && (before_.rlim_max == RLIM_INFINITY || bytes <= before_.rlim_max)) {
+      limited.rlim_cur = bytes;
+    }
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+// The catalogue the dialogue opened, or "" when none did: the first answer
+// whose attempt the console does not tell as missing. Only the console up to
+// that answer counts: a course's name in the progress lines may hold any text.
+std::string openedCatalogue(const std::string& console, const std::vector<std::string>& answers) {
+  std::size_t at = kInputPrompt.size();
+  // An answer that never came counts as 0, for the first attempt alone.
+  for (std::size_t i = 0; i < std::max<std::size_t>(answers.size(), 1); ++i) {
+    const bool byDefault = i == answers.size() || answers[i] == "0";
+    const std::string path = byDefault ? "input.txt" : answers[i];
+    if (byDefault) {
+      at += kDefaultNotice.size();
+    }
+    const std::string missingText = "\n" + path + "不存在！\n";
+    if (at > console.size() || console.compare(at, missingText.size(), missingText) != 0) {
+      return path;
+    }
+    at += missingText.size();
+  }
+  return "";
 }
 
 // The path the console says the timetable was saved at, or "" when it says
@@ -125,36 +232,133 @@ void unlessMemoryRunsOut(Load load) {
 
 }  // namespace
 
+// Every allocation goes through here, so that a FailingAllocation can count
+// them and fail the one it names; the plain forms are replaced together, so
+// each pair of new and delete matches.
+namespace {
+
+void* allocate(std::size_t size) {
+  if (failingAllocation > 0 && ++allocationsCounted == failingAllocation) {
+    throw std::bad_alloc();
+  }
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+    return memory;
+  }
+  throw std::bad_alloc();
+}
+
+void* allocateOrNull(std::size_t size) noexcept {
+  try {
+    return allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  return allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return allocateOrNull(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return allocateOrNull(size);
+}
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   enterScratchFolder();
   std::size_t at = 0;
-  std::uint8_t control = at < size ? data[at++] : 0;
+  auto next = [&]() -> unsigned { return at < size ? data[at++] : 0u; };
+  const unsigned control = next();
+  const unsigned cutAt = next() << 8 | next();
+  const rlim_t sizeLimit = (control & 0x40) != 0 ? rlim_t{next()} * 256 + 1 : 0;
+  const long failingCall = (control & 0x80) != 0 ? static_cast<long>(next() << 8 | next()) + 1 : 0;
+  std::vector<std::string> answerList;
   std::string answers;
-  for (int i = control & 7; i > 0 && at < size; --i) {
-    answers += std::string(kAnswers[data[at++] % std::size(kAnswers)]) + "\n";
+  for (unsigned i = control & 7; i > 0 && at < size; --i) {
+    answerList.emplace_back(kAnswers[next() % std::size(kAnswers)]);
+    answers += answerList.back() + "\n";
   }
   const std::string catalogue(reinterpret_cast<const char*>(data) + at, size - at);
 
   std::ofstream("input.txt", std::ios::binary | std::ios::trunc) << catalogue;
   clearTimetables();
+  fs::remove("out-link.txt");
+  if ((control & 0x10) != 0) {
+    std::ofstream("out.txt", std::ios::binary) << kOldTimetable;
+    if ((control & 0x20) != 0) {
+      fs::create_hard_link("out.txt", "out-link.txt");
+    }
+  }
   resetTables();
   FailingAfter failingAnswers(answers);
   std::stringbuf endingAnswers(answers);
   std::string console;
-  int status = (control & 8) != 0 ? runDialogue(failingAnswers, console)
-                                  : runDialogue(endingAnswers, console);
+  int status;
+  {
+    FileSizeLimit limit(sizeLimit);
+    status = (control & 8) != 0 ? runDialogue(failingAnswers, failingCall, console)
+                                : runDialogue(endingAnswers, failingCall, console);
+  }
 
   std::string saved = savedPath(console);
-  abortOn(saved.empty() == (status == 0) ? "the status and the console disagree on the save" : "");
-  if (!saved.empty()) {
-    if (saved == "0") {
-      saved = "output.txt";
-    }
-    std::ostringstream expected;
-    writeTimetable(expected);
+  if (!console.empty()) {
+    abortOn(saved.empty() == (status == 0) ? "the status and the console disagree on the save"
+                                           : "");
+  }
+  if (saved == "0") {
+    saved = "output.txt";
+  }
+  std::ostringstream expected;
+  writeTimetable(expected);
+  if (!saved.empty() && saved != "/dev/null") {
     abortOn(fileBytes(saved) != expected.str() ? "the saved timetable is not the timetable" : "");
   }
-  abortOn(fileBytes("input.txt") != catalogue ? "the catalogue was written over" : "");
+  if ((control & 0x10) != 0) {
+    // Through either name: replaced whole, or left as it was.
+    for (const char* name : {"out.txt", "out-link.txt"}) {
+      if (fs::exists(name)) {
+        std::string now = fileBytes(name);
+        abortOn(now != kOldTimetable && now != expected.str() ? "out.txt was left half written"
+                                                              : "");
+      }
+    }
+    if (saved != "out.txt") {
+      abortOn(fileBytes("out.txt") != kOldTimetable ? "out.txt changed without a save" : "");
+    }
+  }
+  // Only a catalogue that was read is kept from the save: another run may
+  // read /dev/null and save over input.txt. (A console that lost its text
+  // tells neither.)
+  std::string read = openedCatalogue(console, answerList);
+  if (!console.empty() && (read == "input.txt" || read == "catalogue-link")) {
+    abortOn(fileBytes("input.txt") != catalogue ? "the catalogue was written over" : "");
+  } else if (!console.empty() && saved != "input.txt" && saved != "catalogue-link") {
+    abortOn(fileBytes("input.txt") != catalogue ? "input.txt changed without a save" : "");
+  }
   std::string leftover = leftoverTemporaryFile();
   abortOn(leftover.empty() ? "" : "a temporary file was left: " + leftover);
 
@@ -167,16 +371,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     abortOn(differenceFrom(referenceCatalogue(catalogue), load, told.str()));
   });
 
-  // A read that fails before the end is never taken for the end.
-  std::size_t cut = catalogue.size() * (control >> 4) / 16;
-  if (cut < catalogue.size()) {
-    resetTables();
-    FailingAfter failing(catalogue.substr(0, cut));
-    std::istream file(&failing);
-    unlessMemoryRunsOut([&file] {
-      abortOn(loadCatalogue(file) != CatalogueLoad::kReadError ? "a failed read loaded" : "");
-    });
-  }
+  // A read that fails before the end, at any byte, is never taken for the end.
+  std::size_t cut = cutAt % (catalogue.size() + 1);
+  resetTables();
+  FailingAfter failing(catalogue.substr(0, cut));
+  std::istream file(&failing);
+  unlessMemoryRunsOut([&file] {
+    abortOn(loadCatalogue(file) != CatalogueLoad::kReadError ? "a failed read loaded" : "");
+  });
   resetTables();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 #include "descriptor_buffer.h"
 #include "ending_signals.h"
@@ -214,7 +215,9 @@ class TemporaryFile {
       std::string name =
           directory_ + ".termplan-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
       if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        path_ = name;
+        // Moved, not copied: once the file has a name, nothing may fail
+        // before the destructor knows it.
+        path_ = std::move(name);
         return 0;
       }
       if (errno != EEXIST || attempt == 100) {
