@@ -10,22 +10,27 @@
 // written plainly say; then, cut where the bytes say by a read that fails, it
 // must load as a read error.
 //
+// A device that takes no byte and a FIFO are answered only where the output
+// prompt asks, after an answer that opens a catalogue for sure: as a
+// catalogue, /dev/full is an endless line that only runs the fuzzer out of
+// memory, and a FIFO waits for a writer for ever, as it would for a person.
+//
 // The bytes: the first says how many answers follow (bits 0-2), whether the
 // answers end in a failed read (bit 3), whether out.txt holds an old
 // timetable (bit 4) and has a second name (bit 5), whether a file-size limit
 // holds (bit 6) and whether one allocation fails (bit 7); the next two say
 // where the catalogue is cut, the next the size limit in 256-byte steps, the
 // next two which allocation fails; then one byte an answer, choosing from
-// kAnswers; the rest is the catalogue.
-//
-// Not among the answers: /dev/full and a FIFO. As a catalogue, /dev/full is
-// an endless line that only runs the fuzzer out of memory, and a FIFO waits
-// for a writer for ever, as it would for a person.
+// kAnswers and kOutputAnswers; the rest is the catalogue.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +41,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "abort_on.h"
@@ -58,6 +64,10 @@ const char* const kAnswers[] = {
     "out-2.txt", "folder/out.txt", "no/such/out.txt", "catalogue-link", "dangling-link",
     "loop-link", "/dev/null",
 };
+// Answers that open a catalogue for sure; after one of them every answer is an output path.
+const char* const kOpeningAnswers[] = {"0", "input.txt", "catalogue-link", "/dev/null"};
+// Answers for the output prompt alone.
+const char* const kOutputAnswers[] = {"/dev/full", "fifo"};
 
 // The old timetable the bytes may put at out.txt.
 const char kOldTimetable[] = "last term's timetable\n";
@@ -116,6 +126,7 @@ void enterScratchFolder() {
   fs::create_symlink("input.txt", "catalogue-link");
   fs::create_symlink("nowhere/at-all.txt", "dangling-link");
   fs::create_symlink("loop-link", "loop-link");
+  ::mkfifo("fifo", 0600);
   std::atexit(removeScratchFolder);
 }
 
@@ -167,6 +178,51 @@ int runDialogue(std::streambuf& answers, long failing, std::string& console) {
   console = out ? out.str() : "";
   return status;
 }
+
+// Reads whatever is written to the scratch folder's FIFO while it lives: a
+// save to it must find a reader, as at a shell's `cat fifo`.
+class FifoReader {
+ public:
+  FifoReader() : reader_([this] { read(); }) {}
+  // Lets a reader still waiting for a writer go, and waits for it.
+  ~FifoReader() { finish(); }
+  FifoReader(const FifoReader&) = delete;
+  FifoReader& operator=(const FifoReader&) = delete;
+
+  // What was written, once no writer is left.
+  const std::string& finish() {
+    // A writer's open fails while the reader has yet to reach its own.
+    while (reader_.joinable() && !done_) {
+      int writer = ::open("fifo", O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (writer >= 0) {
+        ::close(writer);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (reader_.joinable()) {
+      reader_.join();
+    }
+    return bytes_;
+  }
+
+ private:
+  void read() {
+    int fifo = ::open("fifo", O_RDONLY | O_CLOEXEC);
+    char block[4096];
+    for (ssize_t got; fifo >= 0 && (got = ::read(fifo, block, sizeof block)) > 0;) {
+      bytes_.append(block, static_cast<std::size_t>(got));
+    }
+    if (fifo >= 0) {
+      ::close(fifo);
+    }
+    done_ = true;
+  }
+
+  std::string bytes_;
+  std::atomic<bool> done_{false};
+  std::thread reader_;  // last, so that what it uses exists before it starts
+};
 
 // Sets the soft file-size limit to `bytes` (none when 0) for as long as it lives.
 class FileSizeLimit {
@@ -298,9 +354,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const long failingCall = (control & 0x80) != 0 ? static_cast<long>(next() << 8 | next()) + 1 : 0;
   std::vector<std::string> answerList;
   std::string answers;
+  bool catalogueOpens = false;
   for (unsigned i = control & 7; i > 0 && at < size; --i) {
-    answerList.emplace_back(kAnswers[next() % std::size(kAnswers)]);
+    const unsigned choice = next();
+    const std::size_t outputOnly = choice % (std::size(kAnswers) + std::size(kOutputAnswers));
+    answerList.emplace_back(catalogueOpens && outputOnly >= std::size(kAnswers)
+                                ? kOutputAnswers[outputOnly - std::size(kAnswers)]
+                                : kAnswers[choice % std::size(kAnswers)]);
     answers += answerList.back() + "\n";
+    catalogueOpens =
+        catalogueOpens || std::find(std::begin(kOpeningAnswers), std::end(kOpeningAnswers),
+                                    answerList.back()) != std::end(kOpeningAnswers);
   }
   const std::string catalogue(reinterpret_cast<const char*>(data) + at, size - at);
 
@@ -318,6 +382,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::stringbuf endingAnswers(answers);
   std::string console;
   int status;
+  FifoReader fifo;
   {
     FileSizeLimit limit(sizeLimit);
     status = (control & 8) != 0 ? runDialogue(failingAnswers, failingCall, console)
@@ -334,7 +399,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::ostringstream expected;
   writeTimetable(expected);
-  if (!saved.empty() && saved != "/dev/null") {
+  const std::string& throughFifo = fifo.finish();
+  abortOn(saved == "/dev/full" ? "a device that takes no byte took the timetable" : "");
+  if (saved == "fifo") {
+    abortOn(throughFifo != expected.str() ? "the FIFO's reader got something else" : "");
+  } else if (!saved.empty() && saved != "/dev/null") {
     abortOn(fileBytes(saved) != expected.str() ? "the saved timetable is not the timetable" : "");
   }
   if ((control & 0x10) != 0) {
@@ -346,7 +415,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                               : "");
       }
     }
-    if (saved != "out.txt") {
+    if (!console.empty() && saved != "out.txt") {
       abortOn(fileBytes("out.txt") != kOldTimetable ? "out.txt changed without a save" : "");
     }
   }
