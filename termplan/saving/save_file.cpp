@@ -40,17 +40,30 @@ int writeThrough(int descriptor, void (*write)(std::ostream&)) {
   return stream ? 0 : EIO;
 }
 
+// A descriptor closed when it goes, unless closed before.
+struct OpenFile {
+  explicit OpenFile(int opened) : descriptor(opened) {}
+  ~OpenFile() { close(); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  // 0, or the errno of the failure.
+  int close() {
+    int closing = descriptor;
+    descriptor = -1;
+    return closing < 0 || ::close(closing) == 0 ? 0 : errno;
+  }
+  int descriptor;  // -1 once closed
+};
+
 // For what is no regular file (a FIFO, a device, a terminal): there are no old bytes to keep.
 SaveResult writeInPlace(const std::string& path, void (*write)(std::ostream&)) {
-  int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (descriptor < 0) {
+  OpenFile file(open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  if (file.descriptor < 0) {
     return failedWith(errno);
   }
-  int error = writeThrough(descriptor, write);
-  if (close(descriptor) != 0 && error == 0) {
-    error = errno;
-  }
-  return error == 0 ? saved() : failedWith(error);
+  int error = writeThrough(file.descriptor, write);
+  int closed = file.close();
+  return error == 0 && closed == 0 ? saved() : failedWith(error != 0 ? error : closed);
 }
 
 // The whole of what `write` writes.
@@ -109,32 +122,30 @@ int reserve(int descriptor, std::size_t size) {
 SaveResult overwriteRegularFile(const std::string& path, void (*write)(std::ostream&)) {
   EndingSignalsHeld held;
   const std::string bytes = rendered(write);
-  int descriptor = open(path.c_str(), O_RDWR | O_CLOEXEC);
-  const bool readable = descriptor >= 0;
+  OpenFile file(open(path.c_str(), O_RDWR | O_CLOEXEC));
+  const bool readable = file.descriptor >= 0;
   if (!readable) {
-    descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    file.descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   }
-  if (descriptor < 0) {
+  if (file.descriptor < 0) {
     return failedWith(errno);
   }
   std::string old;
-  int error = readable ? readWhole(descriptor, old) : 0;
+  int error = readable ? readWhole(file.descriptor, old) : 0;
   if (error == 0) {
-    error = reserve(descriptor, bytes.size());
+    error = reserve(file.descriptor, bytes.size());
   }
   if (error == 0) {
-    error = writeFromStart(descriptor, bytes);
+    error = writeFromStart(file.descriptor, bytes);
     if (error == 0 && EndingSignalsHeld::endingSignalWaits()) {
       error = EINTR;
     }
     if (error != 0 && readable) {
-      static_cast<void>(writeFromStart(descriptor, old));
+      static_cast<void>(writeFromStart(file.descriptor, old));
     }
   }
-  if (close(descriptor) != 0 && error == 0) {
-    error = errno;
-  }
-  return error == 0 ? saved() : failedWith(error);
+  int closed = file.close();
+  return error == 0 && closed == 0 ? saved() : failedWith(error != 0 ? error : closed);
 }
 
 // The directory part of `path` with its final '/'; empty for a name alone.
