@@ -251,7 +251,7 @@ std::string openedCatalogue(const std::string& console, const std::vector<std::s
   // An answer that never came counts as 0, for the first attempt alone.
   for (std::size_t i = 0; i < std::max<std::size_t>(answers.size(), 1); ++i) {
     const bool byDefault = i == answers.size() || answers[i] == "0";
-    const std::string path = byDefault ? "input.txt" : answers[i];
+    std::string path = byDefault ? "input.txt" : answers[i];
     if (byDefault) {
       at += kDefaultNotice.size();
     }
@@ -319,10 +319,10 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
   return allocate(size);
 }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
   return allocateOrNull(size);
 }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
   return allocateOrNull(size);
 }
 void operator delete(void* memory) noexcept {
@@ -331,16 +331,16 @@ void operator delete(void* memory) noexcept {
 void operator delete[](void* memory) noexcept {
   std::free(memory);
 }
-void operator delete(void* memory, std::size_t) noexcept {
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
   std::free(memory);
 }
-void operator delete[](void* memory, std::size_t) noexcept {
+void operator delete[](void* memory, std::size_t /*size*/) noexcept {
   std::free(memory);
 }
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
+void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
   std::free(memory);
 }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept {
   std::free(memory);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -66,10 +67,14 @@ SaveResult writeInPlace(const std::string& path, void (*write)(std::ostream&)) {
   return error == 0 && closed == 0 ? saved() : failedWith(error != 0 ? error : closed);
 }
 
-// The whole of what `write` writes.
+// The whole of what `write` writes. A string stream fails only for want of
+// memory, and then holds the bytes only in part, which must never be saved.
 std::string rendered(void (*write)(std::ostream&)) {
   std::ostringstream bytes;
   write(bytes);
+  if (!bytes) {
+    throw std::bad_alloc();
+  }
   return bytes.str();
 }
 
