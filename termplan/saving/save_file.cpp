@@ -116,7 +116,8 @@ int reserve(int descriptor, std::size_t size) {
   if (size == 0 || fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) {
     return 0;
   }
-  // Where the file system cannot reserve room, the old bytes are put back instead.
+  // Where the file system cannot reserve room, the old bytes, when the file
+  // can be read, are put back instead.
   return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
 }
 
