@@ -105,18 +105,17 @@ bool handle(int signal, const struct sigaction& handler, struct sigaction& previ
 // left for the shell. What is left is dropped by the caller.
 void readOneKey() {
   char key[32];
-  ssize_t got;
-  while ((got = ::read(STDIN_FILENO, key, sizeof key)) < 0 && errno == EINTR) {
-  }
+  auto readSome = [&key] {
+    ssize_t got;
+    while ((got = ::read(STDIN_FILENO, key, sizeof key)) < 0 && errno == EINTR) {
+    }
+    return got;
+  };
+  ssize_t got = readSome();
   bool escape = got > 0 && std::memchr(key, '\x1b', static_cast<std::size_t>(got)) != nullptr;
   while (escape) {
     pollfd more = {STDIN_FILENO, POLLIN, 0};
-    if (poll(&more, 1, 50) <= 0) {
-      break;
-    }
-    while ((got = ::read(STDIN_FILENO, key, sizeof key)) < 0 && errno == EINTR) {
-    }
-    escape = got > 0;
+    escape = poll(&more, 1, 50) > 0 && readSome() > 0;
   }
 }
 

@@ -7,6 +7,10 @@
 
 namespace console_io {
 
+// The system's message for errno `error`, or "unknown error" for 0, where the
+// system gave no reason.
+const char* systemReason(int error);
+
 // Says on `diagnostics`, in one line naming `program`, that its output could
 // not be written, and why: `error` is the errno of the write that failed, or 0
 // where the system gave no reason.

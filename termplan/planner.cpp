@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "ending_signals.h"
 #include "file_identity.h"
+#include "lost_output.h"
 #include "path_answer.h"
 #include "prerequisite_index.h"
 #include "schedule.h"
@@ -120,8 +121,6 @@ template <typename Step>
 auto inStep(const char* doing, Step step) -> decltype(step()) {
   try {
     return step();
-  } catch (const CatalogueOutOfMemory&) {
-    throw;
   } catch (const std::bad_alloc&) {
     throw StepOutOfMemory(doing);
   }
@@ -144,7 +143,7 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
   err.flush();
   if (load == CatalogueLoad::kReadError) {
     err << "termplan: cannot read " << cataloguePath << " at line " << failure.line << ": "
-        << (failure.error != 0 ? std::strerror(failure.error) : "unknown error") << '\n';
+        << console_io::systemReason(failure.error) << '\n';
     return 1;
   }
   if (load == CatalogueLoad::kCountDiffers) {

@@ -187,18 +187,17 @@ bool followLinks(std::string& path) {
 // a run killed outright leaves it behind.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::string& directory) : directory_(directory) {
-    descriptor_ = open(directory.empty() ? "." : directory.c_str(),
-                       O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor_ < 0) {
+  explicit TemporaryFile(const std::string& directory)
+      : directory_(directory),
+        file_(open(directory.empty() ? "." : directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                   S_IRUSR | S_IWUSR)) {
+    if (file_.descriptor < 0) {
       path_ = directory + ".termplan-XXXXXX";
-      descriptor_ = mkstemp(path_.data());
+      file_.descriptor = mkstemp(path_.data());
     }
   }
   ~TemporaryFile() {
-    if (descriptor_ >= 0) {
-      ::close(descriptor_);
-    }
+    file_.close();
     if (!path_.empty() && !renamed_) {
       unlink(path_.c_str());
     }
@@ -206,17 +205,14 @@ class TemporaryFile {
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  bool created() const { return descriptor_ >= 0; }
-  int descriptor() const { return descriptor_; }
+  bool created() const { return file_.descriptor >= 0; }
+  int descriptor() const { return file_.descriptor; }
 
   // Closes the file and renames it over `target`; 0, or the errno of the failure.
   int renameOver(const std::string& target) {
     int error = path_.empty() ? giveName() : 0;
-    int descriptor = descriptor_;
-    descriptor_ = -1;
-    if (::close(descriptor) != 0 && error == 0) {
-      error = errno;
-    }
+    int closed = file_.close();
+    error = error != 0 ? error : closed;
     if (error == 0 && rename(path_.c_str(), target.c_str()) != 0) {
       error = errno;
     }
@@ -227,7 +223,7 @@ class TemporaryFile {
  private:
   // Links the nameless file into its folder under a name no other file has.
   int giveName() {
-    const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+    const std::string self = "/proc/self/fd/" + std::to_string(file_.descriptor);
     for (unsigned attempt = 0;; ++attempt) {
       std::string name =
           directory_ + ".termplan-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
@@ -245,7 +241,7 @@ class TemporaryFile {
 
   std::string directory_;
   std::string path_;  // empty while the file has no name
-  int descriptor_;    // -1 once closed
+  OpenFile file_;
   bool renamed_ = false;
 };
 
