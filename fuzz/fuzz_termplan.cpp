@@ -50,6 +50,7 @@
 #include "dialogue_texts.h"
 #include "failing_stream.h"
 #include "planner.h"
+#include "replaced_new.h"
 #include "tables.h"
 #include "timetable.h"
 
@@ -288,60 +289,9 @@ void unlessMemoryRunsOut(Load load) {
 
 }  // namespace
 
-// Every allocation goes through here, so that a FailingAllocation can count
-// them and fail the one it names; the plain forms are replaced together, so
-// each pair of new and delete matches.
-namespace {
-
-void* allocate(std::size_t size) {
-  if (failingAllocation > 0 && ++allocationsCounted == failingAllocation) {
-    throw std::bad_alloc();
-  }
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-    return memory;
-  }
-  throw std::bad_alloc();
-}
-
-void* allocateOrNull(std::size_t size) noexcept {
-  try {
-    return allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return allocate(size);
-}
-void* operator new[](std::size_t size) {
-  return allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-  return allocateOrNull(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
-  return allocateOrNull(size);
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t /*size*/) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t& /*tag*/) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t& /*tag*/) noexcept {
-  std::free(memory);
+// Counts the allocations while a FailingAllocation lives and fails the one it names.
+bool allocationFails() {
+  return failingAllocation > 0 && ++allocationsCounted == failingAllocation;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
