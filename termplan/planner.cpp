@@ -13,9 +13,10 @@
 #include "file_identity.h"
 #include "lost_output.h"
 #include "path_answer.h"
+#include "placement_record.h"
+#include "placement_report.h"
 #include "prerequisite_index.h"
 #include "schedule.h"
-#include "schedule_report.h"
 #include "tables.h"
 #include "timetable.h"
 #include "warnings.h"
@@ -152,10 +153,8 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
 
   inStep(" while scheduling", [&] {
     PrerequisiteIndex index;
-    reportIds(index, warnings);
-    err.flush();
     ScheduleOutcome outcome = topoSort(index, out);
-    reportSchedule(index, outcome, warnings);
+    tellPlacements(recordPlacements(index, outcome), index, warnings);
     err.flush();
   });
 

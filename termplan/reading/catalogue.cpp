@@ -48,20 +48,20 @@ bool findCountLine(LineReader& lines, std::string& text) {
 
 // Sizes the tables for `count` courses and reads the pending lines into them,
 // keeping in `parsing` the line in hand (0 while none is).
-void fillTables(Queue<NumberedLine>& pending, int count, Warnings& warnings, long long& parsing) {
+void fillTables(Queue<NumberedLine>& pending, int count, long long& parsing) {
   parsing = 0;
   Vector<Course> records(count);
   courses.swap(records);
   Vector<Vector<std::string>> lists(count);
   preCourse.swap(lists);
-  Vector<long long> lineNumbers(count);
-  courseLine.swap(lineNumbers);
+  Vector<CourseSource> sources(count);
+  courseSource.swap(sources);
   courseNum = count;
   for (int i = 0; i < count; ++i) {
     const NumberedLine& line = pending.front();
     parsing = line.number;
-    courseLine[i] = line.number;
-    readCourseLine(line.text, line.number, courses[i], preCourse[i], warnings);
+    courseSource[i].line = line.number;
+    readCourseLine(line.text, courses[i], preCourse[i], courseSource[i]);
     pending.pop();
   }
 }
@@ -126,7 +126,7 @@ CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& pa
     warnings.aboutLine(countLine) << "课程总数为" << declared << "，但有" << courseLines << "行课程"
                                   << '\n';
   }
-  fillTables(pending, loaded, warnings, parsing);
+  fillTables(pending, loaded, parsing);
   return courseLines == declared ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
 }
 
@@ -139,7 +139,7 @@ CatalogueLoad loadCatalogue(std::istream& file) {
 }
 
 CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings, CatalogueReadFailure* failure) {
-  assert(courses.size() == 0 && preCourse.size() == 0 && courseLine.size() == 0 &&
+  assert(courses.size() == 0 && preCourse.size() == 0 && courseSource.size() == 0 &&
          "loadCatalogue: the tables hold courses");
   courseNum = 0;
   LineReader lines(file);

@@ -32,7 +32,7 @@ class CatalogueOutOfMemory : public std::bad_alloc {
   long long line_;
 };
 
-// Fills courses, preCourse and courseLine with the catalogue's courses and sets
+// Fills courses, preCourse and courseSource with the catalogue's courses and sets
 // courseNum to the number loaded. A UTF-8 byte-order mark at the very start is skipped. The
 // first item declares the count; the rest of its line is ignored, and each
 // following non-blank line is one course:
@@ -41,11 +41,12 @@ class CatalogueOutOfMemory : public std::bad_alloc {
 // count is missing, not a number or negative. Linear in the catalogue's size:
 // the lines are held until counted, then every table is sized once.
 // Tells on `warnings`, with its line number, a count that is missing, not a
-// number or not the number of course lines, and each course line's missing
-// field, number that is not one and negative semester. A read error tells
+// number or not the number of course lines; each course line's first field
+// that could not be read goes in courseSource, for the placement report to
+// tell beside what became of the course. A read error tells
 // nothing: the caller says that the catalogue could not be read, from
 // `failure` when given. Throws CatalogueOutOfMemory when memory runs out.
-// REQUIRES: courses, preCourse and courseLine are empty.
+// REQUIRES: courses, preCourse and courseSource are empty.
 CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings,
                             CatalogueReadFailure* failure = nullptr);
 // As above, the warnings dropped.

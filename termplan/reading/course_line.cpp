@@ -4,7 +4,9 @@
 #include <climits>
 #include <new>
 
+#include "fault_cause.h"
 #include "fields.h"
+#include "integer_scan.h"
 
 namespace {
 
@@ -28,58 +30,56 @@ void readPrerequisites(Fields& fields, Vector<std::string>& prerequisites) {
   prerequisites.swap(ids);
 }
 
-void tellNumber(FieldNumber read, const char* field, long long line, Warnings& warnings) {
-  switch (read) {
-    case FieldNumber::kWhole:
-      return;
-    case FieldNumber::kMissing:
-      warnings.aboutLine(line) << "缺少" << field << '\n';
-      return;
-    case FieldNumber::kPartial:
-    case FieldNumber::kNotANumber:
-      warnings.aboutLine(line) << field << "不是整数" << '\n';
-      return;
-    case FieldNumber::kOutOfRange:
-      warnings.aboutLine(line) << field << "超出范围" << '\n';
-      return;
+// The whitespace-delimited field of `line` that starts at `start`.
+std::string fieldAt(const std::string& line, std::size_t start) {
+  std::size_t end = start;
+  while (end < line.size() && !console_io::isSpace(line[end])) {
+    ++end;
   }
+  return line.substr(start, end - start);
 }
 
-void readFields(Fields& fields, long long line, Course& course, Vector<std::string>& prerequisites,
-                Warnings& warnings) {
+// Keeps the first fault of the line.
+void noteFault(const std::string& line, const Fields& fields, CourseField field, FieldNumber read,
+               ReadFault& fault) {
+  if (read == FieldNumber::kWhole || fault.field != CourseField::kNone) {
+    return;
+  }
+  fault.field = field;
+  fault.read = read;
+  fault.rejected = read == FieldNumber::kMissing ? "" : fieldAt(line, fields.fieldStart());
+  findLikelyCause(line, fields.fieldStart(), fault);
+}
+
+void readFields(const std::string& line, Fields& fields, Course& course,
+                Vector<std::string>& prerequisites, CourseSource& source) {
   fields.token(course.id);
   if (!fields.token(course.name)) {
-    warnings.aboutLine(line) << "缺少课程名" << '\n';
+    noteFault(line, fields, CourseField::kName, FieldNumber::kMissing, source.fault);
     return;
   }
   FieldNumber hours = fields.number(course.hours);
-  tellNumber(hours, "周学时", line, warnings);
+  noteFault(line, fields, CourseField::kHours, hours, source.fault);
   if (stopsTheLine(hours)) {
     return;
   }
   FieldNumber term = fields.number(course.term);
-  // Hours that run into the next field leave the semester only their rest,
-  // which the user never wrote as a semester.
-  if (hours == FieldNumber::kWhole) {
-    tellNumber(term, "开课学期", line, warnings);
-  }
+  noteFault(line, fields, CourseField::kTerm, term, source.fault);
   if (stopsTheLine(term)) {
     return;
-  }
-  if (course.term < 0) {
-    warnings.aboutLine(line) << "开课学期为负数，按0读取" << '\n';
   }
   readPrerequisites(fields, prerequisites);
 }
 
 }  // namespace
 
-void readCourseLine(const std::string& line, long long number, Course& course,
-                    Vector<std::string>& prerequisites, Warnings& warnings) {
+void readCourseLine(const std::string& line, Course& course, Vector<std::string>& prerequisites,
+                    CourseSource& source) {
   assert(prerequisites.size() == 0 && "readCourseLine: the prerequisite list is not empty");
   Fields fields(line);
   assert(fields.tokensLeft() > 0 && "readCourseLine: the line is blank");
-  readFields(fields, number, course, prerequisites, warnings);
+  readFields(line, fields, course, prerequisites, source);
+  source.askedTerm = course.term;
   // The grid has no semester before the first.
   if (course.term < 0) {
     course.term = 0;

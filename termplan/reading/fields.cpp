@@ -12,6 +12,7 @@ void Fields::skipSpace() {
 
 bool Fields::token(std::string& text) {
   skipSpace();
+  fieldStart_ = position_;
   std::size_t start = position_;
   while (position_ < line_.size() && !isSpace(line_[position_])) {
     ++position_;
@@ -25,6 +26,7 @@ bool Fields::token(std::string& text) {
 
 FieldNumber Fields::number(int& value) {
   skipSpace();
+  fieldStart_ = position_;
   if (position_ == line_.size()) {
     return FieldNumber::kMissing;
   }

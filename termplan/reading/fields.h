@@ -6,15 +6,7 @@
 #include <cstddef>
 #include <string>
 
-// How a number field was read. After kMissing, kNotANumber and kOutOfRange a
-// stream reads nothing more, and neither must the caller.
-enum class FieldNumber {
-  kMissing,     // only whitespace was left; the value is unchanged
-  kWhole,       // an integer that ends its field
-  kPartial,     // an integer followed by more of its field, which the next read meets
-  kNotANumber,  // the field does not start with an integer; the value is 0
-  kOutOfRange,  // an integer beyond 32 bits; the value is the nearest limit
-};
+#include "course_source.h"
 
 class Fields {
  public:
@@ -28,12 +20,15 @@ class Fields {
   FieldNumber number(int& value);
   // The number of tokens left, in one pass over the rest of the line.
   long long tokensLeft() const;
+  // Where the field last read by token() or number() starts in the line.
+  std::size_t fieldStart() const { return fieldStart_; }
 
  private:
   void skipSpace();
 
   const std::string& line_;
   std::size_t position_ = 0;  // the next byte to read
+  std::size_t fieldStart_ = 0;
 };
 
 #endif  // TERMPLAN_FIELDS_H_

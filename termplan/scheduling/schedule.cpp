@@ -77,12 +77,11 @@ int findOne(int term, int& day, int index) {
   return 0;
 }
 
-int arrangeCourse(int index, std::ostream& progress, int* firstSemester) {
+int arrangeCourse(int index, std::ostream& progress) {
   Course& course = courses[index];
   progress << course.id << " " << course.name;
   int day = 0;
   int placed = 0;
-  int first = kSemesters;
   while (placed < course.hours && course.term < kSemesters) {
     int remaining = course.hours - placed;
     int block;
@@ -93,9 +92,6 @@ int arrangeCourse(int index, std::ostream& progress, int* firstSemester) {
     } else {
       block = findOne(course.term, day, index);
     }
-    if (placed == 0 && block > 0) {
-      first = course.term;
-    }
     placed += block;
     if (block == 0) {
       ++course.term;
@@ -103,9 +99,6 @@ int arrangeCourse(int index, std::ostream& progress, int* firstSemester) {
     }
   }
   progress << "\t√" << '\n';
-  if (firstSemester != nullptr) {
-    *firstSemester = first;
-  }
   return placed;
 }
 
@@ -138,8 +131,9 @@ ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress)
     ready.pop();
     CourseOutcome& course = outcome.courses[v];
     course.taken = true;
+    course.termTaken = courses[v].term;
     outcome.takingOrder[taken++] = v;
-    course.inFull = arrangeCourse(v, progress, &course.firstSemester) >= courses[v].hours;
+    course.periodsPlaced = arrangeCourse(v, progress);
 
     int id = index.firstWithId(v);
     int kept = index.entriesNaming(v).begin;
@@ -155,6 +149,7 @@ ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress)
       if (courses[v].term >= courses[j].term) {
         courses[j].term = semesterAfter(courses[v].term);
       }
+      outcome.courses[j].releasedBy = v;
       ready.push(j);
     }
     waitingEnd[id] = kept;

@@ -11,8 +11,9 @@
 // prerequisite that names no course, or for one in a cycle.
 struct CourseOutcome {
   bool taken = false;
-  bool inFull = false;    // taken, and every period placed
-  int firstSemester = 0;  // the semester of its first period placed; kSemesters when none was
+  int termTaken = 0;    // its semester when taken, once its prerequisites had raised it
+  int releasedBy = -1;  // the course whose placement released it; -1 when it waited for none
+  int periodsPlaced = 0;
 };
 
 struct ScheduleOutcome {
@@ -33,9 +34,8 @@ ScheduleOutcome topoSort(std::ostream& progress = std::cout);
 
 // Places courses[index]'s periods from its semester on, moving it to later
 // semesters while its semester has no room for the next block, and prints its
-// progress line. Returns the number of periods placed; `firstSemester`, when
-// given, gets the semester of the first of them (kSemesters when none was).
-int arrangeCourse(int index, std::ostream& progress = std::cout, int* firstSemester = nullptr);
+// progress line. Returns the number of periods placed.
+int arrangeCourse(int index, std::ostream& progress = std::cout);
 
 // Each block finder tries up to five days of `term`, starting at `day` and
 // stepping two days at a time (modulo 5); it writes `index` into the first block

@@ -10,7 +10,7 @@ static const bool kOutOfMemoryToldInOneLine =
 int courseNum = 0;
 Vector<Course> courses;
 Vector<Vector<std::string>> preCourse;
-Vector<long long> courseLine;
+Vector<CourseSource> courseSource;
 Vector<Vector<Vector<int>>> courseTable(kSemesters,
                                         Vector<Vector<int>>(kDays,
                                                             Vector<int>(kPeriods, kFreeCell)));
@@ -19,7 +19,7 @@ void resetTables() {
   courseNum = 0;
   courses.clear();
   preCourse.clear();
-  courseLine.clear();
+  courseSource.clear();
   for (int semester = 0; semester < kSemesters; ++semester) {
     for (int day = 0; day < kDays; ++day) {
       for (int period = 0; period < kPeriods; ++period) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "course.h"
+#include "course_source.h"
 #include "vector.h"
 
 constexpr int kSemesters = 8;
@@ -19,13 +20,13 @@ extern int courseNum;
 extern Vector<Course> courses;
 // For each course index, its prerequisites' ids in catalogue order.
 extern Vector<Vector<std::string>> preCourse;
-// For each course index, the catalogue line it was read from, for messages.
-extern Vector<long long> courseLine;
+// For each course index, its catalogue line and how the line read.
+extern Vector<CourseSource> courseSource;
 // courseTable[semester][day][period]: the occupying course index, or kFreeCell.
 // Its dimensions never change.
 extern Vector<Vector<Vector<int>>> courseTable;
 
-// Empties courses, preCourse and courseLine, frees every cell and sets courseNum to 0, as
+// Empties courses, preCourse and courseSource, frees every cell and sets courseNum to 0, as
 // at start-up, for a process that plans more than once.
 void resetTables();
 

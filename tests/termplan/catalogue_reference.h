@@ -37,6 +37,10 @@ struct ReferenceCourse {
   Course course;
   std::vector<std::string> prerequisites;
   long long line = 0;
+  int askedTerm = 0;
+  CourseField faultField = CourseField::kNone;
+  FieldNumber faultRead = FieldNumber::kWhole;
+  std::string rejected;
 };
 
 struct ReferenceCatalogue {
@@ -53,45 +57,54 @@ inline bool blank(const std::string& line) {
   return !(fields >> token);
 }
 
-// Tells a number field's fault, if it has one.
-inline void tell(FieldNumber read, const char* field, long long line, std::ostream& warnings) {
-  if (read == FieldNumber::kMissing) {
-    warnings << "第" << line << "行：缺少" << field << '\n';
-  } else if (read == FieldNumber::kPartial || read == FieldNumber::kNotANumber) {
-    warnings << "第" << line << "行：" << field << "不是整数" << '\n';
-  } else if (read == FieldNumber::kOutOfRange) {
-    warnings << "第" << line << "行：" << field << "超出范围" << '\n';
+// The whitespace-delimited token of `text` from `start`.
+inline std::string tokenFrom(const std::string& text, std::streampos start) {
+  std::istringstream rest(text.substr(static_cast<std::size_t>(start)));
+  std::string token;
+  rest >> token;
+  return token;
+}
+
+// Keeps the first fault of a line: its field, how it read and the field as written.
+inline void noteFault(ReferenceCourse& read, CourseField field, FieldNumber how,
+                      const std::string& rejected) {
+  if (how != FieldNumber::kWhole && read.faultField == CourseField::kNone) {
+    read.faultField = field;
+    read.faultRead = how;
+    read.rejected = how == FieldNumber::kMissing ? "" : rejected;
   }
 }
 
 // id name hours semester [prerequisite id ...]; a field missing or not a
-// number ends the line, and the semester's faults are told only after whole hours.
-inline ReferenceCourse readCourse(const std::string& text, long long line, std::ostream& warnings) {
+// number ends the line.
+inline ReferenceCourse readCourse(const std::string& text, long long line) {
   ReferenceCourse read;
   read.line = line;
   Course& course = read.course;
   std::istringstream fields(text);
   fields >> course.id;
   if (!(fields >> course.name)) {
-    warnings << "第" << line << "行：缺少课程名" << '\n';
+    noteFault(read, CourseField::kName, FieldNumber::kMissing, "");
     return read;
   }
+  fields >> std::ws;
+  std::streampos hoursStart = fields.tellg();
   FieldNumber hours = streamNumber(fields, course.hours);
-  tell(hours, "周学时", line, warnings);
+  noteFault(read, CourseField::kHours, hours,
+            hours == FieldNumber::kMissing ? "" : tokenFrom(text, hoursStart));
   if (!stopsTheStream(hours)) {
+    fields >> std::ws;
+    std::streampos termStart = fields.tellg();
     FieldNumber term = streamNumber(fields, course.term);
-    if (hours == FieldNumber::kWhole) {
-      tell(term, "开课学期", line, warnings);
-    }
+    noteFault(read, CourseField::kTerm, term,
+              term == FieldNumber::kMissing ? "" : tokenFrom(text, termStart));
     if (!stopsTheStream(term)) {
-      if (course.term < 0) {
-        warnings << "第" << line << "行：开课学期为负数，按0读取" << '\n';
-      }
       for (std::string id; fields >> id;) {
         read.prerequisites.push_back(id);
       }
     }
   }
+  read.askedTerm = course.term;
   if (course.term < 0) {
     course.term = 0;
   }
@@ -149,8 +162,7 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
   }
   for (std::size_t i = 0; i < courseLines.size() && i < static_cast<std::size_t>(declared); ++i) {
     long long number = static_cast<long long>(courseLines[i]) + 1;
-    result.courses.push_back(
-        catalogue_reference::readCourse(lines[courseLines[i]], number, warnings));
+    result.courses.push_back(catalogue_reference::readCourse(lines[courseLines[i]], number));
   }
   result.load = found == declared ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
   result.warnings = warnings.str();
@@ -168,7 +180,7 @@ inline std::string differenceFrom(const ReferenceCatalogue& expected, CatalogueL
     return "the warnings differ:\n" + warnings + "instead of\n" + expected.warnings;
   }
   if (courseNum != static_cast<int>(expected.courses.size()) || courses.size() != courseNum ||
-      preCourse.size() != courseNum || courseLine.size() != courseNum) {
+      preCourse.size() != courseNum || courseSource.size() != courseNum) {
     return "the number of courses differs";
   }
   for (int i = 0; i < courseNum; ++i) {
@@ -181,8 +193,16 @@ inline std::string differenceFrom(const ReferenceCatalogue& expected, CatalogueL
     if (got.hours != want.course.hours || got.term != want.course.term) {
       return which + "has other periods or another semester";
     }
-    if (courseLine[i] != want.line) {
+    const CourseSource& source = courseSource[i];
+    if (source.line != want.line) {
       return which + "has another line number";
+    }
+    if (source.askedTerm != want.askedTerm) {
+      return which + "has another semester as read";
+    }
+    if (source.fault.field != want.faultField || source.fault.read != want.faultRead ||
+        source.fault.rejected != want.rejected) {
+      return which + "has another fault";
     }
     if (preCourse[i].size() != static_cast<int>(want.prerequisites.size())) {
       return which + "has another number of prerequisites";

@@ -29,9 +29,14 @@ std::string timetableText() {
   return file.str();
 }
 
-std::string describe(int course, bool taken, bool inFull) {
-  return std::to_string(courses[course].term) + (taken ? " taken" : " waiting") +
-         (inFull ? " full\n" : "\n");
+std::string describe(int course, const CourseOutcome& outcome) {
+  std::string text = std::to_string(courses[course].term);
+  if (!outcome.taken) {
+    return text + " waiting\n";
+  }
+  return text + " taken in " + std::to_string(outcome.termTaken) + " released by " +
+         std::to_string(outcome.releasedBy) + " placed " + std::to_string(outcome.periodsPlaced) +
+         "\n";
 }
 
 // The rule itself: every entry of every course compared with the placed id.
@@ -39,8 +44,7 @@ Snapshot scheduleByScan() {
   std::ostringstream progress;
   Queue<int> ready;
   Vector<int> inDegree(courseNum);
-  Vector<int> taken(courseNum, 0);
-  Vector<int> inFull(courseNum, 0);
+  Vector<CourseOutcome> outcomes(courseNum);
   for (int i = 0; i < courseNum; ++i) {
     inDegree[i] = preCourse[i].size();
     if (inDegree[i] == 0) {
@@ -50,14 +54,16 @@ Snapshot scheduleByScan() {
   while (!ready.empty()) {
     int v = ready.front();
     ready.pop();
-    taken[v] = 1;
-    inFull[v] = arrangeCourse(v, progress) >= courses[v].hours ? 1 : 0;
+    outcomes[v].taken = true;
+    outcomes[v].termTaken = courses[v].term;
+    outcomes[v].periodsPlaced = arrangeCourse(v, progress);
     for (int j = 0; j < courseNum; ++j) {
       for (int k = 0; k < preCourse[j].size(); ++k) {
         if (preCourse[j][k] == courses[v].id && --inDegree[j] == 0) {
           if (courses[v].term >= courses[j].term) {
             courses[j].term = courses[v].term + 1;
           }
+          outcomes[j].releasedBy = v;
           ready.push(j);
         }
       }
@@ -65,7 +71,7 @@ Snapshot scheduleByScan() {
   }
   Snapshot snapshot{progress.str(), "", timetableText()};
   for (int i = 0; i < courseNum; ++i) {
-    snapshot.outcome += describe(i, taken[i] != 0, inFull[i] != 0);
+    snapshot.outcome += describe(i, outcomes[i]);
   }
   return snapshot;
 }
@@ -75,7 +81,7 @@ Snapshot scheduleByIndex() {
   ScheduleOutcome outcome = topoSort(progress);
   Snapshot snapshot{progress.str(), "", timetableText()};
   for (int i = 0; i < courseNum; ++i) {
-    snapshot.outcome += describe(i, outcome.courses[i].taken, outcome.courses[i].inFull);
+    snapshot.outcome += describe(i, outcome.courses[i]);
   }
   return snapshot;
 }

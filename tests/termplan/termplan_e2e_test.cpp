@@ -380,51 +380,155 @@ TEST_F(Termplan, InputEndingBeforeTheTimetableIsSavedFails) {
   });
 }
 
-// Each kind of problem is told once on standard error, with its catalogue line
-// where it has one, and a summary closes the list; standard output and the
-// timetable are what they always were.
+// Generated catalogues for the table below: `count` courses "<prefix><i> <name>
+// <hours> 0", numbered from 0, and the progress lines they print.
+std::string sameCourses(int count, const std::string& prefix, const std::string& name, int hours) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) {
+    lines += joined({prefix, std::to_string(i), " ", name, " ", std::to_string(hours), " 0\n"});
+  }
+  return lines;
+}
+std::string sameProgress(int count, const std::string& prefix, const std::string& name) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) {
+    lines += done(prefix + std::to_string(i), name);
+  }
+  return lines;
+}
+
+// What became of each course that did not simply fit is told once on standard
+// error, at its catalogue line where it has one, pointing at the fix, and a
+// count by status closes the list; standard output and the timetable are what
+// they always were.
 TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
+  std::string longName;
+  for (int i = 0; i < 40; ++i) {
+    longName += "长";
+  }
   const struct {
     const char* what;
     std::string catalogue;
     std::string progress;
     std::string err;
   } cases[] = {
+      // The count.
       {"count missing", "", std::string(kCountWarning),
-       "课程文件中没有课程总数\n共0门课程，0门完整排入课表\n"},
+       "课程文件中没有课程总数\n共0门课程：0门完整排入课表\n"},
       {"count not a number", "two\nA 甲 1 0\n", std::string(kCountWarning),
-       "第1行：课程总数不是整数，未读入任何课程\n共0门课程，0门完整排入课表\n"},
+       "第1行：课程总数不是整数，未读入任何课程\n共0门课程：0门完整排入课表\n"},
       {"count negative, after a blank line", "\n-2\nA 甲 1 0\n", std::string(kCountWarning),
-       "第2行：课程总数为负数，未读入任何课程\n共0门课程，0门完整排入课表\n"},
+       "第2行：课程总数为负数，未读入任何课程\n共0门课程：0门完整排入课表\n"},
       {"count beyond 32 bits", "99999999999\n", std::string(kCountWarning),
-       "第1行：课程总数超出范围，未读入任何课程\n共0门课程，0门完整排入课表\n"},
+       "第1行：课程总数超出范围，未读入任何课程\n共0门课程：0门完整排入课表\n"},
       {"count not a whole number", "1.5\nA 甲 1 0\n", done("A", "甲"),
-       "第1行：课程总数不是整数，按1读取\n共1门课程，1门完整排入课表\n"},
+       "第1行：课程总数不是整数，按1读取\n共1门课程：1门完整排入课表\n"},
       {"count different from the lines", "3\nA 甲 1 0\n\nB 乙 1 0\n",
        joined({kCountWarning, done("A", "甲"), done("B", "乙")}),
-       "第1行：课程总数为3，但有2行课程\n共2门课程，2门完整排入课表\n"},
+       "第1行：课程总数为3，但有2行课程\n共2门课程：2门完整排入课表\n"},
+      // Fields that could not be read: the course is not read whole, wherever it went.
       {"fields missing", "3\nA\nB 乙\nC 丙 1\n", done("A", "") + done("B", "乙") + done("C", "丙"),
-       "第2行：缺少课程名\n第3行：缺少周学时\n第4行：缺少开课学期\n共3门课程，3门完整排入课表\n"},
+       "第2行：缺少课程名\n第3行：缺少周学时\n第4行：缺少开课学期\n"
+       "共3门课程：0门完整排入课表，3门未能读全\n"},
       {"numbers that are not", "3\nA 甲 x 0\nB 乙 1 2.5\nC 丙 1 99999999999\n",
        done("A", "甲") + done("C", "丙"),
-       "第2行：周学时不是整数\n第3行：开课学期不是整数\n第4行：开课学期超出范围\n"
-       "第3行：先修课程.5不存在\n未能排课（先修课程无法满足）：B 乙\n未排完（超出第8学期）：C 丙\n"
-       "共3门课程，1门完整排入课表\n"},
+       "第2行：周学时“x”不是整数\n第3行：开课学期“2.5”不是整数（小数只读入了整数部分）\n"
+       "第4行：开课学期“99999999999”超出范围\n共3门课程：0门完整排入课表，3门未能读全\n"},
+      {"a comma-separated export", "2\nCS1,数学,4,0\nCS2,物理,4,1,CS1\n",
+       done("CS1,数学,4,0", "") + done("CS2,物理,4,1,CS1", ""),
+       "第2行：缺少课程名（“CS1,数学,4,0”中有逗号：各项之间应以空格分开）\n"
+       "第3行：缺少课程名（“CS2,物理,4,1,CS1”中有逗号：各项之间应以空格分开）\n"
+       "共2门课程：0门完整排入课表，2门未能读全\n"},
+      {"a tab-separated export with an empty cell", "1\nA\t\t4\t0\n", done("A", "4"),
+       "第2行：缺少开课学期（以制表符分开的各项中有一项是空的）\n"
+       "共1门课程：0门完整排入课表，1门未能读全\n"},
+      {"a full-width space", "1\nCS1 数学\u30004 0\n", done("CS1", "数学\u30004"),
+       "第2行：缺少开课学期（“数学\u30004”中有全角空格：各项之间应以半角空格分开）\n"
+       "共1门课程：0门完整排入课表，1门未能读全\n"},
+      {"a space in a name", "1\nCS1 Web 应用开发 4 2\n", done("CS1", "Web"),
+       "第2行：周学时“应用开发”不是整数（课程名“Web 应用开发”中有空格，课程名内不能有空格）\n"
+       "共1门课程：0门完整排入课表，1门未能读全\n"},
+      {"units after the numbers", "2\nA 甲 4学时 0\nB 乙 2 0学期\n", done("A", "甲"),
+       "第2行：周学时“4学时”不是整数（数字后多了“学时”，只写数字）\n"
+       "第3行：开课学期“0学期”不是整数（数字后多了“学期”，只写数字）\n"
+       "共2门课程：0门完整排入课表，2门未能读全\n"},
+      {"full-width digits", "1\nA 甲 ４ 0\n", done("A", "甲"),
+       "第2行：周学时“４”不是整数（全角数字，应写半角数字）\n"
+       "共1门课程：0门完整排入课表，1门未能读全\n"},
+      {"control bytes, and a field too long to quote whole",
+       "2\nA 甲 \x1b[2J 0\nB 乙 " + longName + " 0\n", done("A", "甲") + done("B", "乙"),
+       "第2行：周学时“\\x1B[2J”不是整数\n"
+       "第3行：周学时“" +
+           longName.substr(0, std::size_t{32} * 3) +
+           "…”不是整数\n"
+           "共2门课程：0门完整排入课表，2门未能读全\n"},
+      // Semesters.
       {"negative semester, after a byte-order mark and blank lines",
        "\xEF\xBB\xBF\n1\n\nA 甲 1 -2\n", done("A", "甲"),
-       "第4行：开课学期为负数，按0读取\n共1门课程，1门完整排入课表\n"},
+       "第4行：开课学期为负数，按0读取\n共1门课程：1门完整排入课表\n"},
+      {"past the eighth semester", "1\nL 迟 2 9\n", done("L", "迟"),
+       "第2行：L 迟 的开课学期为9，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
+       "共1门课程：0门完整排入课表，1门未排完（超出第8学期）\n"},
+      {"semesters counted from 1", "2\nA 甲 2 1\nB 乙 2 8 A\n", done("A", "甲") + done("B", "乙"),
+       "第3行：B 乙 的开课学期为8，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
+       "课程文件的学期像是从1数起：没有课程的开课学期为0，有1门为8；学期从0数起：0为第1学期，7为第8"
+       "学期\n"
+       "共2门课程：1门完整排入课表，1门未排完（超出第8学期）\n"},
+      // Ids.
       {"an id twice", "2\nA 甲 1 0\nA 乙 1 0\n", done("A", "甲") + done("A", "乙"),
-       "第3行：课程号A与第2行重复\n共2门课程，2门完整排入课表\n"},
+       "第3行：课程号A与第2行重复，两门都排入课表\n共2门课程：2门完整排入课表\n"},
+      {"a repeated id counting for a course with a missing prerequisite",
+       "4\nA 甲 1 0\nA 乙 1 0\nC 丙 1 1 A ZZ\nD 丁 1 1 A\n",
+       done("A", "甲") + done("A", "乙") + done("D", "丁") + done("C", "丙"),
+       "第3行：课程号A与第2行重复，两门都排入课表，这一门也算作C 丙（第4行）的先修课程A\n"
+       "第4行：先修课程“ZZ”不存在\n"
+       "第4行：C 丙 有先修课程未能满足，仍排入课表：重复的课程号A为它计了不止一次\n"
+       "共4门课程：4门完整排入课表\n"},
       {"a prerequisite that names no course", "1\nA 甲 1 0 Z\n", "",
-       "第2行：先修课程Z不存在\n未能排课（先修课程无法满足）：A 甲\n共1门课程，0门完整排入课表\n"},
-      {"a cycle", "2\nP 甲 1 0 Q\nQ 乙 1 0 P\n", "",
-       "未能排课（先修课程无法满足）：P 甲\n未能排课（先修课程无法满足）：Q 乙\n"
-       "共2门课程，0门完整排入课表\n"},
+       "第2行：先修课程“Z”不存在\n第2行：A 甲 未能排课（先修课程不存在）\n"
+       "共1门课程：0门完整排入课表，1门未能排课\n"},
+      {"prerequisite ids near an id, and one near several",
+       "3\nCS1004 甲 1 0\nCS1005 乙 1 1 CS1O04 CS10004\nCS1006 丙 1 1 cs1004 CS100\n",
+       done("CS1004", "甲"),
+       "第3行：先修课程“CS1O04”不存在，是否为CS1004？\n"
+       "第3行：先修课程“CS10004”不存在，是否为CS1004？\n"
+       "第3行：CS1005 乙 未能排课（先修课程不存在）\n"
+       "第4行：先修课程“cs1004”不存在，是否为CS1004？\n"
+       "第4行：先修课程“CS100”不存在\n"
+       "第4行：CS1006 丙 未能排课（先修课程不存在）\n"
+       "共3门课程：1门完整排入课表，2门未能排课\n"},
+      {"prerequisites joined by a full-width comma",
+       "3\nCS1001 甲 1 0\nCS1002 乙 1 0\nCS1003 丙 1 1 CS1001，CS1002\n",
+       done("CS1001", "甲") + done("CS1002", "乙"),
+       "第4行：先修课程“CS1001，CS1002”不存在（其中有全角逗号：先修课程之间应以半角空格分开）\n"
+       "第4行：CS1003 丙 未能排课（先修课程不存在）\n"
+       "共3门课程：2门完整排入课表，1门未能排课\n"},
+      {"a cycle, and a course waiting on it",
+       "4\nX1 甲 1 0 X3\nX2 乙 1 0 X1\nX3 丙 1 0 X2\nY 丁 1 0 X2\n", "",
+       "先修课程成环：X1（第2行）→ X3（第4行）→ X2（第3行）→ X1\n"
+       "第2行：X1 甲 未能排课（先修课程成环）\n"
+       "第3行：X2 乙 未能排课（先修课程成环）\n"
+       "第4行：X3 丙 未能排课（先修课程成环）\n"
+       "第5行：Y 丁 未能排课（等待X1（第2行）所在的先修课程环）\n"
+       "共4门课程：0门完整排入课表，4门未能排课\n"},
+      {"a course waiting on one that waits", "2\nA 甲 1 0 Z\nB 乙 1 0 A\n", "",
+       "第2行：先修课程“Z”不存在\n第2行：A 甲 未能排课（先修课程不存在）\n"
+       "第3行：B 乙 未能排课（先修课程A 甲未能排课）\n"
+       "共2门课程：0门完整排入课表，2门未能排课\n"},
+      // Placement.
       {"placed before a prerequisite", "3\nP1 先一 1 6\nP2 先二 1 0\nC 后 1 0 P1 P2\n",
        done("P1", "先一") + done("P2", "先二") + done("C", "后"),
-       "第4行：C 后 排在第2学期，不晚于先修课程 P1 先一（第7学期）\n共3门课程，3门完整排入课表\n"},
-      {"past the eighth semester", "1\nL 迟 2 8\n", done("L", "迟"),
-       "未排完（超出第8学期）：L 迟\n共1门课程，0门完整排入课表\n"},
+       "第4行：C 后 排在第2学期，不晚于先修课程 P1 先一（第7学期）\n"
+       "共3门课程：3门完整排入课表\n"},
+      {"split across semesters", "11\n" + sameCourses(10, "T", "二", 2) + "F 五 5 0\n",
+       sameProgress(10, "T", "二") + done("F", "五"),
+       "第12行：F 五 拆开排入：第1学期3学时，第2学期2学时\n"
+       "共11门课程：10门完整排入课表，1门拆到多个学期\n"},
+      {"moved later for want of room, which is not told", "14\n" + sameCourses(14, "T", "三", 3),
+       sameProgress(14, "T", "三"), ""},
+      {"ran out of room in the eighth semester", "1\nF 满 400 7\n", done("F", "满"),
+       "第2行：F 满 只排入30/400学时（第8学期30学时），其余超出第8学期\n"
+       "共1门课程：0门完整排入课表，1门未排完（超出第8学期）\n"},
   };
   std::vector<RunCase> runs;
   for (const auto& c : cases) {

@@ -1,0 +1,121 @@
+#include "placement_record.h"
+
+#include <cassert>
+
+#include "fault_cause.h"
+#include "nearest_id.h"
+#include "tables.h"
+#include "waiting_chains.h"
+
+namespace {
+
+// Every filled cell, grouped by course in one counting pass over the grid.
+void collectCells(PlacementRecord& record) {
+  Vector<int> start(courseNum + 1, 0);
+  for (int s = 0; s < kSemesters; ++s) {
+    for (int d = 0; d < kDays; ++d) {
+      for (int p = 0; p < kPeriods; ++p) {
+        int course = courseTable[s][d][p];
+        if (course != kFreeCell) {
+          ++start[course + 1];
+        }
+      }
+    }
+  }
+  for (int c = 0; c < courseNum; ++c) {
+    start[c + 1] += start[c];
+    record.courses[c].cellsBegin = start[c];
+    record.courses[c].cellsEnd = start[c];
+  }
+  Vector<PlacedCell> cells(start[courseNum]);
+  for (int s = 0; s < kSemesters; ++s) {
+    for (int d = 0; d < kDays; ++d) {
+      for (int p = 0; p < kPeriods; ++p) {
+        int course = courseTable[s][d][p];
+        if (course != kFreeCell) {
+          cells[record.courses[course].cellsEnd++] = PlacedCell{s, d, p};
+        }
+      }
+    }
+  }
+  record.cells.swap(cells);
+}
+
+PlacementStatus statusOf(int index, const CoursePlacement& course, const Vector<PlacedCell>& cells,
+                         bool taken) {
+  if (courseSource[index].fault.field != CourseField::kNone) {
+    return PlacementStatus::kNotReadWhole;
+  }
+  if (!taken) {
+    return PlacementStatus::kNotPlaced;
+  }
+  if (course.periodsPlaced < course.hoursAsked) {
+    return PlacementStatus::kPartlyPlaced;
+  }
+  if (course.cellsBegin == course.cellsEnd) {
+    return PlacementStatus::kPlacedAsAsked;  // nothing to place
+  }
+  int first = cells[course.cellsBegin].semester;
+  int last = cells[course.cellsEnd - 1].semester;
+  if (first != last) {
+    return PlacementStatus::kSplit;
+  }
+  if (first > course.termRaised) {
+    return PlacementStatus::kLaterForRoom;
+  }
+  int asked = course.termAsked < 0 ? 0 : course.termAsked;
+  return first > asked ? PlacementStatus::kLaterByPrerequisites : PlacementStatus::kPlacedAsAsked;
+}
+
+void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
+  int unknown = 0;
+  for (int j = 0; j < courseNum; ++j) {
+    for (int k = 0; k < preCourse[j].size(); ++k) {
+      unknown += index.courseNamed(j, k) < 0 ? 1 : 0;
+    }
+  }
+  if (unknown == 0) {
+    return;  // the ids are indexed for hints only when one is needed
+  }
+  NearestIds nearest(index);
+  Vector<UnknownPrerequisite> entries(unknown);
+  int next = 0;
+  for (int j = 0; j < courseNum; ++j) {
+    for (int k = 0; k < preCourse[j].size(); ++k) {
+      if (index.courseNamed(j, k) >= 0) {
+        continue;
+      }
+      LikelyCause separator = separatorIn(preCourse[j][k]);
+      int near = separator == LikelyCause::kNone ? nearest.nearestTo(preCourse[j][k]) : -1;
+      entries[next++] = UnknownPrerequisite{j, k, separator, near};
+    }
+  }
+  record.unknown.swap(entries);
+}
+
+}  // namespace
+
+PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleOutcome& outcome) {
+  assert(index.indexedCourses() == courseNum && outcome.courses.size() == courseNum &&
+         "recordPlacements: the index or the outcome is of other tables");
+  PlacementRecord record;
+  Vector<CoursePlacement> courseRecords(courseNum);
+  record.courses.swap(courseRecords);
+  collectCells(record);
+  for (int i = 0; i < courseNum; ++i) {
+    const CourseOutcome& scheduled = outcome.courses[i];
+    CoursePlacement& course = record.courses[i];
+    course.hoursAsked = courses[i].hours;
+    course.termAsked = courseSource[i].askedTerm;
+    course.termRaised = scheduled.taken ? scheduled.termTaken : -1;
+    course.releasedBy = scheduled.releasedBy;
+    course.periodsPlaced = scheduled.periodsPlaced;
+    course.status = statusOf(i, course, record.cells, scheduled.taken);
+  }
+  for (int taken = 0; taken < outcome.takingOrder.size(); ++taken) {
+    record.courses[outcome.takingOrder[taken]].takenAt = taken;
+  }
+  traceWaiting(index, outcome, record);
+  collectUnknown(index, record);
+  return record;
+}

@@ -1,0 +1,86 @@
+// What became of every course: worked out once after scheduling, from the
+// tables and the schedule's outcome, for the warnings, the closing count and
+// anything that shows a timetable to a person.
+#ifndef TERMPLAN_PLACEMENT_RECORD_H_
+#define TERMPLAN_PLACEMENT_RECORD_H_
+
+#include "course_source.h"
+#include "prerequisite_index.h"
+#include "schedule.h"
+#include "vector.h"
+
+enum class PlacementStatus {
+  kPlacedAsAsked,         // every period in the semester the catalogue asked for
+  kLaterByPrerequisites,  // every period in the semester its prerequisites raised it to
+  kLaterForRoom,          // every period in one semester past that, for want of room
+  kSplit,                 // every period placed, across more than one semester
+  kPartlyPlaced,          // taken, but it ran past the eighth semester with periods unplaced
+  kNotPlaced,             // never taken: a prerequisite is missing or it waits on a cycle
+  kNotReadWhole,          // a field of its line could not be read, wherever its periods went
+};
+constexpr int kPlacementStatuses = 7;
+
+// Why a course was never taken.
+enum class Waiting {
+  kNothing,              // it was taken
+  kMissingPrerequisite,  // its only unmet prerequisites name no course
+  kOnCycle,              // it is on a cycle of prerequisites
+  kForCourse,            // a prerequisite of it was never taken either
+};
+
+struct PlacedCell {
+  int semester;
+  int day;
+  int period;
+};
+
+// A prerequisite entry that names no course.
+struct UnknownPrerequisite {
+  int course;  // whose list holds it
+  int entry;   // its place in preCourse[course]
+  // What in the id says it is two ids written as one; kNone when nothing does.
+  LikelyCause separator;
+  int nearest;  // the one course whose id is plainly near it; -1 when none is
+};
+
+// One course's record. Its line, id and name stand in the tables, at the same index.
+struct CoursePlacement {
+  PlacementStatus status = PlacementStatus::kPlacedAsAsked;
+  int hoursAsked = 0;
+  int termAsked = 0;    // as read, even below 0, where the grid starts at 0
+  int takenAt = -1;     // its place in the order courses were taken; -1 if never taken
+  int termRaised = -1;  // its semester when taken, after its prerequisites; -1 if never taken
+  int releasedBy = -1;  // the prerequisite whose placement released it; -1 when none did
+  int periodsPlaced = 0;
+  // Its cells are record.cells[cellsBegin, cellsEnd), in grid order.
+  int cellsBegin = 0;
+  int cellsEnd = 0;
+  Waiting waiting = Waiting::kNothing;
+  int waitsFor = -1;  // for kForCourse and kOnCycle, the prerequisite it waits for
+  int cycle = -1;     // the cycle it is on or waits on, by index into record.cycles
+};
+
+// Positions [begin, end) in PlacementRecord::cycleCourses.
+struct CycleRange {
+  int begin;
+  int end;
+};
+
+// Invariants: courses is indexed like the tables; cells holds every filled
+// cell of courseTable once, grouped by course; each course on a cycle is in
+// exactly one cycle, listed from its member with the lowest index, each
+// member followed by the prerequisite it waits for.
+struct PlacementRecord {
+  Vector<CoursePlacement> courses;
+  Vector<PlacedCell> cells;
+  Vector<int> cycleCourses;
+  Vector<CycleRange> cycles;
+  Vector<UnknownPrerequisite> unknown;  // in catalogue order
+};
+
+// The record of the tables as they stand after `outcome`. Linear in the
+// courses, the entries and the unknown ids' lengths.
+// REQUIRES: `outcome` is topoSort's over `index` and the tables as they stand.
+PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleOutcome& outcome);
+
+#endif  // TERMPLAN_PLACEMENT_RECORD_H_

@@ -1,0 +1,410 @@
+#include "placement_report.h"
+
+#include <cassert>
+#include <ostream>
+
+#include "quoted.h"
+#include "tables.h"
+
+namespace {
+
+const char kFromZero[] = "学期从0数起：0为第1学期，7为第8学期";
+
+// A course as the messages name it: its id and its name.
+struct Named {
+  int course;
+};
+std::ostream& operator<<(std::ostream& out, Named named) {
+  return out << courses[named.course].id << " " << courses[named.course].name;
+}
+
+long long lineOf(int course) {
+  return courseSource[course].line;
+}
+
+const char* fieldName(CourseField field) {
+  switch (field) {
+    case CourseField::kName:
+      return "课程名";
+    case CourseField::kHours:
+      return "周学时";
+    case CourseField::kTerm:
+    case CourseField::kNone:
+      break;
+  }
+  return "开课学期";
+}
+
+void tellCause(const ReadFault& fault, std::ostream& line) {
+  switch (fault.cause) {
+    case LikelyCause::kNone:
+      return;
+    case LikelyCause::kCommaSeparated:
+      line << "（" << quoted(fault.evidence) << "中有逗号：各项之间应以空格分开）";
+      return;
+    case LikelyCause::kFullWidthComma:
+      line << "（" << quoted(fault.evidence) << "中有全角逗号：各项之间应以半角空格分开）";
+      return;
+    case LikelyCause::kFullWidthSpace:
+      line << "（" << quoted(fault.evidence) << "中有全角空格：各项之间应以半角空格分开）";
+      return;
+    case LikelyCause::kEmptyTabCell:
+      line << "（以制表符分开的各项中有一项是空的）";
+      return;
+    case LikelyCause::kSpaceInName:
+      line << "（课程名" << quoted(fault.evidence) << "中有空格，课程名内不能有空格）";
+      return;
+    case LikelyCause::kFullWidthDigits:
+      line << "（全角数字，应写半角数字）";
+      return;
+    case LikelyCause::kUnitAfterNumber:
+      line << "（数字后多了" << quoted(fault.evidence) << "，只写数字）";
+      return;
+    case LikelyCause::kDecimal:
+      line << "（小数只读入了整数部分）";
+      return;
+  }
+}
+
+void tellFault(int i, Warnings& warnings) {
+  const ReadFault& fault = courseSource[i].fault;
+  std::ostream& line = warnings.aboutLine(lineOf(i));
+  if (fault.read == FieldNumber::kMissing) {
+    line << "缺少" << fieldName(fault.field);
+  } else {
+    line << fieldName(fault.field) << quoted(fault.rejected)
+         << (fault.read == FieldNumber::kOutOfRange ? "超出范围" : "不是整数");
+  }
+  tellCause(fault, line);
+  line << '\n';
+}
+
+void tellSemester(int i, const CoursePlacement& course, Warnings& warnings) {
+  if (course.termAsked < 0) {
+    warnings.aboutLine(lineOf(i)) << "开课学期为负数，按0读取" << '\n';
+  } else if (course.termAsked >= kSemesters) {
+    warnings.aboutLine(lineOf(i)) << Named{i} << " 的开课学期为" << course.termAsked
+                                  << "，没有这个学期（" << kFromZero << "）" << '\n';
+  }
+}
+
+// Whether taking course `copy` counted for `dependent`, which lists its id:
+// only a course still waiting when it was taken is counted for.
+bool countedFor(const PlacementRecord& record, int copy, int dependent) {
+  int releasedBy = record.courses[dependent].releasedBy;
+  return releasedBy < 0 || record.courses[releasedBy].takenAt >= record.courses[copy].takenAt;
+}
+
+// The courses whose lists name the id of `copy` and that taking it counted
+// for, the first few by name.
+void tellCountedFor(const PlacementRecord& record, const PrerequisiteIndex& index, int copy,
+                    std::ostream& line) {
+  const int kNamed = 3;
+  EntryRange entries = index.entriesNaming(copy);
+  int named = 0;
+  int counted = 0;
+  int last = -1;
+  for (int p = entries.begin; p < entries.end; ++p) {
+    int dependent = index.dependentAt(p);
+    if (dependent == last || !countedFor(record, copy, dependent)) {
+      continue;  // one list naming the id twice is one course
+    }
+    last = dependent;
+    if (named < kNamed) {
+      line << (named == 0 ? "，这一门也算作" : "、") << Named{dependent} << "（第"
+           << lineOf(dependent) << "行）";
+      ++named;
+    }
+    ++counted;
+  }
+  if (counted > named) {
+    line << "等" << counted << "门课程";
+  }
+  if (counted > 0) {
+    line << "的先修课程" << courses[copy].id;
+  }
+}
+
+void tellRepeatedId(int i, const PlacementRecord& record, const PrerequisiteIndex& index,
+                    Warnings& warnings) {
+  int first = index.firstWithId(i);
+  std::ostream& line = warnings.aboutLine(lineOf(i));
+  line << "课程号" << courses[i].id << "与第" << lineOf(first) << "行重复";
+  if (record.courses[i].takenAt >= 0) {
+    if (record.courses[first].takenAt >= 0) {
+      line << "，两门都排入课表";
+    }
+    tellCountedFor(record, index, i, line);
+  }
+  line << '\n';
+}
+
+void tellUnknown(const UnknownPrerequisite& unknown, Warnings& warnings) {
+  const std::string& id = preCourse[unknown.course][unknown.entry];
+  std::ostream& line = warnings.aboutLine(lineOf(unknown.course));
+  line << "先修课程" << quoted(id) << "不存在";
+  switch (unknown.separator) {
+    case LikelyCause::kCommaSeparated:
+      line << "（其中有逗号：先修课程之间应以空格分开）";
+      break;
+    case LikelyCause::kFullWidthComma:
+      line << "（其中有全角逗号：先修课程之间应以半角空格分开）";
+      break;
+    case LikelyCause::kFullWidthSpace:
+      line << "（其中有全角空格：先修课程之间应以半角空格分开）";
+      break;
+    default:
+      if (unknown.nearest >= 0) {
+        line << "，是否为" << courses[unknown.nearest].id << "？";
+      }
+      break;
+  }
+  line << '\n';
+}
+
+void tellCycle(const PlacementRecord& record, int cycle, Warnings& warnings) {
+  CycleRange range = record.cycles[cycle];
+  std::ostream& line = warnings.general();
+  line << "先修课程成环：";
+  for (int p = range.begin; p < range.end; ++p) {
+    int member = record.cycleCourses[p];
+    line << courses[member].id << "（第" << lineOf(member) << "行）→ ";
+  }
+  line << courses[record.cycleCourses[range.begin]].id << '\n';
+}
+
+void tellNotPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
+  const CoursePlacement& course = record.courses[i];
+  std::ostream& line = warnings.aboutLine(lineOf(i));
+  line << Named{i} << " 未能排课（";
+  switch (course.waiting) {
+    case Waiting::kMissingPrerequisite:
+    case Waiting::kNothing:
+      line << "先修课程不存在";
+      break;
+    case Waiting::kOnCycle:
+      line << "先修课程成环";
+      break;
+    case Waiting::kForCourse:
+      if (course.cycle >= 0) {
+        int head = record.cycleCourses[record.cycles[course.cycle].begin];
+        line << "等待" << courses[head].id << "（第" << lineOf(head) << "行）所在的先修课程环";
+      } else {
+        line << "先修课程" << Named{course.waitsFor} << "未能排课";
+      }
+      break;
+  }
+  line << "）" << '\n';
+}
+
+// Where a course's periods went, semester by semester: 第1学期3学时，第2学期2学时.
+void tellWhere(const PlacementRecord& record, const CoursePlacement& course, std::ostream& line) {
+  int periods[kSemesters] = {};
+  for (int c = course.cellsBegin; c < course.cellsEnd; ++c) {
+    ++periods[record.cells[c].semester];
+  }
+  const char* separator = "";
+  for (int s = 0; s < kSemesters; ++s) {
+    if (periods[s] > 0) {
+      line << separator << "第" << s + 1 << "学期" << periods[s] << "学时";
+      separator = "，";
+    }
+  }
+}
+
+void tellPartlyPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
+  const CoursePlacement& course = record.courses[i];
+  if (course.termAsked >= kSemesters) {
+    return;  // told with its semester
+  }
+  std::ostream& line = warnings.aboutLine(lineOf(i));
+  line << Named{i} << " 只排入" << course.periodsPlaced << "/" << course.hoursAsked << "学时";
+  if (course.termRaised >= kSemesters && course.releasedBy >= 0) {
+    line << "：须排在先修课程" << Named{course.releasedBy} << "之后，已超出第8学期";
+  } else {
+    if (course.periodsPlaced > 0) {
+      line << "（";
+      tellWhere(record, course, line);
+      line << "）";
+    }
+    line << "，其余超出第8学期";
+  }
+  line << '\n';
+}
+
+void tellSplit(int i, const PlacementRecord& record, Warnings& warnings) {
+  std::ostream& line = warnings.aboutLine(lineOf(i));
+  line << Named{i} << " 拆开排入：";
+  tellWhere(record, record.courses[i], line);
+  line << '\n';
+}
+
+// Per first course of an id, how many courses with that id were taken.
+Vector<int> takenCopies(const PlacementRecord& record, const PrerequisiteIndex& index) {
+  Vector<int> copies(courseNum, 0);
+  for (int i = 0; i < courseNum; ++i) {
+    if (record.courses[i].termRaised >= 0) {
+      ++copies[index.firstWithId(i)];
+    }
+  }
+  return copies;
+}
+
+// A course is released once its entries were counted as often as it has
+// them; an id two courses share counts twice, and can stand in for a
+// prerequisite that was never met.
+void tellTakenAnyway(int i, const PrerequisiteIndex& index, const Vector<int>& copies,
+                     Warnings& warnings) {
+  bool unmet = false;
+  int repeated = -1;
+  for (int k = 0; k < preCourse[i].size(); ++k) {
+    int named = index.courseNamed(i, k);
+    unmet = unmet || named < 0 || copies[named] == 0;
+    if (named >= 0 && copies[named] > 1 && repeated < 0) {
+      repeated = named;
+    }
+  }
+  if (unmet && repeated >= 0) {
+    warnings.aboutLine(lineOf(i)) << Named{i} << " 有先修课程未能满足，仍排入课表：重复的课程号"
+                                  << courses[repeated].id << "为它计了不止一次" << '\n';
+  }
+}
+
+// Only the prerequisite that released a course is sure to come a semester
+// before it; the others may have been placed as late or later. A repeated id
+// names the first course with it taken, the one that counted for it.
+void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteIndex& index,
+                     const Vector<int>& firstTaken, Warnings& warnings) {
+  const CoursePlacement& dependent = record.courses[j];
+  if (dependent.cellsBegin == dependent.cellsEnd) {
+    return;
+  }
+  int landed = record.cells[dependent.cellsBegin].semester;
+  for (int k = 0; k < preCourse[j].size(); ++k) {
+    int named = index.courseNamed(j, k);
+    int prerequisite = named < 0 ? -1 : firstTaken[named];
+    if (prerequisite < 0 || courses[prerequisite].term >= kSemesters ||
+        landed > courses[prerequisite].term) {
+      continue;
+    }
+    warnings.aboutLine(lineOf(j)) << Named{j} << " 排在第" << landed + 1 << "学期，不晚于先修课程 "
+                                  << Named{prerequisite} << "（第" << courses[prerequisite].term + 1
+                                  << "学期）" << '\n';
+  }
+}
+
+// Per first course of an id, the first course with that id taken; -1 when none was.
+Vector<int> firstTakenById(const PlacementRecord& record, const PrerequisiteIndex& index) {
+  Vector<int> firstTaken(courseNum, -1);
+  for (int i = 0; i < courseNum; ++i) {
+    int taken = record.courses[i].takenAt;
+    int& first = firstTaken[index.firstWithId(i)];
+    if (taken >= 0 && (first < 0 || taken < record.courses[first].takenAt)) {
+      first = i;
+    }
+  }
+  return firstTaken;
+}
+
+// Many a catalogue numbers its semesters 1 to 8; the grid numbers them 0 to 7.
+void tellOneBased(const PlacementRecord& record, Warnings& warnings) {
+  int atZero = 0;
+  int atEight = 0;
+  for (int i = 0; i < courseNum; ++i) {
+    if (courseSource[i].fault.field == CourseField::kNone) {
+      atZero += record.courses[i].termAsked == 0 ? 1 : 0;
+      atEight += record.courses[i].termAsked == kSemesters ? 1 : 0;
+    }
+  }
+  if (atZero == 0 && atEight > 0) {
+    warnings.general() << "课程文件的学期像是从1数起：没有课程的开课学期为0，有" << atEight
+                       << "门为8；" << kFromZero << '\n';
+  }
+}
+
+void tellCount(const PlacementRecord& record, Warnings& warnings) {
+  int counted[kPlacementStatuses] = {};
+  for (int i = 0; i < courseNum; ++i) {
+    ++counted[static_cast<int>(record.courses[i].status)];
+  }
+  auto count = [&counted](PlacementStatus status) { return counted[static_cast<int>(status)]; };
+  std::ostream& line = warnings.general();
+  line << "共" << courseNum << "门课程："
+       << count(PlacementStatus::kPlacedAsAsked) + count(PlacementStatus::kLaterByPrerequisites) +
+              count(PlacementStatus::kLaterForRoom)
+       << "门完整排入课表";
+  const struct {
+    PlacementStatus status;
+    const char* text;
+  } kOthers[] = {
+      {PlacementStatus::kSplit, "门拆到多个学期"},
+      {PlacementStatus::kPartlyPlaced, "门未排完（超出第8学期）"},
+      {PlacementStatus::kNotPlaced, "门未能排课"},
+      {PlacementStatus::kNotReadWhole, "门未能读全"},
+  };
+  for (const auto& other : kOthers) {
+    if (count(other.status) > 0) {
+      line << "，" << count(other.status) << other.text;
+    }
+  }
+  line << '\n';
+}
+
+}  // namespace
+
+void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& index,
+                    Warnings& warnings) {
+  assert(index.indexedCourses() == courseNum && record.courses.size() == courseNum &&
+         "tellPlacements: the index or the record is of other tables");
+  Vector<int> copies = takenCopies(record, index);
+  Vector<int> firstTaken = firstTakenById(record, index);
+  Vector<bool> cycleTold(record.cycles.size(), false);
+  int unknown = 0;
+  for (int i = 0; i < courseNum; ++i) {
+    const CoursePlacement& course = record.courses[i];
+    const ReadFault& fault = courseSource[i].fault;
+    if (fault.field != CourseField::kNone) {
+      tellFault(i, warnings);
+    } else {
+      tellSemester(i, course, warnings);
+    }
+    if (index.firstWithId(i) != i) {
+      tellRepeatedId(i, record, index, warnings);
+    }
+    for (; unknown < record.unknown.size() && record.unknown[unknown].course == i; ++unknown) {
+      // The rest of a semester read only in part is the first entry, told with the semester.
+      bool restOfSemester = record.unknown[unknown].entry == 0 &&
+                            fault.field == CourseField::kTerm &&
+                            fault.read == FieldNumber::kPartial;
+      if (!restOfSemester) {
+        tellUnknown(record.unknown[unknown], warnings);
+      }
+    }
+    // A cycle is told before the first course on it or waiting on it.
+    if (course.cycle >= 0 && !cycleTold[course.cycle]) {
+      tellCycle(record, course.cycle, warnings);
+      cycleTold[course.cycle] = true;
+    }
+    switch (course.status) {
+      case PlacementStatus::kNotPlaced:
+        tellNotPlaced(i, record, warnings);
+        break;
+      case PlacementStatus::kPartlyPlaced:
+        tellPartlyPlaced(i, record, warnings);
+        break;
+      case PlacementStatus::kSplit:
+        tellSplit(i, record, warnings);
+        break;
+      default:
+        break;
+    }
+    if (course.takenAt >= 0) {
+      tellTakenAnyway(i, index, copies, warnings);
+      tellNoLaterThan(i, record, index, firstTaken, warnings);
+    }
+  }
+  tellOneBased(record, warnings);
+  if (warnings.count() > 0) {
+    tellCount(record, warnings);
+  }
+}

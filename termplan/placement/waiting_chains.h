@@ -1,0 +1,20 @@
+// Why each course never taken waits, and the prerequisite cycles behind them.
+#ifndef TERMPLAN_WAITING_CHAINS_H_
+#define TERMPLAN_WAITING_CHAINS_H_
+
+#include "placement_record.h"
+#include "prerequisite_index.h"
+#include "schedule.h"
+
+// Sets waiting, waitsFor and cycle of each course never taken, and the
+// record's cycles. A course waits for its first prerequisite that was never
+// taken, else for a missing one; following what each waits for ends at a
+// course missing a prerequisite or goes round a cycle, and every course on the
+// way waits on what the walk ended at. Where several cycles meet, the one the
+// walk goes round is told; the others show once it is broken. Linear in the
+// courses and entries.
+// REQUIRES: `outcome` is topoSort's over `index` and the tables as they stand.
+void traceWaiting(const PrerequisiteIndex& index, const ScheduleOutcome& outcome,
+                  PlacementRecord& record);
+
+#endif  // TERMPLAN_WAITING_CHAINS_H_

@@ -1,0 +1,21 @@
+// Guessing, from a course line that did not read whole, what the person who
+// wrote it most likely did: the mistakes that exports and input methods make.
+#ifndef TERMPLAN_FAULT_CAUSE_H_
+#define TERMPLAN_FAULT_CAUSE_H_
+
+#include <cstddef>
+#include <string>
+
+#include "course_source.h"
+
+// Sets fault.cause and fault.evidence from `line`, whose rejected field
+// starts at byte `faultAt` (the line's end for a missing one), where the
+// fields up to it make a cause plain; leaves them as they are otherwise.
+// REQUIRES: fault.field, fault.read and fault.rejected are set.
+void findLikelyCause(const std::string& line, std::size_t faultAt, ReadFault& fault);
+
+// The separator in `token` that says two fields or ids were written as one: a
+// comma, a full-width comma or a full-width space; kNone when it holds none.
+LikelyCause separatorIn(const std::string& token);
+
+#endif  // TERMPLAN_FAULT_CAUSE_H_

@@ -1,0 +1,49 @@
+// Where a course came from in the catalogue, and how its line read.
+#ifndef TERMPLAN_COURSE_SOURCE_H_
+#define TERMPLAN_COURSE_SOURCE_H_
+
+#include <string>
+
+// How a number field was read. After kMissing, kNotANumber and kOutOfRange a
+// stream reads nothing more, and neither must the caller.
+enum class FieldNumber {
+  kMissing,     // only whitespace was left; the value is unchanged
+  kWhole,       // an integer that ends its field
+  kPartial,     // an integer followed by more of its field, which the next read meets
+  kNotANumber,  // the field does not start with an integer; the value is 0
+  kOutOfRange,  // an integer beyond 32 bits; the value is the nearest limit
+};
+
+enum class CourseField { kNone, kName, kHours, kTerm };
+
+// What most likely made a field unreadable, where the line makes it plain.
+enum class LikelyCause {
+  kNone,
+  kCommaSeparated,   // the fields are separated by commas: a spreadsheet's CSV export
+  kFullWidthComma,   // a full-width comma (U+FF0C) stands between fields
+  kFullWidthSpace,   // a full-width space (U+3000) stands between fields
+  kEmptyTabCell,     // two tabs with nothing between: an empty cell of a tab-separated export
+  kSpaceInName,      // the name holds a space, so its second word is read as the periods
+  kFullWidthDigits,  // the number is written in full-width digits
+  kUnitAfterNumber,  // a unit follows the number, as in 4学时
+  kDecimal,          // the number has a fraction, as in 3.5
+};
+
+// The first field of a course line that could not be read.
+struct ReadFault {
+  CourseField field = CourseField::kNone;  // kNone when the whole line read
+  FieldNumber read = FieldNumber::kWhole;  // kMissing for a missing name
+  std::string rejected;                    // the field as written; empty when missing
+  LikelyCause cause = LikelyCause::kNone;
+  // What shows the cause: the token holding the separator, the name with its
+  // spaces, or the unit; empty when the rejected field shows it.
+  std::string evidence;
+};
+
+struct CourseSource {
+  long long line = 0;  // the catalogue line, for messages
+  int askedTerm = 0;   // the semester as read, even below 0; 0 when it was not read
+  ReadFault fault;
+};
+
+#endif  // TERMPLAN_COURSE_SOURCE_H_
