@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kUnits = NearestIds::kLongestNear + 2;
+constexpr int kUnits = NearestIds::kLongestNear;
 constexpr int kShortestNear = 3;
 
 // The next character of `id` from byte `at`, as the unit it reads as: full-width
@@ -196,7 +196,8 @@ int NearestIds::find(std::uint64_t key) const {
       return kNone;
     }
     if (held >> 32 == fingerprint) {
-      return static_cast<int>(held & 0xFFFFFFFFull) - 2;
+      int stored = static_cast<int>(held & 0xFFFFFFFFull);
+      return stored == 1 ? kSeveral : stored - 2;
     }
   }
 }
@@ -211,14 +212,14 @@ int NearestIds::nearestTo(const std::string& id) const {
       if (course == kNone || found == kSeveral || course == found) {
         return;
       }
-      found = found == kNone ? course : kSeveral;
+      found = found == kNone || course == kSeveral ? course : kSeveral;
     };
-    consider(find(droppedKey(query.hash)));
+    consider(find(droppedKey(query.hash)));  // the query lacks a character
     for (int i = 0; i < query.length; ++i) {
       std::uint64_t without = query.hashWithout(i);
-      consider(find(exactKey(without)));
-      if (query.length <= kLongestNear) {
-        consider(find(changedKey(without, i)));
+      consider(find(changedKey(without, i)));
+      if (query.length > kShortestNear) {
+        consider(find(exactKey(without)));  // the query has one too many
       }
     }
   }

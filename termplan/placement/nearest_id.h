@@ -12,12 +12,11 @@
 // Ids are compared as a person reads them in a terminal font: case aside,
 // O as 0, I and l as 1, and full-width letters and digits as ASCII ones. An
 // id is plainly near another when they then read the same, or differ in one
-// character (one changed, added or dropped; for ids of three characters or
-// more) and no other id is as near.
-// Each id of up to kLongestNear characters is stored under its hashes with
-// each character dropped, so a query is a fixed number of lookups per
-// character, never a comparison with every id; longer ids are matched only
-// when they read the same.
+// character (one changed, added or dropped, both ids of three to kLongestNear
+// characters) and no other id is as near. Each id of up to kLongestNear
+// characters is stored under its hashes with each character dropped, so a
+// query is a fixed number of lookups per character, never a comparison with
+// every id; longer ids are matched only when they read the same.
 class NearestIds {
  public:
   static constexpr int kLongestNear = 16;
@@ -38,8 +37,7 @@ class NearestIds {
 
   // Invariants: open addressing over a power-of-two number of slots, at most
   // half of them used. A slot holds 0 when free, else the key's low 32 bits
-  // above its course + 2 (kSeveral stored as 0 + 2 would not do, so courses
-  // are stored from 2 and kSeveral as 1); the key's high bits pick the slot.
+  // above 1 for kSeveral or the course + 2; the key's high bits pick the slot.
   Vector<std::uint64_t> slots_;
   std::uint64_t mask_ = 0;
   int shift_ = 64;

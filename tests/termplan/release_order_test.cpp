@@ -19,7 +19,7 @@ namespace {
 // What a scheduling run leaves behind, as text that can be compared.
 struct Snapshot {
   std::string progress;
-  std::string outcome;  // per course: its final semester, whether taken, whether in full
+  std::string outcome;  // per course: its final semester and what scheduling did with it
   std::string timetable;
 };
 
