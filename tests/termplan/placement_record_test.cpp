@@ -20,7 +20,7 @@ class PlacementRecordTest : public ::testing::Test {
  protected:
   void TearDown() override { resetTables(); }
 
-  PlacementRecord recordOf(const std::string& catalogue) {
+  static PlacementRecord recordOf(const std::string& catalogue) {
     resetTables();
     std::istringstream file(catalogue);
     loadCatalogue(file);
