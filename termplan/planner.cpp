@@ -154,8 +154,14 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
   inStep(" while scheduling", [&] {
     PrerequisiteIndex index;
     ScheduleOutcome outcome = topoSort(index, out);
-    tellPlacements(recordPlacements(index, outcome), index, warnings);
+    PlacementRecord record = recordPlacements(index, outcome);
+    // The report writes many small pieces, and a standard error tied to the
+    // console would flush it before each; the console is flushed once instead.
+    out.flush();
+    std::ostream* tied = err.tie(nullptr);
+    tellPlacements(record, index, warnings);
     err.flush();
+    err.tie(tied);
   });
 
   if (!inStep(" while saving the timetable",
