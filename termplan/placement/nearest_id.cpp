@@ -1,6 +1,9 @@
 #include "nearest_id.h"
 
+#include <climits>
 #include <cstddef>
+#include <new>
+#include <string_view>
 
 #include "tables.h"
 
@@ -12,7 +15,7 @@ constexpr int kShortestNear = 3;
 // The next character of `id` from byte `at`, as the unit it reads as: full-width
 // ASCII as ASCII, letters as capitals, O as 0, I and L as 1. A byte that does
 // not start a well-formed UTF-8 character is a unit of its own, beyond Unicode.
-std::uint32_t nextUnit(const std::string& id, std::size_t& at) {
+std::uint32_t nextUnit(std::string_view id, std::size_t& at) {
   auto byte = [&](std::size_t i) { return static_cast<unsigned char>(id[i]); };
   std::uint32_t lead = byte(at);
   int length = lead < 0x80                   ? 1
@@ -46,9 +49,8 @@ std::uint32_t nextUnit(const std::string& id, std::size_t& at) {
 
 constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;
 
-// Marks that keep the three kinds of key apart.
+// Marks that keep the two kinds of key apart.
 constexpr std::uint64_t kExact = 0x243F6A8885A308D3ull;
-constexpr std::uint64_t kDropped = 0x13198A2E03707344ull;
 constexpr std::uint64_t kChanged = 0xA4093822299F31D0ull;
 
 // A finalizer that spreads every bit of `h` over the whole word.
@@ -63,9 +65,6 @@ std::uint64_t mixed(std::uint64_t h) {
 std::uint64_t exactKey(std::uint64_t hash) {
   return mixed(hash ^ kExact);
 }
-std::uint64_t droppedKey(std::uint64_t hash) {
-  return mixed(hash ^ kDropped);
-}
 std::uint64_t changedKey(std::uint64_t hash, int position) {
   return mixed(hash ^ (kChanged + static_cast<std::uint64_t>(position) * kBase));
 }
@@ -79,7 +78,7 @@ struct Reading {
   int length = 0;                    // in units, also beyond those kept
   std::uint64_t hash = 0;            // of the whole id
 
-  explicit Reading(const std::string& id) {
+  explicit Reading(std::string_view id) {
     prefix[0] = 0;
     power[0] = 1;
     for (std::size_t at = 0; at < id.size(); ++length) {
@@ -102,7 +101,7 @@ struct Reading {
 };
 
 // Whether ids `a` and `b` read the same, unit by unit.
-bool readTheSame(const std::string& a, const std::string& b) {
+bool readTheSame(std::string_view a, std::string_view b) {
   std::size_t atA = 0;
   std::size_t atB = 0;
   while (atA < a.size() && atB < b.size()) {
@@ -140,21 +139,43 @@ bool oneApart(const Reading& a, const Reading& b) {
 
 NearestIds::NearestIds(const PrerequisiteIndex& index) {
   long long entries = 0;
+  long long poolBytes = 0;
   for (int c = 0; c < courseNum; ++c) {
     if (index.firstWithId(c) == c) {
+      poolBytes += static_cast<long long>(courses[c].id.size());
       long long length = static_cast<long long>(courses[c].id.size());
-      entries += 1 + 2 * (length < kLongestNear ? length : kLongestNear);
+      entries += 1 + (length < kLongestNear ? length : kLongestNear);
     }
   }
-  std::uint64_t slots = 2;
-  shift_ = 63;
-  while (slots < static_cast<std::uint64_t>(2 * entries)) {
+  std::uint64_t slots = 16;
+  shift_ = 60;
+  while (slots * 3 < static_cast<std::uint64_t>(4 * entries)) {
     slots *= 2;
     --shift_;
   }
   Vector<std::uint64_t> table(static_cast<int>(slots), 0);
   slots_.swap(table);
   mask_ = slots - 1;
+  Vector<std::uint64_t> present(static_cast<int>(slots / 4), 0);
+  present_.swap(present);
+  presentMask_ = slots / 4 - 1;
+  if (poolBytes > INT_MAX) {
+    throw std::bad_alloc();
+  }
+  Vector<char> pool(static_cast<int>(poolBytes));
+  Vector<int> poolStart(courseNum + 1, 0);
+  int pooled = 0;
+  for (int c = 0; c < courseNum; ++c) {
+    poolStart[c] = pooled;
+    if (index.firstWithId(c) == c) {
+      for (char byte : courses[c].id) {
+        pool[pooled++] = byte;
+      }
+    }
+  }
+  poolStart[courseNum] = pooled;
+  pool_.swap(pool);
+  poolStart_.swap(poolStart);
   for (int c = 0; c < courseNum; ++c) {
     if (index.firstWithId(c) != c) {
       continue;
@@ -164,14 +185,22 @@ NearestIds::NearestIds(const PrerequisiteIndex& index) {
     if (id.length <= kLongestNear) {
       for (int i = 0; i < id.length; ++i) {
         std::uint64_t without = id.hashWithout(i);
-        insert(droppedKey(without), c);
         insert(changedKey(without, i), c);
       }
     }
   }
 }
 
+// The two bits of `key` in the set of keys present, both in one word, from
+// bits the slot does not use.
+NearestIds::PresentBits NearestIds::presentBits(std::uint64_t key) const {
+  std::uint64_t bits = std::uint64_t{1} << (key >> 32 & 63) | std::uint64_t{1} << (key >> 38 & 63);
+  return PresentBits{static_cast<int>(key >> 8 & presentMask_), bits};
+}
+
 void NearestIds::insert(std::uint64_t key, int course) {
+  PresentBits present = presentBits(key);
+  present_[present.word] |= present.bits;
   std::uint64_t fingerprint = key & 0xFFFFFFFFull;
   for (std::uint64_t slot = key >> shift_;; slot = (slot + 1) & mask_) {
     std::uint64_t held = slots_[static_cast<int>(slot)];
@@ -189,6 +218,10 @@ void NearestIds::insert(std::uint64_t key, int course) {
 }
 
 int NearestIds::find(std::uint64_t key) const {
+  PresentBits present = presentBits(key);
+  if ((present_[present.word] & present.bits) != present.bits) {
+    return kNone;
+  }
   std::uint64_t fingerprint = key & 0xFFFFFFFFull;
   for (std::uint64_t slot = key >> shift_;; slot = (slot + 1) & mask_) {
     std::uint64_t held = slots_[static_cast<int>(slot)];
@@ -202,7 +235,14 @@ int NearestIds::find(std::uint64_t key) const {
   }
 }
 
-int NearestIds::nearestTo(const std::string& id) const {
+std::string_view NearestIds::idOf(int course) const {
+  int start = poolStart_[course];
+  int length = poolStart_[course + 1] - start;
+  return length == 0 ? std::string_view()
+                     : std::string_view(&pool_[start], static_cast<std::size_t>(length));
+}
+
+int NearestIds::nearestTo(std::string_view id) const {
   Reading query(id);
   int found = find(exactKey(query.hash));
   // One character off says little of an id of one or two.
@@ -214,7 +254,10 @@ int NearestIds::nearestTo(const std::string& id) const {
       }
       found = found == kNone || course == kSeveral ? course : kSeveral;
     };
-    consider(find(droppedKey(query.hash)));  // the query lacks a character
+    // An id one longer, with a character dropped at i, is the query.
+    for (int i = 0; i <= query.length; ++i) {
+      consider(find(changedKey(query.hash, i)));
+    }
     for (int i = 0; i < query.length; ++i) {
       std::uint64_t without = query.hashWithout(i);
       consider(find(changedKey(without, i)));
@@ -227,7 +270,7 @@ int NearestIds::nearestTo(const std::string& id) const {
     return -1;
   }
   // A hash may stand for another id: only an id that is near counts.
-  const std::string& candidate = courses[found].id;
+  std::string_view candidate = idOf(found);
   Reading near(candidate);
   bool plainly = query.kept() && near.kept() ? oneApart(query, near) : readTheSame(id, candidate);
   return plainly ? found : -1;

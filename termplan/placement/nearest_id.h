@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "prerequisite_index.h"
 #include "vector.h"
@@ -26,21 +27,41 @@ class NearestIds {
 
   // The first course whose id is plainly near `id`, or -1 when none is or
   // more than one is. Time linear in the length of `id`.
-  int nearestTo(const std::string& id) const;
+  int nearestTo(std::string_view id) const;
+  // The id of a course first with its id, from a copy of the ids packed
+  // together: a million lookups among a hundred thousand courses touch that
+  // copy, small enough to stay in cache, and not the courses themselves.
+  // REQUIRES: 0 <= course < courseNum, and course is the first with its id.
+  std::string_view idOf(int course) const;
 
  private:
   void insert(std::uint64_t key, int course);
   int find(std::uint64_t key) const;  // the course stored, kNone or kSeveral
+  struct PresentBits {
+    int word;
+    std::uint64_t bits;
+  };
+  PresentBits presentBits(std::uint64_t key) const;
 
   static constexpr int kNone = -1;
   static constexpr int kSeveral = -2;
 
   // Invariants: open addressing over a power-of-two number of slots, at most
-  // half of them used. A slot holds 0 when free, else the key's low 32 bits
+  // three quarters of them used. A slot holds 0 when free, else the key's low 32 bits
   // above 1 for kSeveral or the course + 2; the key's high bits pick the slot.
   Vector<std::uint64_t> slots_;
   std::uint64_t mask_ = 0;
   int shift_ = 64;
+  // Sixteen bits per slot, two set in one word for every key stored: most
+  // keys looked up are not stored, and this set, a quarter the size of the
+  // slots and so mostly in cache, says so without a visit to them for all but
+  // about one in a hundred.
+  Vector<std::uint64_t> present_;
+  std::uint64_t presentMask_ = 0;
+  // The ids of the courses first with their id, back to back; course c's
+  // starts at poolStart_[c] and ends where course c + 1's starts.
+  Vector<char> pool_;
+  Vector<int> poolStart_;
 };
 
 #endif  // TERMPLAN_NEAREST_ID_H_

@@ -4,6 +4,8 @@
 #ifndef TERMPLAN_PLACEMENT_RECORD_H_
 #define TERMPLAN_PLACEMENT_RECORD_H_
 
+#include <string>
+
 #include "course_source.h"
 #include "prerequisite_index.h"
 #include "schedule.h"
@@ -41,6 +43,9 @@ struct UnknownPrerequisite {
   // What in the id says it is two ids written as one; kNone when nothing does.
   LikelyCause separator;
   int nearest;  // the one course whose id is plainly near it; -1 when none is
+  // That course's id, kept here so that telling a million hints does not
+  // visit a million courses spread through memory.
+  std::string nearestId;
 };
 
 // One course's record. Its line, id and name stand in the tables, at the same index.

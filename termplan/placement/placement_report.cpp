@@ -155,7 +155,7 @@ void tellUnknown(const UnknownPrerequisite& unknown, Warnings& warnings) {
       break;
     default:
       if (unknown.nearest >= 0) {
-        line << "，是否为" << courses[unknown.nearest].id << "？";
+        line << "，是否为" << unknown.nearestId << "？";
       }
       break;
   }
