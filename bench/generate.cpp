@@ -4,6 +4,7 @@
 //   bench_generate termplan COURSES SEED
 //   bench_generate termplan-prerequisites PREREQUISITES SEED
 //   bench_generate termplan-unknown PREREQUISITES SEED
+//   bench_generate termplan-unknown-among PREREQUISITES SEED
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,22 @@ void termplanUnknownPrerequisites(int n, Numbers& numbers) {
   std::printf("\n");
 }
 
+// PREREQUISITES / 10 courses, each listing ten prerequisites that name no
+// course but are one character off an id that does, so that each is told
+// with the id it was likely meant to be.
+void termplanUnknownAmong(int n, Numbers& numbers) {
+  const int kListed = 10;
+  int courses = n / kListed;
+  std::printf("%d\n", courses);
+  for (int i = 0; i < courses; ++i) {
+    std::printf("C%d 课程%d %lld %lld", i, i, numbers.between(1, 3), numbers.between(0, 7));
+    for (int p = 0; p < kListed; ++p) {
+      std::printf(" D%lld", numbers.between(0, courses - 1));
+    }
+    std::printf("\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +131,8 @@ int main(int argc, char** argv) {
     termplanPrerequisites(n, numbers);
   } else if (program == "termplan-unknown") {
     termplanUnknownPrerequisites(n, numbers);
+  } else if (program == "termplan-unknown-among") {
+    termplanUnknownAmong(n, numbers);
   } else {
     std::fprintf(stderr, "bench_generate: unknown program %s\n", argv[1]);
     return 2;
