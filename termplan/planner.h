@@ -11,7 +11,7 @@
 // character. An output path that cannot be written, or that names the
 // catalogue, is refused with its reason on `err`, and another is asked for.
 // What the catalogue and its schedule left out or did surprisingly is told on
-// `err`, one line each, closed by a count of the courses placed in full; so is
+// `err`, one line each, closed by a count of the courses by what became of them; so is
 // input that ends before a catalogue opens or the timetable is saved, and
 // memory running out, which ends the run with no timetable claimed. Returns
 // the exit status: 0, or 1 when input ended early, the catalogue could not be
