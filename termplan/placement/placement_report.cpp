@@ -3,6 +3,7 @@
 #include <cassert>
 #include <ostream>
 
+#include "counted_for.h"
 #include "quoted.h"
 #include "tables.h"
 
@@ -88,34 +89,14 @@ void tellSemester(int i, const CoursePlacement& course, Warnings& warnings) {
   }
 }
 
-// Whether taking course `copy` counted for `dependent`, which lists its id:
-// only a course still waiting when it was taken is counted for.
-bool countedFor(const PlacementRecord& record, int copy, int dependent) {
-  int releasedBy = record.courses[dependent].releasedBy;
-  return releasedBy < 0 || record.courses[releasedBy].takenAt >= record.courses[copy].takenAt;
-}
-
-// The courses whose lists name the id of `copy` and that taking it counted
-// for, the first few by name.
-void tellCountedFor(const PlacementRecord& record, const PrerequisiteIndex& index, int copy,
-                    std::ostream& line) {
-  const int kNamed = 3;
-  EntryRange entries = index.entriesNaming(copy);
+// The courses that taking `copy` counted for, the first few by name.
+void tellCountedFor(const CountedFor& countedFor, int copy, std::ostream& line) {
+  int first[CountedFor::kNamed];
   int named = 0;
-  int counted = 0;
-  int last = -1;
-  for (int p = entries.begin; p < entries.end; ++p) {
-    int dependent = index.dependentAt(p);
-    if (dependent == last || !countedFor(record, copy, dependent)) {
-      continue;  // one list naming the id twice is one course
-    }
-    last = dependent;
-    if (named < kNamed) {
-      line << (named == 0 ? "，这一门也算作" : "、") << Named{dependent} << "（第"
-           << lineOf(dependent) << "行）";
-      ++named;
-    }
-    ++counted;
+  int counted = countedFor.of(copy, first, named);
+  for (int k = 0; k < named; ++k) {
+    line << (k == 0 ? "，这一门也算作" : "、") << Named{first[k]} << "（第" << lineOf(first[k])
+         << "行）";
   }
   if (counted > named) {
     line << "等" << counted << "门课程";
@@ -126,7 +107,7 @@ void tellCountedFor(const PlacementRecord& record, const PrerequisiteIndex& inde
 }
 
 void tellRepeatedId(int i, const PlacementRecord& record, const PrerequisiteIndex& index,
-                    Warnings& warnings) {
+                    const CountedFor& countedFor, Warnings& warnings) {
   int first = index.firstWithId(i);
   std::ostream& line = warnings.aboutLine(lineOf(i));
   line << "课程号" << courses[i].id << "与第" << lineOf(first) << "行重复";
@@ -134,7 +115,7 @@ void tellRepeatedId(int i, const PlacementRecord& record, const PrerequisiteInde
     if (record.courses[first].takenAt >= 0) {
       line << "，两门都排入课表";
     }
-    tellCountedFor(record, index, i, line);
+    tellCountedFor(countedFor, i, line);
   }
   line << '\n';
 }
@@ -359,6 +340,7 @@ void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& inde
   Vector<int> copies = takenCopies(record, index);
   Vector<int> firstTaken = firstTakenById(record, index);
   Vector<bool> cycleTold(record.cycles.size(), false);
+  CountedFor countedFor(record, index);
   int unknown = 0;
   for (int i = 0; i < courseNum; ++i) {
     const CoursePlacement& course = record.courses[i];
@@ -369,7 +351,7 @@ void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& inde
       tellSemester(i, course, warnings);
     }
     if (index.firstWithId(i) != i) {
-      tellRepeatedId(i, record, index, warnings);
+      tellRepeatedId(i, record, index, countedFor, warnings);
     }
     for (; unknown < record.unknown.size() && record.unknown[unknown].course == i; ++unknown) {
       // The rest of a semester read only in part is the first entry, told with the semester.

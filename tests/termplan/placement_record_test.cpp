@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "counted_for.h"
 #include "prerequisite_index.h"
 #include "schedule.h"
 #include "tables.h"
@@ -27,6 +28,35 @@ class PlacementRecordTest : public ::testing::Test {
     PrerequisiteIndex index;
     std::ostringstream progress;
     return recordPlacements(index, topoSort(index, progress));
+  }
+
+  // Each later copy of a repeated id counted for the courses listing the id
+  // that were still waiting when it was taken: found by walking every entry.
+  static void expectCountedForAsEveryEntrySays(const PlacementRecord& record) {
+    PrerequisiteIndex index;
+    CountedFor countedFor(record, index);
+    for (int copy = 0; copy < courseNum; ++copy) {
+      if (index.firstWithId(copy) == copy || record.courses[copy].takenAt < 0) {
+        continue;
+      }
+      std::vector<int> waiting;
+      for (int j = 0; j < courseNum; ++j) {
+        bool lists = false;
+        for (int k = 0; k < preCourse[j].size(); ++k) {
+          lists = lists || preCourse[j][k] == courses[copy].id;
+        }
+        int releasedBy = record.courses[j].releasedBy;
+        if (lists && (releasedBy < 0 ||
+                      record.courses[releasedBy].takenAt >= record.courses[copy].takenAt)) {
+          waiting.push_back(j);
+        }
+      }
+      int first[CountedFor::kNamed];
+      int named = 0;
+      ASSERT_EQ(countedFor.of(copy, first, named), static_cast<int>(waiting.size()));
+      waiting.resize(std::min<std::size_t>(waiting.size(), CountedFor::kNamed));
+      EXPECT_EQ(std::vector<int>(first, first + named), waiting);
+    }
   }
 };
 
@@ -162,6 +192,7 @@ TEST_F(PlacementRecordTest, EveryFilledCellBelongsToExactlyOneCourseRecord) {
     }
     EXPECT_EQ(cells, filled);
     EXPECT_EQ(record.cells.size(), filled);
+    expectCountedForAsEveryEntrySays(record);
 
     // Each status says what the cells and the schedule show.
     for (int i = 0; i < courseNum; ++i) {
