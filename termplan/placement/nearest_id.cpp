@@ -183,6 +183,7 @@ NearestIds::NearestIds(const PrerequisiteIndex& index) {
     Reading id(courses[c].id);
     insert(exactKey(id.hash), c);
     if (id.length <= kLongestNear) {
+      nearLengths_ |= std::uint32_t{1} << id.length;
       for (int i = 0; i < id.length; ++i) {
         std::uint64_t without = id.hashWithout(i);
         insert(changedKey(without, i), c);
@@ -254,14 +255,23 @@ int NearestIds::nearestTo(std::string_view id) const {
       }
       found = found == kNone || course == kSeveral ? course : kSeveral;
     };
-    // An id one longer, with a character dropped at i, is the query.
-    for (int i = 0; i <= query.length; ++i) {
-      consider(find(changedKey(query.hash, i)));
+    // Only lengths some id has are looked for: most catalogues give all
+    // their ids one length, and then a third of the lookups are left.
+    auto hasIdsOf = [this](int length) { return (nearLengths_ >> length & 1) != 0; };
+    if (hasIdsOf(query.length + 1)) {
+      // An id one longer, with a character dropped at i, is the query.
+      for (int i = 0; i <= query.length; ++i) {
+        consider(find(changedKey(query.hash, i)));
+      }
     }
-    for (int i = 0; i < query.length; ++i) {
+    bool changed = hasIdsOf(query.length);
+    bool added = query.length > kShortestNear && hasIdsOf(query.length - 1);
+    for (int i = 0; i < query.length && (changed || added); ++i) {
       std::uint64_t without = query.hashWithout(i);
-      consider(find(changedKey(without, i)));
-      if (query.length > kShortestNear) {
+      if (changed) {
+        consider(find(changedKey(without, i)));
+      }
+      if (added) {
         consider(find(exactKey(without)));  // the query has one too many
       }
     }

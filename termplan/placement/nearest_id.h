@@ -62,6 +62,9 @@ class NearestIds {
   // starts at poolStart_[c] and ends where course c + 1's starts.
   Vector<char> pool_;
   Vector<int> poolStart_;
+  // Bit n is set when some id of n characters, n <= kLongestNear, is stored
+  // under its hashes with a character dropped.
+  std::uint32_t nearLengths_ = 0;
 };
 
 #endif  // TERMPLAN_NEAREST_ID_H_
