@@ -30,7 +30,7 @@ SaveResult failedWith(int error) {
 }
 
 // Runs `write` into `descriptor` and flushes; 0, or the errno of the first failure.
-int writeThrough(int descriptor, void (*write)(std::ostream&)) {
+int writeThrough(int descriptor, const StreamWriter& write) {
   DescriptorBuffer buffer(descriptor);
   std::ostream stream(&buffer);
   write(stream);
@@ -57,7 +57,7 @@ struct OpenFile {
 };
 
 // For what is no regular file (a FIFO, a device, a terminal): there are no old bytes to keep.
-SaveResult writeInPlace(const std::string& path, void (*write)(std::ostream&)) {
+SaveResult writeInPlace(const std::string& path, const StreamWriter& write) {
   OpenFile file(open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (file.descriptor < 0) {
     return failedWith(errno);
@@ -69,7 +69,7 @@ SaveResult writeInPlace(const std::string& path, void (*write)(std::ostream&)) {
 
 // The whole of what `write` writes. A string stream fails only for want of
 // memory, and then holds the bytes only in part, which must never be saved.
-std::string rendered(void (*write)(std::ostream&)) {
+std::string rendered(const StreamWriter& write) {
   std::ostringstream bytes;
   write(bytes);
   if (!bytes) {
@@ -125,7 +125,7 @@ int reserve(int descriptor, std::size_t size) {
 // names: room for the new bytes is reserved first, the old bytes are kept to
 // put back, and a failure, or an ending signal before the new bytes are whole,
 // leaves the old file as it was.
-SaveResult overwriteRegularFile(const std::string& path, void (*write)(std::ostream&)) {
+SaveResult overwriteRegularFile(const std::string& path, const StreamWriter& write) {
   EndingSignalsHeld held;
   const std::string bytes = rendered(write);
   OpenFile file(open(path.c_str(), O_RDWR | O_CLOEXEC));
@@ -250,7 +250,7 @@ class TemporaryFile {
 enum class Replacement { kReplaced, kFailed, kNotPossible };
 
 Replacement replace(const std::string& target, mode_t mode, const struct stat* old,
-                    void (*write)(std::ostream&), int& error) {
+                    const StreamWriter& write, int& error) {
   EndingSignalsHeld held;
   TemporaryFile temporary(directoryOf(target));
   if (!temporary.created()) {
@@ -285,7 +285,7 @@ Replacement replace(const std::string& target, mode_t mode, const struct stat* o
 // Writes `target` whole beside it and renames it over, so that a failure
 // leaves the old file as it was. `old` is the file there now, or null.
 SaveResult replaceRegularFile(std::string target, mode_t mode, const struct stat* old,
-                              void (*write)(std::ostream&)) {
+                              const StreamWriter& write) {
   if (!followLinks(target)) {
     return failedWith(errno);
   }
@@ -312,7 +312,7 @@ mode_t newFileMode() {
 }  // namespace
 
 SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
-                    void (*write)(std::ostream&)) {
+                    const StreamWriter& write) {
   // The system would cut the path at a NUL byte and write somewhere else.
   if (path.find('\0') != std::string::npos) {
     return failed("the path holds a NUL byte");

@@ -3,10 +3,15 @@
 #ifndef TERMPLAN_SAVE_FILE_H_
 #define TERMPLAN_SAVE_FILE_H_
 
+#include <functional>
 #include <ostream>
 #include <string>
 
 #include "file_identity.h"
+
+// Writes a file's bytes; it may be called more than once, and must write the
+// same bytes each time.
+using StreamWriter = std::function<void(std::ostream&)>;
 
 struct SaveResult {
   bool saved = false;
@@ -34,6 +39,6 @@ struct SaveResult {
 // - Anything else (a FIFO, a device, a terminal): opened and written in place.
 // Refused when the path names `catalogue` or holds a NUL byte.
 SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
-                    void (*write)(std::ostream&));
+                    const StreamWriter& write);
 
 #endif  // TERMPLAN_SAVE_FILE_H_

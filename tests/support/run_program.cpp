@@ -93,7 +93,8 @@ std::string fromTextMode(const std::string& bytes) {
 }
 #endif
 
-// Runs `command` (a program and its arguments) as `options` say.
+}  // namespace
+
 ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions& options) {
   // A program that exits before reading all of its input must not kill the test.
   signal(SIGPIPE, SIG_IGN);
@@ -234,8 +235,6 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
   run.exitCode = exitCodeOf(status);
   return run;
 }
-
-}  // namespace
 
 int exitCodeOf(int status) {
   return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);

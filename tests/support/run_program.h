@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 struct ProgramRun {
   std::string out;   // standard output, byte for byte
@@ -59,6 +60,9 @@ bool allocationsCanBeFailed();
 // on standard output and standard error (unless some "\n" came alone);
 // nothing else is changed, so a pause message would show.
 ProgramRun runProgram(const std::string& program, const RunOptions& options);
+
+// Runs `command`, a Linux program and its arguments, as `options` say.
+ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions& options);
 
 // True where the programs under test are Windows ones, run under a launcher, so
 // POSIX descriptors and terminals do not reach them.

@@ -11,6 +11,7 @@
 #include "catalogue.h"
 #include "list.h"
 #include "schedule.h"
+#include "seeded_catalogue.h"
 #include "tables.h"
 #include "timetable.h"
 
@@ -84,25 +85,6 @@ Snapshot scheduleByIndex() {
     snapshot.outcome += describe(i, outcome.courses[i]);
   }
   return snapshot;
-}
-
-// Ids come from a pool that may be smaller than the catalogue (shared ids) or
-// larger (prerequisites that name no course); lists may repeat an id or name
-// their own course. Some semesters start past the last.
-std::string randomCatalogue(std::mt19937& random) {
-  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  int count = 1 + below(30);
-  int pool = 1 + below(count + 3);
-  std::string text = std::to_string(count) + "\n";
-  for (int i = 0; i < count; ++i) {
-    text += "c" + std::to_string(below(pool)) + " N" + std::to_string(i) + " " +
-            std::to_string(below(8)) + " " + std::to_string(below(10));
-    for (int k = below(5); k > 0; --k) {
-      text += " c" + std::to_string(below(pool));
-    }
-    text += "\n";
-  }
-  return text;
 }
 
 Snapshot loadAndRun(const std::string& catalogue, Snapshot (*schedule)()) {

@@ -1,0 +1,101 @@
+#include "attention.h"
+
+#include "tables.h"
+
+const char* const kDayNames[5] = {"周一", "周二", "周三", "周四", "周五"};
+
+const char* statusText(PlacementStatus status) {
+  switch (status) {
+    case PlacementStatus::kPlacedAsAsked:
+      return "按要求排入";
+    case PlacementStatus::kLaterByPrerequisites:
+      return "因先修课程推迟";
+    case PlacementStatus::kLaterForRoom:
+      return "因课时已满推迟";
+    case PlacementStatus::kSplit:
+      return "拆到多个学期";
+    case PlacementStatus::kPartlyPlaced:
+      return "未排完（超出第8学期）";
+    case PlacementStatus::kNotPlaced:
+      return "未能排课";
+    case PlacementStatus::kNotReadWhole:
+      break;
+  }
+  return "未能读全";
+}
+
+std::vector<int> needingAttention(const PlacementRecord& record) {
+  std::vector<int> attention;
+  for (int i = 0; i < record.courses.size(); ++i) {
+    if (record.courses[i].status != PlacementStatus::kPlacedAsAsked) {
+      attention.push_back(i);
+    }
+  }
+  return attention;
+}
+
+std::string whereItWent(const PlacementRecord& record, int course) {
+  const CoursePlacement& placement = record.courses[course];
+  int periods[kSemesters] = {};
+  for (int c = placement.cellsBegin; c < placement.cellsEnd; ++c) {
+    ++periods[record.cells[c].semester];
+  }
+  std::string where;
+  for (int s = 0; s < kSemesters; ++s) {
+    if (periods[s] > 0) {
+      where += (where.empty() ? "第" : "，第") + std::to_string(s + 1) + "学期" +
+               std::to_string(periods[s]) + "学时";
+    }
+  }
+  return where;
+}
+
+namespace {
+
+std::string waitingText(const PlacementRecord& record, int course) {
+  const CoursePlacement& placement = record.courses[course];
+  switch (placement.waiting) {
+    case Waiting::kNothing:
+      return "";
+    case Waiting::kMissingPrerequisite:
+      return "先修课程不存在";
+    case Waiting::kOnCycle:
+      return "先修课程成环";
+    case Waiting::kForCourse:
+      break;
+  }
+  return "等待未能排课的先修课程" + courses[placement.waitsFor].id;
+}
+
+std::string semesterText(int term) {
+  return term >= 0 && term < kSemesters
+             ? "第" + std::to_string(term + 1) + "学期"
+             : "第" + std::to_string(static_cast<long long>(term) + 1) + "学期（超出课表）";
+}
+
+}  // namespace
+
+std::string attentionDetail(const PlacementRecord& record, int course) {
+  const CoursePlacement& placement = record.courses[course];
+  int asked = placement.termAsked < 0 ? 0 : placement.termAsked;
+  std::string detail = "要求" + semesterText(asked);
+  if (placement.termRaised > asked) {
+    detail += "，先修课程推到" + semesterText(placement.termRaised);
+  }
+  std::string where = whereItWent(record, course);
+  if (!where.empty()) {
+    detail += "；" + where;
+  }
+  if (placement.status == PlacementStatus::kPartlyPlaced) {
+    detail += "；排入" + std::to_string(placement.periodsPlaced) + "/" +
+              std::to_string(placement.hoursAsked) + "学时";
+  }
+  std::string waiting = waitingText(record, course);
+  if (!waiting.empty()) {
+    detail += "；" + waiting;
+  }
+  if (placement.status == PlacementStatus::kNotReadWhole) {
+    detail += "；第" + std::to_string(courseSource[course].line) + "行有一项未能读取";
+  }
+  return detail;
+}

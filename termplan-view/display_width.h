@@ -1,0 +1,23 @@
+// Text as a terminal shows it: columns by utf8proc's character widths, East
+// Asian wide characters two.
+#ifndef TERMPLAN_VIEW_DISPLAY_WIDTH_H_
+#define TERMPLAN_VIEW_DISPLAY_WIDTH_H_
+
+#include <string>
+#include <string_view>
+
+// `text` with each control character and each byte that is not UTF-8 shown
+// as U+FFFD, so that none moves the cursor or changes the terminal.
+std::string printable(std::string_view text);
+
+// The columns printable(text) takes.
+int displayWidth(std::string_view text);
+
+// printable(text), cut so that it takes at most `columns` columns and ending
+// in "…" when cut; "" when `columns` is below 1.
+std::string fitted(std::string_view text, int columns);
+
+// `text` followed by spaces up to `columns` columns.
+std::string padded(const std::string& text, int columns);
+
+#endif  // TERMPLAN_VIEW_DISPLAY_WIDTH_H_

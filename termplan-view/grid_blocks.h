@@ -1,0 +1,29 @@
+// The grid's blocks: the periods one course holds in a row on one day.
+#ifndef TERMPLAN_VIEW_GRID_BLOCKS_H_
+#define TERMPLAN_VIEW_GRID_BLOCKS_H_
+
+#include <cstddef>
+#include <vector>
+
+#include "tables.h"
+
+struct GridBlock {
+  int semester;
+  int day;
+  int firstPeriod;
+  int lastPeriod;  // inclusive
+  int course;
+};
+
+// Every block of courseTable, in grid order: by semester, day, then period.
+// Two blocks of one course that meet read as one.
+std::vector<GridBlock> gridBlocks();
+
+// The place of (day, period) among one semester's cells, period by period;
+// cellOf(0, kPeriods) is their number.
+inline std::size_t cellOf(int day, int period) {
+  int cell = period * kDays + day;
+  return static_cast<std::size_t>(cell);
+}
+
+#endif  // TERMPLAN_VIEW_GRID_BLOCKS_H_

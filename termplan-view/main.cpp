@@ -1,0 +1,99 @@
+// termplan-view: shows a course catalogue's timetable, as termplan plans it,
+// as text, a web page or a spreadsheet file.
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "file_identity.h"
+#include "lost_output.h"
+#include "out_of_memory.h"
+#include "render_csv.h"
+#include "render_html.h"
+#include "render_text.h"
+#include "save_file.h"
+#include "view_arguments.h"
+#include "viewed_plan.h"
+
+namespace {
+
+constexpr int kDefaultWidth = 100;
+
+// The columns text should fit: --width, else the terminal's, else kDefaultWidth.
+int textWidth(const ViewOptions& options) {
+  if (options.width > 0) {
+    return options.width;
+  }
+  struct winsize size {};
+  if (options.output.empty() && isatty(STDOUT_FILENO) != 0 &&
+      ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  return kDefaultWidth;
+}
+
+void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& out) {
+  switch (options.format) {
+    case ViewFormat::kHtml:
+      renderHtml(plan, out);
+      return;
+    case ViewFormat::kCsv:
+      renderCsv(plan, out);
+      return;
+    case ViewFormat::kText:
+      renderText(plan, textWidth(options), out);
+      return;
+  }
+}
+
+int view(const ViewOptions& options) {
+  ViewedPlan plan;
+  std::string failure;
+  if (!planCatalogue(options.catalogue, plan, failure)) {
+    std::cerr << "termplan-view: " << failure << '\n';
+    return 1;
+  }
+  std::cerr << plan.warnings << std::flush;
+  std::ostringstream page;
+  render(plan, options, page);
+  const std::string bytes = page.str();
+  if (options.output.empty()) {
+    std::cout << bytes << std::flush;
+    if (!std::cout) {
+      console_io::tellLostOutput("termplan-view", 0, std::cerr);
+      return 1;
+    }
+    return 0;
+  }
+  SaveResult save = saveFile(options.output, identityOfPath(options.catalogue),
+                             [&bytes](std::ostream& file) { file << bytes; });
+  if (!save) {
+    std::cerr << "termplan-view: cannot write " << options.output << ": " << save.reason << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  console_io::endOutOfMemoryInOneLine("termplan-view");
+  // A reader that has gone makes the write fail, told at the end.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  ViewOptions options;
+  int status = readViewArguments(argc, argv, options, std::cout, std::cerr);
+  if (status >= 0) {
+    return status;
+  }
+  try {
+    return view(options);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "termplan-view: out of memory" << '\n';
+    return 1;
+  }
+}

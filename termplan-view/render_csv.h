@@ -1,0 +1,19 @@
+// The plan as a spreadsheet file: RFC 4180 CSV, UTF-8 with a byte-order mark.
+#ifndef TERMPLAN_VIEW_RENDER_CSV_H_
+#define TERMPLAN_VIEW_RENDER_CSV_H_
+
+#include <ostream>
+#include <string>
+
+#include "viewed_plan.h"
+
+// A header row, then one row per block (semester from 1, day, first and last
+// period from 1, id, name, status) in grid order, then one row per course
+// with no block, its placement left empty. Rows end in CRLF.
+void renderCsv(const ViewedPlan& plan, std::ostream& out);
+
+// `field` as a CSV field: in double quotes, its quotes doubled, when it holds
+// a comma, a quote, a CR or an LF.
+std::string csvField(const std::string& field);
+
+#endif  // TERMPLAN_VIEW_RENDER_CSV_H_

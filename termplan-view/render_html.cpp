@@ -1,0 +1,200 @@
+#include "render_html.h"
+
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "attention.h"
+#include "display_width.h"
+#include "grid_blocks.h"
+#include "tables.h"
+
+namespace {
+
+const char kStyle[] = R"(
+body { font-family: "Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei",
+  "Microsoft YaHei", "PingFang SC", "Hiragino Sans GB", sans-serif; margin: 1.5em; color: #222; }
+h1 { font-size: 1.4em; }
+table.grid { border-collapse: collapse; table-layout: fixed; width: 100%; margin-bottom: 0.5em; }
+table.grid caption { font-weight: bold; font-size: 1.15em; text-align: left; padding: 0.3em 0; }
+table.grid th, table.grid td { border: 1px solid #999; padding: 0.2em 0.3em; vertical-align: top;
+  overflow-wrap: anywhere; word-break: break-all; }
+table.grid thead th { background: #eee; }
+table.grid tbody th { background: #f6f6f6; width: 4.5em; font-weight: normal; }
+table.grid td.free { background: #fff; }
+td .id { display: block; font-size: 0.85em; color: #444; }
+ul.courses { font-size: 0.9em; margin-top: 0; }
+table.attention { border-collapse: collapse; }
+table.attention th, table.attention td { border: 1px solid #999; padding: 0.2em 0.4em;
+  text-align: left; overflow-wrap: anywhere; }
+@page { size: A4 landscape; margin: 1cm; }
+@media print {
+  body { margin: 0; }
+  section.semester { break-after: page; page-break-after: always; }
+}
+)";
+
+// The same colour for the same id in every run: a hue from the id's bytes.
+std::string colourOf(const std::string& id) {
+  std::uint32_t hash = 2166136261u;
+  for (char byte : id) {
+    hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+  }
+  return "hsl(" + std::to_string(hash % 360) + ", 70%, 86%)";
+}
+
+std::string periodsText(int first, int last) {
+  return first == last ? "第" + std::to_string(first + 1) + "节"
+                       : "第" + std::to_string(first + 1) + "–" + std::to_string(last + 1) + "节";
+}
+
+void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream& out) {
+  // The block that starts at each cell, and whether a cell is inside one.
+  std::vector<const GridBlock*> starts(cellOf(0, kPeriods), nullptr);
+  std::vector<bool> covered(cellOf(0, kPeriods), false);
+  for (const GridBlock& block : blocks) {
+    if (block.semester != semester) {
+      continue;
+    }
+    starts[cellOf(block.day, block.firstPeriod)] = &block;
+    for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
+      covered[cellOf(block.day, p)] = true;
+    }
+  }
+  out << "<table class=\"grid\">\n<caption>第" << semester + 1 << "学期</caption>\n"
+      << "<thead><tr><th scope=\"col\">节次</th>";
+  for (const char* day : kDayNames) {
+    out << "<th scope=\"col\">" << day << "</th>";
+  }
+  out << "</tr></thead>\n<tbody>\n";
+  for (int p = 0; p < kPeriods; ++p) {
+    out << "<tr><th scope=\"row\">第" << p + 1 << "节</th>";
+    for (int d = 0; d < kDays; ++d) {
+      std::size_t cell = cellOf(d, p);
+      if (const GridBlock* block = starts[cell]) {
+        const Course& course = courses[block->course];
+        out << "<td class=\"block\" rowspan=\"" << block->lastPeriod - block->firstPeriod + 1
+            << "\" style=\"background: " << colourOf(course.id) << "\" data-course=\""
+            << escapedHtml(printable(course.id)) << "\"><span class=\"name\">"
+            << escapedHtml(printable(course.name)) << "</span><span class=\"id\">"
+            << escapedHtml(printable(course.id)) << "</span></td>";
+      } else if (!covered[cell]) {
+        out << "<td class=\"free\"></td>";
+      }
+    }
+    out << "</tr>\n";
+  }
+  out << "</tbody>\n</table>\n";
+}
+
+// Under a semester's table: each course in it, its periods and where they are.
+void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, std::ostream& out) {
+  std::map<int, std::vector<const GridBlock*>> byCourse;
+  for (const GridBlock& block : blocks) {
+    if (block.semester == semester) {
+      byCourse[block.course].push_back(&block);
+    }
+  }
+  if (byCourse.empty()) {
+    out << "<p class=\"courses\">这一学期没有课程。</p>\n";
+    return;
+  }
+  out << "<ul class=\"courses\">\n";
+  for (const auto& [course, its] : byCourse) {
+    int periods = 0;
+    std::string where;
+    for (const GridBlock* block : its) {
+      periods += block->lastPeriod - block->firstPeriod + 1;
+      where += (where.empty() ? "" : "、") + std::string(kDayNames[block->day]) +
+               periodsText(block->firstPeriod, block->lastPeriod);
+    }
+    out << "<li><b>" << escapedHtml(printable(courses[course].id)) << "</b> "
+        << escapedHtml(printable(courses[course].name)) << "：" << periods << "学时，" << where
+        << "</li>\n";
+  }
+  out << "</ul>\n";
+}
+
+void renderAttention(const ViewedPlan& plan, std::ostream& out) {
+  std::vector<int> attention = needingAttention(plan.record);
+  out << "<section class=\"attention\">\n<h2>需要注意</h2>\n";
+  if (attention.empty()) {
+    out << "<p>每门课程都按要求排入课表。</p>\n";
+  } else {
+    out << "<table class=\"attention\">\n<thead><tr><th scope=\"col\">行</th>"
+        << "<th scope=\"col\">课程号</th><th scope=\"col\">课程名</th>"
+        << "<th scope=\"col\">状态</th><th scope=\"col\">说明</th></tr></thead>\n<tbody>\n";
+    for (int course : attention) {
+      out << "<tr><td>第" << courseSource[course].line << "行</td><td>"
+          << escapedHtml(printable(courses[course].id)) << "</td><td>"
+          << escapedHtml(printable(courses[course].name)) << "</td><td>"
+          << statusText(plan.record.courses[course].status) << "</td><td>"
+          << escapedHtml(printable(attentionDetail(plan.record, course))) << "</td></tr>\n";
+    }
+    out << "</tbody>\n</table>\n";
+  }
+  out << "</section>\n";
+}
+
+void renderWarnings(const ViewedPlan& plan, std::ostream& out) {
+  out << "<section class=\"warnings\">\n<h2>课程文件的提示</h2>\n";
+  if (plan.warnings.empty()) {
+    out << "<p>没有提示。</p>\n";
+  } else {
+    out << "<ul>\n";
+    std::istringstream lines(plan.warnings);
+    for (std::string line; std::getline(lines, line);) {
+      out << "<li>" << escapedHtml(printable(line)) << "</li>\n";
+    }
+    out << "</ul>\n";
+  }
+  out << "</section>\n";
+}
+
+}  // namespace
+
+std::string escapedHtml(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+void renderHtml(const ViewedPlan& plan, std::ostream& out) {
+  std::string title = "课表：" + escapedHtml(printable(plan.catalogue));
+  out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
+      << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      << "<title>" << title << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n"
+      << "<h1>" << title << "</h1>\n";
+  std::vector<GridBlock> blocks = gridBlocks();
+  for (int s = 0; s < kSemesters; ++s) {
+    out << "<section class=\"semester\">\n";
+    renderGrid(s, blocks, out);
+    renderSemesterCourses(s, blocks, out);
+    out << "</section>\n";
+  }
+  renderAttention(plan, out);
+  renderWarnings(plan, out);
+  out << "</body>\n</html>\n";
+}

@@ -1,0 +1,19 @@
+// The plan as one self-contained web page: no script, nothing fetched.
+#ifndef TERMPLAN_VIEW_RENDER_HTML_H_
+#define TERMPLAN_VIEW_RENDER_HTML_H_
+
+#include <ostream>
+#include <string>
+
+#include "viewed_plan.h"
+
+// A table per semester (周一…周五 over the columns, 第1节…第10节 beside the
+// rows, each block one cell spanning its periods, a colour per course id),
+// that semester's courses under it, then the courses that need attention and
+// the catalogue's warnings. A print stylesheet puts a semester on a page.
+void renderHtml(const ViewedPlan& plan, std::ostream& out);
+
+// `text` with &, <, >, " and ' escaped for HTML text and attribute values.
+std::string escapedHtml(const std::string& text);
+
+#endif  // TERMPLAN_VIEW_RENDER_HTML_H_

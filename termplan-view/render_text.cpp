@@ -1,0 +1,93 @@
+#include "render_text.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "attention.h"
+#include "display_width.h"
+#include "grid_blocks.h"
+#include "tables.h"
+
+namespace {
+
+const char kSeparator[] = "  ";
+constexpr int kSeparatorColumns = 2;
+
+std::string periodLabel(int period) {
+  return "第" + std::to_string(period + 1) + "节";
+}
+
+// A course as a cell shows it: its name, shortened to leave its id whole.
+std::string cellText(int course, int columns) {
+  const std::string& id = courses[course].id;
+  int idColumns = displayWidth(id);
+  return fitted(courses[course].name, columns - idColumns) + printable(id);
+}
+
+int cellColumns(int width, int labelColumns) {
+  int columns = (width - labelColumns - kDays * kSeparatorColumns) / kDays;
+  int longestId = 0;
+  for (int i = 0; i < courseNum; ++i) {
+    longestId = std::max(longestId, displayWidth(courses[i].id));
+  }
+  // Room for an id and the "…" before it, at the least.
+  return std::max({columns, longestId + 1, displayWidth(kDayNames[0])});
+}
+
+void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labelColumns,
+                    int columns, std::ostream& out) {
+  // What each cell of this semester shows.
+  std::vector<std::string> cells(cellOf(0, kPeriods), "-");
+  for (const GridBlock& block : blocks) {
+    if (block.semester != semester) {
+      continue;
+    }
+    for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
+      cells[cellOf(block.day, p)] =
+          p == block.firstPeriod ? cellText(block.course, columns) : "│";
+    }
+  }
+  out << "第" << semester + 1 << "学期" << '\n';
+  std::string header(static_cast<std::size_t>(labelColumns), ' ');
+  for (const char* day : kDayNames) {
+    header += kSeparator + padded(day, columns);
+  }
+  header.erase(header.find_last_not_of(' ') + 1);
+  out << header << '\n';
+  for (int p = 0; p < kPeriods; ++p) {
+    std::string line = padded(periodLabel(p), labelColumns);
+    for (int d = 0; d < kDays; ++d) {
+      line += kSeparator + padded(cells[cellOf(d, p)], columns);
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    out << line << '\n';
+  }
+  out << '\n';
+}
+
+void renderAttention(const ViewedPlan& plan, std::ostream& out) {
+  std::vector<int> attention = needingAttention(plan.record);
+  if (attention.empty()) {
+    out << "每门课程都按要求排入课表" << '\n';
+    return;
+  }
+  out << "需要注意（" << attention.size() << "门课程）" << '\n';
+  for (int course : attention) {
+    out << "第" << courseSource[course].line << "行  " << printable(courses[course].id) << " "
+        << printable(courses[course].name) << "  " << statusText(plan.record.courses[course].status)
+        << "：" << printable(attentionDetail(plan.record, course)) << '\n';
+  }
+}
+
+}  // namespace
+
+void renderText(const ViewedPlan& plan, int width, std::ostream& out) {
+  int labelColumns = displayWidth(periodLabel(kPeriods - 1));
+  int columns = cellColumns(width, labelColumns);
+  std::vector<GridBlock> blocks = gridBlocks();
+  for (int s = 0; s < kSemesters; ++s) {
+    renderSemester(s, blocks, labelColumns, columns, out);
+  }
+  renderAttention(plan, out);
+}

@@ -1,0 +1,76 @@
+#include "view_arguments.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace {
+
+const char kUsage[] =
+    "Usage: termplan-view [--format text|html|csv] [--output FILE] [--width N] CATALOGUE";
+
+// The lower-case extension of `path`, dot included, or "".
+std::string extensionOf(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  std::size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+    return "";
+  }
+  std::string extension = path.substr(dot);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension;
+}
+
+ViewFormat formatOfPath(const std::string& path) {
+  std::string extension = extensionOf(path);
+  if (extension == ".html" || extension == ".htm") {
+    return ViewFormat::kHtml;
+  }
+  return extension == ".csv" ? ViewFormat::kCsv : ViewFormat::kText;
+}
+
+}  // namespace
+
+int readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
+                      std::ostream& err) {
+  CLI::App app(
+      "Shows a course catalogue's timetable as termplan plans it: a grid per\n"
+      "semester and what became of every course, as text, a web page or CSV.\n"
+      "The catalogue's warnings go to standard error, as termplan tells them.",
+      "termplan-view");
+  app.set_version_flag("--version", std::string("termplan-view ") + VIEW_VERSION);
+  const std::map<std::string, ViewFormat> formats = {
+      {"text", ViewFormat::kText}, {"html", ViewFormat::kHtml}, {"csv", ViewFormat::kCsv}};
+  std::string format;
+  CLI::Option* formatOption =
+      app.add_option("--format", format,
+                     "the format (default: from --output's extension, else text)")
+          ->option_text("text|html|csv")
+          ->check(CLI::IsMember({"text", "html", "csv"}));
+  app.add_option("--output", options.output, "write to FILE, safely, instead of standard output")
+      ->option_text("FILE");
+  app.add_option("--width", options.width,
+                 "fit text in N columns (default: the terminal's, else 100)")
+      ->option_text("N")
+      ->check(CLI::Range(20, 10000));
+  app.add_option("CATALOGUE", options.catalogue, "the course catalogue, as termplan reads it")
+      ->required();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion& version) {
+    out << version.what() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    err << "termplan-view: " << error.what() << '\n'
+        << kUsage << '\n'
+        << "Try 'termplan-view --help'." << '\n';
+    return 2;
+  }
+  options.format = formatOption->count() > 0 ? formats.at(format) : formatOfPath(options.output);
+  return -1;
+}

@@ -1,0 +1,24 @@
+// termplan-view's command line.
+#ifndef TERMPLAN_VIEW_VIEW_ARGUMENTS_H_
+#define TERMPLAN_VIEW_VIEW_ARGUMENTS_H_
+
+#include <ostream>
+#include <string>
+
+enum class ViewFormat { kText, kHtml, kCsv };
+
+struct ViewOptions {
+  ViewFormat format = ViewFormat::kText;
+  std::string output;  // "" for standard output
+  int width = 0;       // 0 when not given
+  std::string catalogue;
+};
+
+// Reads the arguments into `options`. Returns -1 to go on, or the status to
+// exit with: 0 after --help or --version (printed on `out`), 2 after a bad
+// argument (told on `err`, with the usage). The format comes from --format,
+// else from the extension of --output (.html, .htm, .csv), else text.
+int readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
+                      std::ostream& err);
+
+#endif  // TERMPLAN_VIEW_VIEW_ARGUMENTS_H_

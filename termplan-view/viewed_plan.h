@@ -1,0 +1,23 @@
+// A catalogue loaded and scheduled exactly as termplan does, with the record
+// of what became of every course, for a renderer to show.
+#ifndef TERMPLAN_VIEW_VIEWED_PLAN_H_
+#define TERMPLAN_VIEW_VIEWED_PLAN_H_
+
+#include <string>
+
+#include "placement_record.h"
+
+struct ViewedPlan {
+  std::string catalogue;  // the path it was loaded from, for titles
+  PlacementRecord record;
+  std::string warnings;  // what termplan tells on standard error, a line each
+};
+
+// Loads the catalogue at `path` into the tables, schedules it and records it
+// in `plan`, telling nothing; false, with one line saying why in `failure`,
+// when it cannot be opened or read to its end.
+// Throws std::bad_alloc when memory runs out.
+// REQUIRES: the tables are as resetTables() leaves them.
+bool planCatalogue(const std::string& path, ViewedPlan& plan, std::string& failure);
+
+#endif  // TERMPLAN_VIEW_VIEWED_PLAN_H_

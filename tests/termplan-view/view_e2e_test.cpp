@@ -1,0 +1,181 @@
+// termplan-view as a user runs it: each format shows what it must, the
+// warnings are termplan's, and a bad command line or catalogue is told.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "view_support.h"
+
+namespace {
+
+class TermplanView : public ::testing::Test {
+ protected:
+  ProgramRun view(const std::string& catalogue, const std::vector<std::string>& arguments) {
+    writeFile(dir.file("catalogue.txt"), catalogue);
+    std::vector<std::string> withCatalogue = arguments;
+    withCatalogue.push_back("catalogue.txt");
+    return runView(withCatalogue, dir.path());
+  }
+
+  TempDir dir;
+};
+
+// Catalogues × formats, and what each page must hold and must not.
+TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
+  const struct {
+    const char* what;
+    std::string catalogue;
+    std::vector<std::string> arguments;
+    std::vector<std::string> holds;
+    std::string lacks;
+  } cases[] = {
+      {"text: a block shown once, at its first period",
+       "1\nC1 数学 3 0\n",
+       {},
+       {"第3节   数学C1  ", "第4节   │", "第5节   │", "第6节   -"},
+       "第4节   数学C1"},
+      {"text: a long name shortened, never the id",
+       "1\nC1 一门名字非常非常长的课程 3 0\n",
+       {"--width", "60"},
+       {"第3节   一门…C1"},
+       "课程C1"},
+      {"text: a course not placed, in the needs-attention list",
+       "1\nA 甲 1 0 Z\n",
+       {},
+       {"需要注意（1门课程）\n第2行  A 甲  未能排课：要求第1学期；先修课程不存在\n"},
+       ""},
+      {"html: a block one cell spanning its periods",
+       "1\nC1 数学 3 0\n",
+       {"--format", "html"},
+       {"<tr><th scope=\"row\">第3节</th><td class=\"block\" rowspan=\"3\"",
+        "<tr><th scope=\"row\">第4节</th><td class=\"free\"></td>"},
+       "rowspan=\"4\""},
+      {"html: a name that is markup is escaped",
+       "1\nC1 <script>alert(1)</script> 1 0\n",
+       {"--format", "html"},
+       {"&lt;script&gt;alert(1)&lt;/script&gt;"},
+       "<script"},
+      {"html: the needs-attention row and the warning",
+       "1\nA 甲 1 0 Z\n",
+       {"--format", "html"},
+       {"<td>A</td><td>甲</td><td>未能排课</td>", "<li>第2行：先修课程“Z”不存在</li>"},
+       ""},
+      {"csv: a field with a comma and quotes is quoted",
+       "1\nC1 数据,\"结构\" 2 0\n",
+       {"--format", "csv"},
+       {"1,周一,1,2,C1,\"数据,\"\"结构\"\"\",按要求排入\r\n"},
+       ""},
+      {"csv: a course not placed has a row of its own",
+       "1\nA 甲 1 0 Z\n",
+       {"--format", "csv"},
+       {"\xEF\xBB\xBF学期,星期,起始节,结束节,课程号,课程名,状态\r\n,,,,A,甲,未能排课\r\n"},
+       ""},
+      {"csv: a course not read whole, though placed",
+       "1\nA 甲 4学时 0\n",
+       {"--format", "csv"},
+       {"1,周一,3,5,A,甲,未能读全\r\n"},
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run = view(c.catalogue, c.arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const std::string& part : c.holds) {
+      EXPECT_TRUE(holds(run.out, part));
+    }
+    if (!c.lacks.empty()) {
+      EXPECT_FALSE(holds(run.out, c.lacks));
+    }
+  }
+}
+
+TEST_F(TermplanView, TheWarningsAreTermplansOwn) {
+  const std::string catalogue = "3\nA 甲 4学时 0\nB 乙 1 8 CS1O04\nCS1004 丙 1 0\n";
+  writeFile(dir.file("catalogue.txt"), catalogue);
+  ProgramRun planned = runTermplan("catalogue.txt", dir.path());
+  ASSERT_EQ(planned.exitCode, 0);
+  for (const char* format : {"text", "html", "csv"}) {
+    SCOPED_TRACE(format);
+    ProgramRun viewed = view(catalogue, {"--format", format});
+    EXPECT_EQ(viewed.exitCode, 0);
+    EXPECT_EQ(viewed.err, planned.err);
+  }
+}
+
+TEST_F(TermplanView, TheFormatFollowsTheOutputFileAndTheSaveIsSafe) {
+  const std::string catalogue = "1\nC1 数学 3 0\n";
+  for (const char* name : {"page.html", "page.HTM", "sheet.csv", "grid.txt"}) {
+    SCOPED_TRACE(name);
+    ProgramRun run = view(catalogue, {"--output", name});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    std::string file = readFile(dir.file(name));
+    std::string extension = std::string(name).substr(std::string(name).find('.'));
+    std::string start = extension == ".csv"   ? "\xEF\xBB\xBF学期"
+                        : extension == ".txt" ? "第1学期\n"
+                                              : "<!DOCTYPE html>";
+    EXPECT_EQ(file.compare(0, start.size(), start), 0);
+  }
+  // The catalogue itself is never written over.
+  ProgramRun over = view(catalogue, {"--output", "catalogue.txt"});
+  EXPECT_EQ(over.exitCode, 1);
+  EXPECT_TRUE(holds(over.err, "termplan-view: cannot write catalogue.txt: "));
+  EXPECT_EQ(readFile(dir.file("catalogue.txt")), catalogue);
+}
+
+TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
+  const std::string usage =
+      "Usage: termplan-view [--format text|html|csv] [--output FILE] [--width N] CATALOGUE\n"
+      "Try 'termplan-view --help'.\n";
+  std::filesystem::create_directory(dir.file("folder"));
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out;  // what standard output starts with
+    std::string err;
+  } cases[] = {
+      {"help", {"--help"}, 0, "Shows a course catalogue's timetable", ""},
+      {"version", {"--version"}, 0, std::string("termplan-view ") + VIEW_VERSION + "\n", ""},
+      {"an unknown option",
+       {"--bogus", "x.txt"},
+       2,
+       "",
+       "termplan-view: The following argument was not expected: --bogus\n" + usage},
+      {"no catalogue", {}, 2, "", "termplan-view: CATALOGUE is required\n" + usage},
+      {"an unknown format",
+       {"--format", "pdf", "x.txt"},
+       2,
+       "",
+       "termplan-view: --format: pdf not in {text,html,csv}\n" + usage},
+      {"a width too small",
+       {"--width", "5", "x.txt"},
+       2,
+       "",
+       "termplan-view: --width: Value 5 not in range 20 to 10000\n" + usage},
+      {"a catalogue that is not there",
+       {"missing.txt"},
+       1,
+       "",
+       "termplan-view: cannot open missing.txt: No such file or directory\n"},
+      {"a folder for a catalogue",
+       {"folder"},
+       1,
+       "",
+       "termplan-view: cannot open folder: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun run = runView(c.arguments, dir.path());
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out.compare(0, c.out.size(), c.out), 0) << run.out;
+    if (c.out.empty()) {
+      EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+}  // namespace
