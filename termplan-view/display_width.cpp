@@ -2,38 +2,45 @@
 
 #include <utf8proc.h>
 
-#include <vector>
+#include <algorithm>
 
 namespace {
 
 constexpr utf8proc_int32_t kReplacement = 0xFFFD;
 
-struct Character {
-  utf8proc_int32_t codePoint;
-  int columns;
-};
-
-// The characters of `text` as a terminal should show them.
-std::vector<Character> charactersOf(std::string_view text) {
-  std::vector<Character> characters;
+// Calls `visit` with each code point of `text` as a terminal should show it,
+// and the bytes it was read from.
+template <typename Visit>
+void forEachCharacter(std::string_view text, Visit visit) {
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
   auto left = static_cast<utf8proc_ssize_t>(text.size());
   while (left > 0) {
     utf8proc_int32_t codePoint = 0;
-    utf8proc_ssize_t length = utf8proc_iterate(bytes, left, &codePoint);
-    if (length <= 0) {
-      codePoint = kReplacement;
-      length = 1;
+    utf8proc_ssize_t length = 1;
+    if (*bytes >= 0x20 && *bytes < 0x7F) {
+      codePoint = *bytes;  // printable ASCII, the most of any catalogue
+    } else {
+      length = utf8proc_iterate(bytes, left, &codePoint);
+      if (length <= 0) {
+        codePoint = kReplacement;
+        length = 1;
+      } else if (codePoint < 0xA0 && utf8proc_category(codePoint) == UTF8PROC_CATEGORY_CC) {
+        codePoint = kReplacement;  // the C0 and C1 controls and DEL; none lies above
+      }
     }
-    utf8proc_category_t category = utf8proc_category(codePoint);
-    if (category == UTF8PROC_CATEGORY_CC) {
-      codePoint = kReplacement;
-    }
-    characters.push_back(Character{codePoint, utf8proc_charwidth(codePoint)});
+    visit(codePoint, bytes, length);
     bytes += length;
     left -= length;
   }
-  return characters;
+}
+
+int columnsOf(utf8proc_int32_t codePoint) {
+  return codePoint < 0x7F ? 1 : utf8proc_charwidth(codePoint);
+}
+
+// Whether `text` is printable ASCII throughout, which shows as it is.
+bool plainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 void append(std::string& out, utf8proc_int32_t codePoint) {
@@ -45,46 +52,53 @@ void append(std::string& out, utf8proc_int32_t codePoint) {
 }  // namespace
 
 std::string printable(std::string_view text) {
-  std::string out;
-  for (const Character& character : charactersOf(text)) {
-    append(out, character.codePoint);
+  if (plainAscii(text)) {
+    return std::string(text);
   }
+  // A character shown as it is keeps its own bytes; only a replaced one is encoded.
+  std::string out;
+  out.reserve(text.size());
+  forEachCharacter(text, [&out](utf8proc_int32_t codePoint, const utf8proc_uint8_t* bytes,
+                                utf8proc_ssize_t length) {
+    if (codePoint == kReplacement) {
+      append(out, codePoint);
+    } else {
+      out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    }
+  });
   return out;
 }
 
 int displayWidth(std::string_view text) {
-  int columns = 0;
-  for (const Character& character : charactersOf(text)) {
-    columns += character.columns;
+  if (plainAscii(text)) {
+    return static_cast<int>(text.size());
   }
+  int columns = 0;
+  forEachCharacter(text, [&columns](utf8proc_int32_t codePoint, const utf8proc_uint8_t*,
+                                    utf8proc_ssize_t) { columns += columnsOf(codePoint); });
   return columns;
 }
 
 std::string fitted(std::string_view text, int columns) {
-  std::vector<Character> characters = charactersOf(text);
-  int whole = 0;
-  for (const Character& character : characters) {
-    whole += character.columns;
+  if (displayWidth(text) <= columns) {
+    return printable(text);
   }
   std::string out;
-  if (whole <= columns) {
-    for (const Character& character : characters) {
-      append(out, character.codePoint);
-    }
-    return out;
-  }
   if (columns < 1) {
     return out;
   }
   // Room for the ellipsis, one column, at the end.
   int used = 0;
-  for (const Character& character : characters) {
-    if (used + character.columns > columns - 1) {
-      break;
-    }
-    append(out, character.codePoint);
-    used += character.columns;
-  }
+  bool full = false;
+  forEachCharacter(text,
+                   [&](utf8proc_int32_t codePoint, const utf8proc_uint8_t*, utf8proc_ssize_t) {
+                     int width = columnsOf(codePoint);
+                     full = full || used + width > columns - 1;
+                     if (!full) {
+                       append(out, codePoint);
+                       used += width;
+                     }
+                   });
   return out + "…";
 }
 

@@ -6,7 +6,6 @@
 #include <csignal>
 #include <iostream>
 #include <new>
-#include <sstream>
 #include <string>
 
 #include "file_identity.h"
@@ -53,24 +52,24 @@ void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& ou
 int view(const ViewOptions& options) {
   ViewedPlan plan;
   std::string failure;
-  if (!planCatalogue(options.catalogue, plan, failure)) {
+  // Only the page shows the warnings; text and CSV leave them on standard error.
+  bool keepWarnings = options.format == ViewFormat::kHtml;
+  if (!planCatalogue(options.catalogue, keepWarnings, std::cerr, plan, failure)) {
     std::cerr << "termplan-view: " << failure << '\n';
     return 1;
   }
-  std::cerr << plan.warnings << std::flush;
-  std::ostringstream page;
-  render(plan, options, page);
-  const std::string bytes = page.str();
   if (options.output.empty()) {
-    std::cout << bytes << std::flush;
+    render(plan, options, std::cout);
+    std::cout.flush();
     if (!std::cout) {
       console_io::tellLostOutput("termplan-view", 0, std::cerr);
       return 1;
     }
     return 0;
   }
-  SaveResult save = saveFile(options.output, identityOfPath(options.catalogue),
-                             [&bytes](std::ostream& file) { file << bytes; });
+  SaveResult save =
+      saveFile(options.output, identityOfPath(options.catalogue),
+               [&plan, &options](std::ostream& file) { render(plan, options, file); });
   if (!save) {
     std::cerr << "termplan-view: cannot write " << options.output << ": " << save.reason << '\n';
     return 1;
@@ -85,6 +84,11 @@ int main(int argc, char** argv) {
   // A reader that has gone makes the write fail, told at the end.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  // The streams buffer on their own rather than hand each piece to C's
+  // stdio, which nothing here writes through; a catalogue can give a warning
+  // for each of a million lines, and a page a row for each.
+  std::ios_base::sync_with_stdio(false);
+  std::cerr.unsetf(std::ios_base::unitbuf);
   ViewOptions options;
   int status = readViewArguments(argc, argv, options, std::cout, std::cerr);
   if (status >= 0) {

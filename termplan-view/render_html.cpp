@@ -1,5 +1,6 @@
 #include "render_html.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <sstream>
@@ -21,7 +22,8 @@ table.grid caption { font-weight: bold; font-size: 1.15em; text-align: left; pad
 table.grid th, table.grid td { border: 1px solid #999; padding: 0.2em 0.3em; vertical-align: top;
   overflow-wrap: anywhere; word-break: break-all; }
 table.grid thead th { background: #eee; }
-table.grid tbody th { background: #f6f6f6; width: 4.5em; font-weight: normal; }
+table.grid thead th:first-child { width: 4.5em; }
+table.grid tbody th { background: #f6f6f6; font-weight: normal; }
 table.grid td.free { background: #fff; }
 td .id { display: block; font-size: 0.85em; color: #444; }
 ul.courses { font-size: 0.9em; margin-top: 0; }
@@ -155,8 +157,12 @@ void renderWarnings(const ViewedPlan& plan, std::ostream& out) {
 }  // namespace
 
 std::string escapedHtml(const std::string& text) {
+  auto special = [](char c) { return c == '&' || c == '<' || c == '>' || c == '"' || c == '\''; };
+  if (std::none_of(text.begin(), text.end(), special)) {
+    return text;
+  }
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + text.size() / 4);
   for (char c : text) {
     switch (c) {
       case '&':

@@ -44,8 +44,7 @@ void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labe
       continue;
     }
     for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
-      cells[cellOf(block.day, p)] =
-          p == block.firstPeriod ? cellText(block.course, columns) : "│";
+      cells[cellOf(block.day, p)] = p == block.firstPeriod ? cellText(block.course, columns) : "│";
     }
   }
   out << "第" << semester + 1 << "学期" << '\n';

@@ -13,7 +13,8 @@
 #include "schedule.h"
 #include "warnings.h"
 
-bool planCatalogue(const std::string& path, ViewedPlan& plan, std::string& failure) {
+bool planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err, ViewedPlan& plan,
+                   std::string& failure) {
   plan.catalogue = path;
   std::ifstream file(path);
   if (!file.is_open()) {
@@ -25,8 +26,10 @@ bool planCatalogue(const std::string& path, ViewedPlan& plan, std::string& failu
     failure = "cannot open " + path + ": " + console_io::systemReason(EISDIR);
     return false;
   }
-  std::ostringstream told;
-  Warnings warnings(told);
+  // Kept, the warnings are told once whole: nothing is told of a catalogue
+  // that cannot be read to its end.
+  std::ostringstream kept;
+  Warnings warnings(keepWarnings ? kept : err);
   CatalogueReadFailure readFailure;
   if (loadCatalogue(file, warnings, &readFailure) == CatalogueLoad::kReadError) {
     failure = "cannot read " + path + " at line " + std::to_string(readFailure.line) + ": " +
@@ -37,8 +40,13 @@ bool planCatalogue(const std::string& path, ViewedPlan& plan, std::string& failu
   // The progress lines are termplan's dialogue, not part of the view.
   std::ostream progress(nullptr);
   ScheduleOutcome outcome = topoSort(index, progress);
-  plan.record = recordPlacements(index, outcome);
+  PlacementRecord record = recordPlacements(index, outcome);
+  plan.record.swap(record);
   tellPlacements(plan.record, index, warnings);
-  plan.warnings = told.str();
+  if (keepWarnings) {
+    plan.warnings = kept.str();
+    err << plan.warnings;
+  }
+  err.flush();
   return true;
 }

@@ -3,6 +3,7 @@
 #ifndef TERMPLAN_VIEW_VIEWED_PLAN_H_
 #define TERMPLAN_VIEW_VIEWED_PLAN_H_
 
+#include <ostream>
 #include <string>
 
 #include "placement_record.h"
@@ -14,10 +15,12 @@ struct ViewedPlan {
 };
 
 // Loads the catalogue at `path` into the tables, schedules it and records it
-// in `plan`, telling nothing; false, with one line saying why in `failure`,
-// when it cannot be opened or read to its end.
+// in `plan`, telling the warnings on `err` as termplan does, and keeping them
+// in plan.warnings too when `keepWarnings`; false, with one line saying why
+// in `failure`, when it cannot be opened or read to its end.
 // Throws std::bad_alloc when memory runs out.
 // REQUIRES: the tables are as resetTables() leaves them.
-bool planCatalogue(const std::string& path, ViewedPlan& plan, std::string& failure);
+bool planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err, ViewedPlan& plan,
+                   std::string& failure);
 
 #endif  // TERMPLAN_VIEW_VIEWED_PLAN_H_

@@ -76,6 +76,16 @@ struct CycleRange {
 // exactly one cycle, listed from its member with the lowest index, each
 // member followed by the prerequisite it waits for.
 struct PlacementRecord {
+  // A Vector copies by growing a few slots at a time, so a record is handed
+  // on by swapping, in constant time.
+  void swap(PlacementRecord& other) {
+    courses.swap(other.courses);
+    cells.swap(other.cells);
+    cycleCourses.swap(other.cycleCourses);
+    cycles.swap(other.cycles);
+    unknown.swap(other.unknown);
+  }
+
   Vector<CoursePlacement> courses;
   Vector<PlacedCell> cells;
   Vector<int> cycleCourses;
