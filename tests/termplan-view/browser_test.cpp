@@ -1,6 +1,6 @@
-// The sample catalogue's page as Chromium lays it out: read back from the
-// laid-out page by a script that only this test adds to its copy, which
-// writes what it measured into the page that Chromium then dumps.
+// The sample catalogue's page as HTML Tidy reads it, and as Chromium lays it out: read back from
+// the laid-out page by a script that only this test adds to its copy, which writes what it measured
+// into the page that Chromium then dumps.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -165,6 +165,18 @@ TEST(TermplanViewInABrowser, TheSamplePageIsLaidOutAsTheTimetable) {
   }
   EXPECT_EQ(grids, 8);
   EXPECT_EQ(drawn, expected);
+}
+
+TEST(TermplanViewPage, TheSamplePagePassesTidy) {
+  if (std::string(TIDY_PATH).empty()) {
+    GTEST_SKIP() << "HTML Tidy is not installed; scripts/install-packages brings it";
+  }
+  TempDir dir;
+  writeFile(dir.file("catalogue.txt"), readFile(SAMPLE_CATALOGUE));
+  ASSERT_EQ(runView({"--output", "page.html", "catalogue.txt"}, dir.path()).exitCode, 0);
+  ProgramRun tidy = runCommand({TIDY_PATH, "-errors", "-q", dir.file("page.html")}, RunOptions());
+  EXPECT_EQ(tidy.exitCode, 0) << tidy.err;
+  EXPECT_EQ(tidy.err, "");
 }
 
 }  // namespace
