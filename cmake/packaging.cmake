@@ -1,7 +1,7 @@
 # Installing the programs with their papers, and the packages cpack makes of
 # them: from a Windows build a zip of the three console programs with a note
 # on running them and the licence; from a Linux build a tarball or a Debian
-# package of the four programs with their man pages, the README, the
+# package of the four programs and termplan-view with their man pages, the README, the
 # changelog, the licence and the sample catalogue.
 include(GNUInstallDirs)
 
@@ -23,8 +23,8 @@ if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME windows-x86_64)
 else()
-  install(TARGETS ${PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  foreach(program IN LISTS PROGRAMS)
+  install(TARGETS ${PROGRAMS} termplan-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  foreach(program IN LISTS PROGRAMS ITEMS termplan-view)
     configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1 ${CMAKE_BINARY_DIR}/man/${program}.1
                    @ONLY)
     install(FILES ${CMAKE_BINARY_DIR}/man/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -50,6 +50,7 @@ else()
 termplan orders a course catalogue by prerequisites and writes eight semester
 timetables; twinserve prints the leaving order of two service lines; listmeet
 prints the values two sorted sequences share; heapmerge prints the least total
-cost of merging integers two at a time.")
+cost of merging integers two at a time. termplan-view shows a catalogue's
+timetable as termplan plans it: an aligned grid, a web page or a CSV file.")
 endif()
 include(CPack)

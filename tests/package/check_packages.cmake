@@ -12,7 +12,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cpack failed:\n${log}")
 endif()
 
-set(programs termplan twinserve listmeet heapmerge)
+set(programs termplan twinserve listmeet heapmerge termplan-view)
 set(doc share/doc/console-programs)
 set(expected ${doc}/README.md ${doc}/LICENSE ${doc}/CHANGELOG.md ${doc}/catalogue.txt)
 foreach(program IN LISTS programs)
@@ -62,4 +62,20 @@ foreach(field
     message(FATAL_ERROR "the Debian package's control has no '${field}':\n${control}")
   endif()
 endforeach()
+# termplan-view carries CLI11 and utf8proc inside it, so that it runs where
+# their -dev packages are not installed: it needs no library of theirs, and
+# the package depends on none.
+set(unpacked ${OUT_DIR}/unpacked)
+file(REMOVE_RECURSE ${unpacked})
+execute_process(COMMAND dpkg-deb -x ${deb} ${unpacked} RESULT_VARIABLE status)
+execute_process(COMMAND objdump -p ${unpacked}/usr/bin/termplan-view
+  RESULT_VARIABLE status OUTPUT_VARIABLE headers)
+if(NOT status EQUAL 0 OR headers MATCHES "NEEDED +libutf8proc" OR control MATCHES "utf8proc")
+  message(FATAL_ERROR "termplan-view in the package needs utf8proc's library:\n${headers}")
+endif()
+execute_process(COMMAND ${unpacked}/usr/bin/termplan-view --version
+  RESULT_VARIABLE status OUTPUT_VARIABLE version)
+if(NOT status EQUAL 0 OR NOT version STREQUAL "termplan-view ${VERSION}\n")
+  message(FATAL_ERROR "the packaged termplan-view does not run: ${version}")
+endif()
 message(STATUS "${tarball} and ${deb} hold what they should")
