@@ -9,6 +9,80 @@ NumberReader::NumberReader(ByteSource& source, OutputBuffer* tied)
       next_(block_.get()),
       end_(block_.get()) {}
 
+void NumberReader::skipByteOrderMark() {
+  static const char kMark[] = "\xEF\xBB\xBF";
+  started_ = true;
+  std::size_t matched = 0;
+  for (;;) {
+    while (matched < 3 && next_ + matched != end_ && next_[matched] == kMark[matched]) {
+      ++matched;
+    }
+    if (matched == 3) {
+      next_ += 3;
+      return;
+    }
+    // Only a part of a mark read so far: read on after it, in the same block.
+    if (next_ + matched != end_ || exhausted_) {
+      return;
+    }
+    if (tied_ != nullptr) {
+      tied_->flush();
+    }
+    char* room = block_.get() + (end_ - block_.get());
+    SourceRead got = source_.read(room, kBlockSize - static_cast<std::size_t>(end_ - block_.get()));
+    if (got.bytes == 0) {
+      exhausted_ = true;
+      error_ = got.error;
+      return;
+    }
+    end_ += got.bytes;
+  }
+}
+
+void NumberReader::keepFailedToken(const char* from) {
+  const char* stop = from;
+  while (stop != end_ && !isSpace(*stop) &&
+         failedToken_.size() + static_cast<std::size_t>(stop - from) <= kTokenShown) {
+    ++stop;
+  }
+  failedToken_.append(from, static_cast<std::size_t>(stop - from));
+}
+
+NumberRead NumberReader::failedAt(const char* from) {
+  keepFailedToken(from);
+  for (;;) {
+    while (next_ != end_ && !isSpace(*next_)) {
+      ++next_;
+    }
+    if (next_ != end_ || !refill()) {
+      return NumberRead::kNotANumber;
+    }
+    keepFailedToken(next_);
+  }
+}
+
+std::string NumberReader::quotedFailedToken() const {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string quoted = "\"";
+  for (std::size_t i = 0; i < failedToken_.size() && i < kTokenShown; ++i) {
+    auto byte = static_cast<unsigned char>(failedToken_[i]);
+    if (byte == '"' || byte == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(byte);
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      quoted += static_cast<char>(byte);
+    } else {
+      quoted += "\\x";
+      quoted += kHex[byte >> 4];
+      quoted += kHex[byte & 0xF];
+    }
+  }
+  if (failedToken_.size() > kTokenShown) {
+    quoted += "...";
+  }
+  return quoted + "\"";
+}
+
 bool NumberReader::refill() {
   if (exhausted_) {
     return false;
@@ -29,6 +103,9 @@ bool NumberReader::refill() {
 
 NumberRead NumberReader::readAcrossBlocks(int& value) {
   for (;;) {
+    if (!started_ && (next_ != end_ || refill())) {
+      skipByteOrderMark();
+    }
     while (next_ != end_ && isSpace(*next_)) {
       ++next_;
     }
@@ -39,17 +116,32 @@ NumberRead NumberReader::readAcrossBlocks(int& value) {
       return error_ != 0 ? NumberRead::kReadError : NumberRead::kEnded;
     }
   }
+  failedToken_.clear();
+  const char* token = next_;
   bool negative = false;
   next_ = takeSign(next_, end_, negative);
   IntegerDigits digits;
-  // A number may go on in the next block; the end of the input ends it.
-  do {
+  // A number may go on in the next block; the end of the input ends it. What
+  // of the token a block held is kept before the next block is read over it.
+  for (;;) {
     next_ = digits.take(next_, end_);
-  } while (next_ == end_ && refill());
-  if (error_ != 0) {
+    if (next_ != end_) {
+      break;
+    }
+    keepFailedToken(token);
+    if (!refill()) {
+      token = end_;
+      break;
+    }
+    token = next_;
+  }
+  // A number the failure cut off; a failure met only while looking for a mark
+  // at the start leaves the token before it as it is.
+  if (error_ != 0 && next_ == end_) {
     return NumberRead::kReadError;
   }
-  return counted(digits.store(negative, value));
+  NumberRead read = counted(digits.store(negative, value));
+  return read == NumberRead::kNotANumber ? failedAt(token) : read;
 }
 
 }  // namespace console_io

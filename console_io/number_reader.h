@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "byte_streams.h"
 #include "integer_scan.h"
@@ -23,9 +24,10 @@ class NumberReader {
  public:
   // Reads `source` a block at a time, asking for more only when the number
   // being read (or the whitespace before it) runs to the end of what it has,
-  // so at a terminal it waits for one line at most. `tied`, when given, is
-  // flushed before every read of the source, so a prompt shows first. Both
-  // must outlive the reader.
+  // so at a terminal it waits for one line at most. A UTF-8 byte-order mark
+  // at the very start of the input is skipped, as editors on Windows write
+  // one. `tied`, when given, is flushed before every read of the source, so a
+  // prompt shows first. Both must outlive the reader.
   explicit NumberReader(ByteSource& source, OutputBuffer* tied = nullptr);
 
   NumberReader(const NumberReader&) = delete;
@@ -42,16 +44,32 @@ class NumberReader {
     while (cursor != end_ && isSpace(*cursor)) {
       ++cursor;
     }
+    const char* token = cursor;
     bool negative = false;
     cursor = takeSign(cursor, end_, negative);
     IntegerDigits digits;
     const char* after = digits.take(cursor, end_);
-    if (after == end_ || after == cursor) {
+    if (after == end_ || after == cursor || !started_) {
       return readAcrossBlocks(value);
     }
     next_ = after;
-    return counted(digits.store(negative, value));
+    NumberRead read = counted(digits.store(negative, value));
+    if (read == NumberRead::kNotANumber) {
+      failedToken_.clear();
+      return failedAt(token);
+    }
+    return read;
   }
+
+  // A read that fails on a token that is not a number takes the token: a read
+  // after it goes on past the whitespace that ends it.
+  // The token the last kNotANumber read stopped at, as a message may quote
+  // it: in double quotes, its first kTokenShown bytes with "..." after them
+  // when it is longer, a quote or backslash escaped and each byte that is
+  // not printable ASCII as \xHH.
+  std::string quotedFailedToken() const;
+
+  static constexpr std::size_t kTokenShown = 32;
 
   // errno of the failed read, after kReadError.
   int errorNumber() const { return error_; }
@@ -71,20 +89,33 @@ class NumberReader {
 
   // read() for a number that may go on past the current block, or may not be one.
   NumberRead readAcrossBlocks(int& value);
+  // At the start of the input, skips a byte-order mark, reading on only while
+  // what came is the start of one.
+  void skipByteOrderMark();
+  // Adds to failedToken_ the token's bytes from `from` to the next whitespace
+  // or the end of the block, up to kTokenShown + 1 of them in all.
+  void keepFailedToken(const char* from);
+  // Keeps the text of a token that is not a number, which starts at `from` in
+  // the block in hand, and takes the rest of it, reading on until whitespace
+  // or the end of the input ends it.
+  NumberRead failedAt(const char* from);
   // Takes the next block; false at the end of the input or on a read error.
   bool refill();
 
   // Invariants: [next_, end_) is what was read from the source but not yet
   // taken, inside block_; once exhausted_, the source is not read again;
-  // error_ is 0 unless a read of the source failed.
+  // error_ is 0 unless a read of the source failed; failedToken_ holds at
+  // most kTokenShown + 1 bytes.
   std::unique_ptr<char[]> block_;
   ByteSource& source_;
   OutputBuffer* tied_;
   const char* next_;
   const char* end_;
   bool exhausted_ = false;
+  bool started_ = false;  // the start of the input has been looked at for a mark
   int error_ = 0;
   std::size_t numbersRead_ = 0;
+  std::string failedToken_;
 };
 
 }  // namespace console_io

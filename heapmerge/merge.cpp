@@ -31,8 +31,13 @@ bool runMerge(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
     diagnostics << "heapmerge: cannot read the count: " << std::strerror(in.errorNumber()) << '\n';
     return false;
   }
-  if (countRead != NumberRead::kValue) {
-    diagnostics << "heapmerge: the count is missing or not a 32-bit integer\n";
+  if (countRead == NumberRead::kEnded) {
+    diagnostics << "heapmerge: the count is missing\n";
+    return false;
+  }
+  if (countRead == NumberRead::kNotANumber) {
+    diagnostics << "heapmerge: the count is not a 32-bit integer: " << in.quotedFailedToken()
+                << '\n';
     return false;
   }
   if (count < 0) {

@@ -18,17 +18,17 @@ namespace {
 // the array's own size.
 constexpr std::size_t kChunkValues = std::size_t{1} << 16;
 
-void reportFailedRead(NumberRead failure, int errorNumber, int read, int count,
+void reportFailedRead(const NumberReader& in, NumberRead failure, int read, int count,
                       std::ostream& diagnostics) {
   if (failure == NumberRead::kEnded) {
     diagnostics << "heapmerge: expected " << count << " values but input ended after " << read
                 << '\n';
   } else if (failure == NumberRead::kNotANumber) {
     diagnostics << "heapmerge: value " << read + 1 << " of " << count
-                << " is not a 32-bit integer\n";
+                << " is not a 32-bit integer: " << in.quotedFailedToken() << '\n';
   } else {
     diagnostics << "heapmerge: cannot read value " << read + 1 << " of " << count << ": "
-                << std::strerror(errorNumber) << '\n';
+                << std::strerror(in.errorNumber()) << '\n';
   }
 }
 
@@ -47,7 +47,7 @@ std::optional<HeapSlots<std::int64_t>> readValues(NumberReader& in, int count,
     int value;
     NumberRead result = in.read(value);
     if (result != NumberRead::kValue) {
-      reportFailedRead(result, in.errorNumber(), static_cast<int>(read), count, diagnostics);
+      reportFailedRead(in, result, static_cast<int>(read), count, diagnostics);
       return std::nullopt;
     }
     chunks.back()[place] = value;

@@ -34,7 +34,7 @@ LNode* append(LinkList& list, LNode* tail, int value) {
 }
 
 // Says on `diagnostics` why the read after `values` values of sequence `sequence` failed.
-void reportFailedRead(NumberRead failure, int errorNumber, int sequence, int values,
+void reportFailedRead(const NumberReader& in, NumberRead failure, int sequence, int values,
                       std::ostream& diagnostics) {
   diagnostics << "listmeet: ";
   if (failure == NumberRead::kEnded) {
@@ -42,10 +42,10 @@ void reportFailedRead(NumberRead failure, int errorNumber, int sequence, int val
                 << values << (values == 1 ? " value" : " values");
   } else if (failure == NumberRead::kNotANumber) {
     diagnostics << "value " << values + 1 << " of sequence " << sequence
-                << " is not a 32-bit integer";
+                << " is not a 32-bit integer: " << in.quotedFailedToken();
   } else {
     diagnostics << "cannot read value " << values + 1 << " of sequence " << sequence << ": "
-                << std::strerror(errorNumber);
+                << std::strerror(in.errorNumber());
   }
   diagnostics << '\n';
 }
@@ -131,7 +131,7 @@ bool meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
   for (LinkList* list : {&list1, &list2}) {
     NumberRead failure = NumberRead::kValue;
     if (!readList(*list, in, failure)) {
-      reportFailedRead(failure, in.errorNumber(), sequence, list->length, diagnostics);
+      reportFailedRead(in, failure, sequence, list->length, diagnostics);
       inputSound = false;
       break;
     }

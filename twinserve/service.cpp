@@ -25,7 +25,8 @@ bool readCount(NumberReader& in, int& count, std::ostream& diagnostics) {
       diagnostics << "twinserve: input ended before the count\n";
       break;
     case NumberRead::kNotANumber:
-      diagnostics << "twinserve: the count is not a 32-bit integer\n";
+      diagnostics << "twinserve: the count is not a 32-bit integer: " << in.quotedFailedToken()
+                  << '\n';
       break;
     case NumberRead::kReadError:
       diagnostics << "twinserve: cannot read the count: " << std::strerror(in.errorNumber())
@@ -36,16 +37,17 @@ bool readCount(NumberReader& in, int& count, std::ostream& diagnostics) {
 }
 
 // Says on `diagnostics` why number `read` + 1 of `count` could not be read.
-void reportShortInput(NumberRead failure, int errorNumber, int read, int count,
+void reportShortInput(const NumberReader& in, NumberRead failure, int read, int count,
                       std::ostream& diagnostics) {
   diagnostics << "twinserve: ";
   if (failure == NumberRead::kEnded) {
     diagnostics << "expected " << count << " numbers but input ended after " << read;
   } else if (failure == NumberRead::kNotANumber) {
-    diagnostics << "number " << read + 1 << " of " << count << " is not a 32-bit integer";
+    diagnostics << "number " << read + 1 << " of " << count
+                << " is not a 32-bit integer: " << in.quotedFailedToken();
   } else {
     diagnostics << "cannot read number " << read + 1 << " of " << count << ": "
-                << std::strerror(errorNumber);
+                << std::strerror(in.errorNumber());
   }
   diagnostics << "; serving the " << read << " read\n";
 }
@@ -65,7 +67,7 @@ bool Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diag
     int number;
     NumberRead result = in.read(number);
     if (result != NumberRead::kValue) {
-      reportShortInput(result, in.errorNumber(), read, count, diagnostics);
+      reportShortInput(in, result, read, count, diagnostics);
       inputSound = false;
       break;
     }

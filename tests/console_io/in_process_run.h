@@ -38,6 +38,7 @@ inline InProcessRun runInProcess(console_io::ProgramJob job, ScriptedInput& inpu
 struct ExpectedRun {
   std::string out;
   bool done;
+  std::string token = "";  // the quoted token standard error must name, if any
 };
 
 // "" when `run` gave exactly the expected output, in its texts' form and cut
@@ -63,6 +64,9 @@ inline std::string differences(const InProcessRun& run, const ExpectedRun& expec
   std::size_t told = (run.done ? 0u : 1u) + (lost ? 1u : 0u);
   if (lines != told || (!run.err.empty() && run.err.back() != '\n')) {
     found << "standard error holds " << run.err.size() << " bytes in " << lines << " lines; ";
+  }
+  if (!expected.token.empty() && run.err.find(": " + expected.token) == std::string::npos) {
+    found << "standard error does not quote " << expected.token << "; ";
   }
   return found.str();
 }

@@ -47,16 +47,19 @@ TEST(Heapmerge, TooFewValuesPrintOutOfRange) {
 
 TEST(Heapmerge, BadInputIsRejectedWithNothingOnStandardOutput) {
   expectEach({
-      {"", "", "heapmerge: the count is missing or not a 32-bit integer\n", 1},
-      {"many 1 2", "", "heapmerge: the count is missing or not a 32-bit integer\n", 1},
-      {"99999999999 1 2", "", "heapmerge: the count is missing or not a 32-bit integer\n", 1},
+      {"", "", "heapmerge: the count is missing\n", 1},
+      {"many 1 2", "", "heapmerge: the count is not a 32-bit integer: \"many\"\n", 1},
+      {"99999999999 1 2", "", "heapmerge: the count is not a 32-bit integer: \"99999999999\"\n", 1},
       {"-3 1 2 3", "", "heapmerge: the count -3 is negative\n", 1},
       {"4 1 2 3", "", "heapmerge: expected 4 values but input ended after 3\n", 1},
       {"2000000000 1 2 3", "", "heapmerge: expected 2000000000 values but input ended after 3\n",
        1},
-      {"3 1 x 3", "", "heapmerge: value 2 of 3 is not a 32-bit integer\n", 1},
-      {"3 1 2.5 3", "", "heapmerge: value 3 of 3 is not a 32-bit integer\n", 1},
-      {"2 1 2147483648", "", "heapmerge: value 2 of 2 is not a 32-bit integer\n", 1},
+      {"3 1 x 3", "", "heapmerge: value 2 of 3 is not a 32-bit integer: \"x\"\n", 1},
+      {"3 1 2.5 3", "", "heapmerge: value 3 of 3 is not a 32-bit integer: \".5\"\n", 1},
+      {"2 1 2147483648", "", "heapmerge: value 2 of 2 is not a 32-bit integer: \"2147483648\"\n",
+       1},
+      // A file exported with commas: the token is quoted where reading stopped.
+      {"3 1,2,3", "", "heapmerge: value 2 of 3 is not a 32-bit integer: \",2,3\"\n", 1},
   });
 }
 

@@ -37,13 +37,13 @@ inline ExpectedRun mergeReference(const std::string& bytes, int failure) {
   StreamReader in(bytes, failure);
   int count = 0;
   if (in.read(count) != NumberRead::kValue || count < 0) {
-    return ExpectedRun{"", false};
+    return ExpectedRun{"", false, in.toldToken()};
   }
   std::vector<std::int64_t> values;
   for (int i = 0; i < count; ++i) {
     int value;
     if (in.read(value) != NumberRead::kValue) {
-      return ExpectedRun{"", false};
+      return ExpectedRun{"", false, in.toldToken()};
     }
     values.push_back(value);
   }

@@ -35,7 +35,7 @@ inline ExpectedRun commonValuesReference(const std::string& bytes, int failure) 
   const std::vector<int>& second = lists[1];
   std::string out(kListmeetPrompt);
   if (first.empty() || second.empty()) {
-    return ExpectedRun{out + "NULL\n", done};
+    return ExpectedRun{out + "NULL\n", done, in.toldToken()};
   }
   std::string common;
   if (std::is_sorted(first.begin(), first.end()) && std::is_sorted(second.begin(), second.end())) {
@@ -44,7 +44,7 @@ inline ExpectedRun commonValuesReference(const std::string& bytes, int failure) 
         common += std::to_string(value) + " ";
       }
     }
-    return ExpectedRun{out + (common.empty() ? "NULL" : common), done};
+    return ExpectedRun{out + (common.empty() ? "NULL" : common), done, in.toldToken()};
   }
   // Only the second list's index moves on a match, so its repetitions repeat.
   for (std::size_t i = 0, j = 0; i < first.size() && j < second.size();) {
@@ -56,7 +56,7 @@ inline ExpectedRun commonValuesReference(const std::string& bytes, int failure) 
       ++i;
     }
   }
-  return ExpectedRun{out + (common.empty() ? "NULL" : common), done};
+  return ExpectedRun{out + (common.empty() ? "NULL" : common), done, in.toldToken()};
 }
 
 #endif  // TESTS_LISTMEET_COMMON_VALUES_REFERENCE_H_

@@ -41,19 +41,23 @@ TEST(Listmeet, AFailedReadEndsTheReadingAndIsReported) {
       {"1 2 3", shown("NULL\n"),
        "listmeet: input ended before the terminator of sequence 1, after 3 values\n", 1},
       {"1 99999999999 2 -1 1 -1", shown("NULL\n"),
-       "listmeet: value 2 of sequence 1 is not a 32-bit integer\n", 1},
+       "listmeet: value 2 of sequence 1 is not a 32-bit integer: \"99999999999\"\n", 1},
       {"5 2147483648 -1 5 -1", shown("NULL\n"),
-       "listmeet: value 2 of sequence 1 is not a 32-bit integer\n", 1},
+       "listmeet: value 2 of sequence 1 is not a 32-bit integer: \"2147483648\"\n", 1},
+      // A file exported with commas: the token is quoted where reading stopped.
+      {"1,2,5,-1 2 5 -1", shown("NULL\n"),
+       "listmeet: value 2 of sequence 1 is not a 32-bit integer: \",2,5,-1\"\n", 1},
       // The second sequence ends early.
       {"1 2 -1 2 3", shown("2 "),
        "listmeet: input ended before the terminator of sequence 2, after 2 values\n", 1},
-      {"1 2 -1 2 x 3 -1", shown("2 "), "listmeet: value 2 of sequence 2 is not a 32-bit integer\n",
-       1},
-      {"1 2 -1 2.5 -1", shown("2 "), "listmeet: value 2 of sequence 2 is not a 32-bit integer\n",
-       1},
+      {"1 2 -1 2 x 3 -1", shown("2 "),
+       "listmeet: value 2 of sequence 2 is not a 32-bit integer: \"x\"\n", 1},
+      {"1 2 -1 2.5 -1", shown("2 "),
+       "listmeet: value 2 of sequence 2 is not a 32-bit integer: \".5\"\n", 1},
       {"1 -1 1", shown("1 "),
        "listmeet: input ended before the terminator of sequence 2, after 1 value\n", 1},
-      {"1 -1 7 -", shown("NULL"), "listmeet: value 2 of sequence 2 is not a 32-bit integer\n", 1},
+      {"1 -1 7 -", shown("NULL"),
+       "listmeet: value 2 of sequence 2 is not a 32-bit integer: \"-\"\n", 1},
   });
 }
 

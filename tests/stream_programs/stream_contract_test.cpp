@@ -176,6 +176,16 @@ TEST_P(StreamContract, OnATerminalTheTextsAreInTheTerminalsEncoding) {
   }
 }
 
+// Editors on Windows start a file with a UTF-8 byte-order mark; the programs
+// read past it, from a file as from a pipe, and show what they would without.
+TEST_P(StreamContract, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string marked = "\xEF\xBB\xBF" + program().textInput;
+  RunCase fromPipe{marked, joined({program().prompt, program().textResult})};
+  RunCase fromAFile = fromPipe;
+  fromAFile.inputFromFile = true;
+  expectEach(program().path, {fromPipe, fromAFile});
+}
+
 TEST_P(StreamContract, NumbersReadAcrossTheReadersBlocksReadWhole) {
   expectEach(program().path, program().acrossBlocks);
 }

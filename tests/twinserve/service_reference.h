@@ -50,7 +50,7 @@ inline ExpectedRun serviceReference(const std::string& bytes, int failure) {
   for (std::size_t i = 0; i < order.size(); ++i) {
     out += (i > 0 ? " " : "") + std::to_string(order[i]);
   }
-  return ExpectedRun{out, done};
+  return ExpectedRun{out, done, in.toldToken()};
 }
 
 #endif  // TESTS_TWINSERVE_SERVICE_REFERENCE_H_

@@ -40,23 +40,35 @@ TEST(Twinserve, BadInputIsToldOnStandardErrorAndServesWhatWasRead) {
   expectEach({
       {"", kNobody, "twinserve: input ended before the count\n", 1},
       {" \n\t", kNobody, "twinserve: input ended before the count\n", 1},
-      {"none", kNobody, "twinserve: the count is not a 32-bit integer\n", 1},
-      {"abc 1 2", kNobody, "twinserve: the count is not a 32-bit integer\n", 1},
-      {"99999999999 1 2", kNobody, "twinserve: the count is not a 32-bit integer\n", 1},
+      {"none", kNobody, "twinserve: the count is not a 32-bit integer: \"none\"\n", 1},
+      {"abc 1 2", kNobody, "twinserve: the count is not a 32-bit integer: \"abc\"\n", 1},
+      {"99999999999 1 2", kNobody,
+       "twinserve: the count is not a 32-bit integer: \"99999999999\"\n", 1},
       {"5 1 2", shown("1 2"),
        "twinserve: expected 5 numbers but input ended after 2; serving the 2 read\n", 1},
       {"2000000000 1 3 2", shown("1 3 2"),
        "twinserve: expected 2000000000 numbers but input ended after 3; serving the 3 read\n", 1},
       {"4 1 3 x 2", shown("1 3"),
-       "twinserve: number 3 of 4 is not a 32-bit integer; serving the 2 read\n", 1},
+       "twinserve: number 3 of 4 is not a 32-bit integer: \"x\"; serving the 2 read\n", 1},
       {"3 2 4.5 6", shown("2 4"),
-       "twinserve: number 3 of 3 is not a 32-bit integer; serving the 2 read\n", 1},
+       "twinserve: number 3 of 3 is not a 32-bit integer: \".5\"; serving the 2 read\n", 1},
       {"2 1 99999999999", shown("1"),
-       "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n", 1},
-      {"3 abc", kNobody, "twinserve: number 1 of 3 is not a 32-bit integer; serving the 0 read\n",
+       "twinserve: number 2 of 2 is not a 32-bit integer: \"99999999999\"; serving the 1 read\n",
        1},
+      {"3 abc", kNobody,
+       "twinserve: number 1 of 3 is not a 32-bit integer: \"abc\"; serving the 0 read\n", 1},
       {"2 1 -", shown("1"),
-       "twinserve: number 2 of 2 is not a 32-bit integer; serving the 1 read\n", 1},
+       "twinserve: number 2 of 2 is not a 32-bit integer: \"-\"; serving the 1 read\n", 1},
+      // A file exported with commas: the token is quoted where reading stopped.
+      {"3 1,2,3", shown("1"),
+       "twinserve: number 2 of 3 is not a 32-bit integer: \",2,3\"; serving the 1 read\n", 1},
+      // A mark anywhere but the very start is a token like any other.
+      {"2 1 \xEF\xBB\xBF"
+       "2",
+       shown("1"),
+       "twinserve: number 2 of 2 is not a 32-bit integer: \"\\xEF\\xBB\\xBF2\"; serving the 1 "
+       "read\n",
+       1},
   });
 }
 
