@@ -7,8 +7,7 @@ include(GNUInstallDirs)
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The console-programs developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Four console programs: a timetable planner, a service order, a list intersection, a merge cost")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "timetable planner and viewer, and three small console programs")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
@@ -24,14 +23,35 @@ if(WIN32)
   set(CPACK_SYSTEM_NAME windows-x86_64)
 else()
   install(TARGETS ${PROGRAMS} termplan-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Man pages and the changelog are installed compressed, as Debian's policy
+  # asks; -n leaves out the name and time, so the same build gives the same bytes.
+  find_program(GZIP gzip REQUIRED)
+  set(compressed)
   foreach(program IN LISTS PROGRAMS ITEMS termplan-view)
     configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1 ${CMAKE_BINARY_DIR}/man/${program}.1
                    @ONLY)
-    install(FILES ${CMAKE_BINARY_DIR}/man/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/man/${program}.1.gz
+      COMMAND ${GZIP} -9 -n -c ${CMAKE_BINARY_DIR}/man/${program}.1 > ${CMAKE_BINARY_DIR}/man/${program}.1.gz
+      DEPENDS ${CMAKE_BINARY_DIR}/man/${program}.1
+      VERBATIM)
+    list(APPEND compressed ${CMAKE_BINARY_DIR}/man/${program}.1.gz)
+    install(FILES ${CMAKE_BINARY_DIR}/man/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endforeach()
+  # A Debian package's own changelog, in Debian's form, names the version;
+  # CHANGELOG.md beside it tells what each version brought.
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in ${CMAKE_BINARY_DIR}/changelog
+                 @ONLY)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+    COMMAND ${GZIP} -9 -n -c ${CMAKE_BINARY_DIR}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/changelog
+    VERBATIM)
+  list(APPEND compressed ${CMAKE_BINARY_DIR}/changelog.gz)
+  add_custom_target(compressed_papers ALL DEPENDS ${compressed})
   install(FILES
     ${PROJECT_SOURCE_DIR}/README.md
     ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
+    ${CMAKE_BINARY_DIR}/changelog.gz
     ${PROJECT_SOURCE_DIR}/CHANGELOG.md
     ${PROJECT_SOURCE_DIR}/samples/catalogue.txt
     DESTINATION ${CMAKE_INSTALL_DOCDIR})

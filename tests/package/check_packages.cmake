@@ -1,6 +1,7 @@
 # Makes the Linux packages from a build tree and checks what they hold and,
 # for the Debian package, what its control fields say.
-#   cmake -DCPACK=path -DBUILD_DIR=dir -DOUT_DIR=dir -DVERSION=x.y.z -P check_packages.cmake
+#   cmake -DCPACK=path -DBUILD_DIR=dir -DOUT_DIR=dir -DVERSION=x.y.z [-DLINTIAN=path]
+#         -P check_packages.cmake
 file(REMOVE_RECURSE ${OUT_DIR})
 execute_process(
   COMMAND ${CPACK} -G "TGZ;DEB" -B ${OUT_DIR}
@@ -14,9 +15,10 @@ endif()
 
 set(programs termplan twinserve listmeet heapmerge termplan-view)
 set(doc share/doc/console-programs)
-set(expected ${doc}/README.md ${doc}/LICENSE ${doc}/CHANGELOG.md ${doc}/catalogue.txt)
+set(expected ${doc}/README.md ${doc}/LICENSE ${doc}/copyright ${doc}/changelog.gz
+    ${doc}/CHANGELOG.md ${doc}/catalogue.txt)
 foreach(program IN LISTS programs)
-  list(APPEND expected bin/${program} share/man/man1/${program}.1)
+  list(APPEND expected bin/${program} share/man/man1/${program}.1.gz)
 endforeach()
 
 # Fails unless every expected path, under `prefix`, is a line of `listing`,
@@ -57,7 +59,7 @@ foreach(field
     "Maintainer: [^\n]+"
     "Depends: [^\n]*libc6 \\(>= 2\\.[0-9]+\\)[^\n]*"
     "Depends: [^\n]*libstdc\\+\\+6 \\(>= [^\n]*"
-    "Description: Four console programs[^\n]*")
+    "Description: timetable planner and viewer[^\n]*")
   if(NOT control MATCHES "\n ${field}\n")
     message(FATAL_ERROR "the Debian package's control has no '${field}':\n${control}")
   endif()
@@ -77,5 +79,13 @@ execute_process(COMMAND ${unpacked}/usr/bin/termplan-view --version
   RESULT_VARIABLE status OUTPUT_VARIABLE version)
 if(NOT status EQUAL 0 OR NOT version STREQUAL "termplan-view ${VERSION}\n")
   message(FATAL_ERROR "the packaged termplan-view does not run: ${version}")
+endif()
+# Debian's own checker finds nothing to say: no error and no warning.
+if(LINTIAN)
+  execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${deb}
+    OUTPUT_VARIABLE told ERROR_VARIABLE ignored)
+  if(told MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "lintian finds fault with ${deb}:\n${told}")
+  endif()
 endif()
 message(STATUS "${tarball} and ${deb} hold what they should")
