@@ -1,5 +1,6 @@
 #include "attention.h"
 
+#include "placement_report.h"
 #include "tables.h"
 
 const char* const kDayNames[5] = {"周一", "周二", "周三", "周四", "周五"};
@@ -34,22 +35,6 @@ std::vector<int> needingAttention(const PlacementRecord& record) {
   return attention;
 }
 
-std::string whereItWent(const PlacementRecord& record, int course) {
-  const CoursePlacement& placement = record.courses[course];
-  int periods[kSemesters] = {};
-  for (int c = placement.cellsBegin; c < placement.cellsEnd; ++c) {
-    ++periods[record.cells[c].semester];
-  }
-  std::string where;
-  for (int s = 0; s < kSemesters; ++s) {
-    if (periods[s] > 0) {
-      where += (where.empty() ? "第" : "，第") + std::to_string(s + 1) + "学期" +
-               std::to_string(periods[s]) + "学时";
-    }
-  }
-  return where;
-}
-
 namespace {
 
 std::string waitingText(const PlacementRecord& record, int course) {
@@ -82,7 +67,7 @@ std::string attentionDetail(const PlacementRecord& record, int course) {
   if (placement.termRaised > asked) {
     detail += "，先修课程推到" + semesterText(placement.termRaised);
   }
-  std::string where = whereItWent(record, course);
+  std::string where = whereItWent(record, placement);
   if (!where.empty()) {
     detail += "；" + where;
   }

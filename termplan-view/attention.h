@@ -17,10 +17,6 @@ const char* statusText(PlacementStatus status);
 // The courses whose status is not kPlacedAsAsked, in catalogue order.
 std::vector<int> needingAttention(const PlacementRecord& record);
 
-// Where `course`'s periods went, semester by semester (第1学期3学时，第2学期2学时),
-// or "" when none was placed.
-std::string whereItWent(const PlacementRecord& record, int course);
-
 // One line on what became of `course` and why: the semester asked for, where
 // it went, and what a course never placed waits on.
 std::string attentionDetail(const PlacementRecord& record, int course);

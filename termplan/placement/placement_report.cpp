@@ -178,21 +178,6 @@ void tellNotPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
   line << "）" << '\n';
 }
 
-// Where a course's periods went, semester by semester: 第1学期3学时，第2学期2学时.
-void tellWhere(const PlacementRecord& record, const CoursePlacement& course, std::ostream& line) {
-  int periods[kSemesters] = {};
-  for (int c = course.cellsBegin; c < course.cellsEnd; ++c) {
-    ++periods[record.cells[c].semester];
-  }
-  const char* separator = "";
-  for (int s = 0; s < kSemesters; ++s) {
-    if (periods[s] > 0) {
-      line << separator << "第" << s + 1 << "学期" << periods[s] << "学时";
-      separator = "，";
-    }
-  }
-}
-
 void tellPartlyPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
   const CoursePlacement& course = record.courses[i];
   if (course.termAsked >= kSemesters) {
@@ -205,7 +190,7 @@ void tellPartlyPlaced(int i, const PlacementRecord& record, Warnings& warnings) 
   } else {
     if (course.periodsPlaced > 0) {
       line << "（";
-      tellWhere(record, course, line);
+      line << whereItWent(record, course);
       line << "）";
     }
     line << "，其余超出第8学期";
@@ -216,7 +201,7 @@ void tellPartlyPlaced(int i, const PlacementRecord& record, Warnings& warnings) 
 void tellSplit(int i, const PlacementRecord& record, Warnings& warnings) {
   std::ostream& line = warnings.aboutLine(lineOf(i));
   line << Named{i} << " 拆开排入：";
-  tellWhere(record, record.courses[i], line);
+  line << whereItWent(record, record.courses[i]);
   line << '\n';
 }
 
@@ -332,6 +317,21 @@ void tellCount(const PlacementRecord& record, Warnings& warnings) {
 }
 
 }  // namespace
+
+std::string whereItWent(const PlacementRecord& record, const CoursePlacement& course) {
+  int periods[kSemesters] = {};
+  for (int c = course.cellsBegin; c < course.cellsEnd; ++c) {
+    ++periods[record.cells[c].semester];
+  }
+  std::string where;
+  for (int s = 0; s < kSemesters; ++s) {
+    if (periods[s] > 0) {
+      where += (where.empty() ? "第" : "，第") + std::to_string(s + 1) + "学期" +
+               std::to_string(periods[s]) + "学时";
+    }
+  }
+  return where;
+}
 
 void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& index,
                     Warnings& warnings) {

@@ -3,6 +3,8 @@
 #ifndef TERMPLAN_PLACEMENT_REPORT_H_
 #define TERMPLAN_PLACEMENT_REPORT_H_
 
+#include <string>
+
 #include "placement_record.h"
 #include "prerequisite_index.h"
 #include "warnings.h"
@@ -21,5 +23,9 @@
 // REQUIRES: `record` is recordPlacements' over `index` and the tables as they stand.
 void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& index,
                     Warnings& warnings);
+
+// Where `course`'s periods went, semester by semester (第1学期3学时，第2学期2学时),
+// or "" when none was placed.
+std::string whereItWent(const PlacementRecord& record, const CoursePlacement& course);
 
 #endif  // TERMPLAN_PLACEMENT_REPORT_H_
