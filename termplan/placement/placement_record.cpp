@@ -113,9 +113,16 @@ PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleO
     course.periodsPlaced = scheduled.periodsPlaced;
     course.status = statusOf(i, course, record.cells, scheduled.taken);
   }
+  Vector<IdTaken> byId(courseNum);
   for (int taken = 0; taken < outcome.takingOrder.size(); ++taken) {
-    record.courses[outcome.takingOrder[taken]].takenAt = taken;
+    int course = outcome.takingOrder[taken];
+    record.courses[course].takenAt = taken;
+    IdTaken& id = byId[index.firstWithId(course)];
+    if (id.copies++ == 0) {
+      id.first = course;
+    }
   }
+  record.byId.swap(byId);
   traceWaiting(index, outcome, record);
   collectUnknown(index, record);
   return record;

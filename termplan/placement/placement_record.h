@@ -65,6 +65,12 @@ struct CoursePlacement {
   int cycle = -1;     // the cycle it is on or waits on, by index into record.cycles
 };
 
+// How the courses sharing an id were taken.
+struct IdTaken {
+  int copies = 0;  // how many courses with the id were taken
+  int first = -1;  // the first of them taken, whose placement counted; -1 when none was
+};
+
 // Positions [begin, end) in PlacementRecord::cycleCourses.
 struct CycleRange {
   int begin;
@@ -84,6 +90,7 @@ struct PlacementRecord {
     cycleCourses.swap(other.cycleCourses);
     cycles.swap(other.cycles);
     unknown.swap(other.unknown);
+    byId.swap(other.byId);
   }
 
   Vector<CoursePlacement> courses;
@@ -91,6 +98,9 @@ struct PlacementRecord {
   Vector<int> cycleCourses;
   Vector<CycleRange> cycles;
   Vector<UnknownPrerequisite> unknown;  // in catalogue order
+  // By the first course with each id (PrerequisiteIndex::firstWithId); the
+  // other slots stay empty.
+  Vector<IdTaken> byId;
 };
 
 // The record of the tables as they stand after `outcome`. Linear in the

@@ -205,28 +205,18 @@ void tellSplit(int i, const PlacementRecord& record, Warnings& warnings) {
   line << '\n';
 }
 
-// Per first course of an id, how many courses with that id were taken.
-Vector<int> takenCopies(const PlacementRecord& record, const PrerequisiteIndex& index) {
-  Vector<int> copies(courseNum, 0);
-  for (int i = 0; i < courseNum; ++i) {
-    if (record.courses[i].termRaised >= 0) {
-      ++copies[index.firstWithId(i)];
-    }
-  }
-  return copies;
-}
-
 // A course is released once its entries were counted as often as it has
 // them; an id two courses share counts twice, and can stand in for a
 // prerequisite that was never met.
-void tellTakenAnyway(int i, const PrerequisiteIndex& index, const Vector<int>& copies,
+void tellTakenAnyway(int i, const PlacementRecord& record, const PrerequisiteIndex& index,
                      Warnings& warnings) {
   bool unmet = false;
   int repeated = -1;
   for (int k = 0; k < preCourse[i].size(); ++k) {
     int named = index.courseNamed(i, k);
-    unmet = unmet || named < 0 || copies[named] == 0;
-    if (named >= 0 && copies[named] > 1 && repeated < 0) {
+    int copies = named < 0 ? 0 : record.byId[named].copies;
+    unmet = unmet || copies == 0;
+    if (copies > 1 && repeated < 0) {
       repeated = named;
     }
   }
@@ -240,7 +230,7 @@ void tellTakenAnyway(int i, const PrerequisiteIndex& index, const Vector<int>& c
 // before it; the others may have been placed as late or later. A repeated id
 // names the first course with it taken, the one that counted for it.
 void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteIndex& index,
-                     const Vector<int>& firstTaken, Warnings& warnings) {
+                     Warnings& warnings) {
   const CoursePlacement& dependent = record.courses[j];
   if (dependent.cellsBegin == dependent.cellsEnd) {
     return;
@@ -248,7 +238,7 @@ void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteInd
   int landed = record.cells[dependent.cellsBegin].semester;
   for (int k = 0; k < preCourse[j].size(); ++k) {
     int named = index.courseNamed(j, k);
-    int prerequisite = named < 0 ? -1 : firstTaken[named];
+    int prerequisite = named < 0 ? -1 : record.byId[named].first;
     if (prerequisite < 0 || courses[prerequisite].term >= kSemesters ||
         landed > courses[prerequisite].term) {
       continue;
@@ -257,19 +247,6 @@ void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteInd
                                   << Named{prerequisite} << "（第" << courses[prerequisite].term + 1
                                   << "学期）" << '\n';
   }
-}
-
-// Per first course of an id, the first course with that id taken; -1 when none was.
-Vector<int> firstTakenById(const PlacementRecord& record, const PrerequisiteIndex& index) {
-  Vector<int> firstTaken(courseNum, -1);
-  for (int i = 0; i < courseNum; ++i) {
-    int taken = record.courses[i].takenAt;
-    int& first = firstTaken[index.firstWithId(i)];
-    if (taken >= 0 && (first < 0 || taken < record.courses[first].takenAt)) {
-      first = i;
-    }
-  }
-  return firstTaken;
 }
 
 // Many a catalogue numbers its semesters 1 to 8; the grid numbers them 0 to 7.
@@ -337,8 +314,6 @@ void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& inde
                     Warnings& warnings) {
   assert(index.indexedCourses() == courseNum && record.courses.size() == courseNum &&
          "tellPlacements: the index or the record is of other tables");
-  Vector<int> copies = takenCopies(record, index);
-  Vector<int> firstTaken = firstTakenById(record, index);
   Vector<bool> cycleTold(record.cycles.size(), false);
   CountedFor countedFor(record, index);
   int unknown = 0;
@@ -381,8 +356,8 @@ void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& inde
         break;
     }
     if (course.takenAt >= 0) {
-      tellTakenAnyway(i, index, copies, warnings);
-      tellNoLaterThan(i, record, index, firstTaken, warnings);
+      tellTakenAnyway(i, record, index, warnings);
+      tellNoLaterThan(i, record, index, warnings);
     }
   }
   tellOneBased(record, warnings);

@@ -4,24 +4,14 @@
 
 namespace {
 
-// Per first course of an id, whether any course with that id was taken, so
-// that the entries naming it were counted.
-Vector<bool> idsTaken(const PrerequisiteIndex& index, const ScheduleOutcome& outcome) {
-  Vector<bool> taken(courseNum, false);
-  for (Vector<int>::const_iterator it = outcome.takingOrder.begin();
-       it != outcome.takingOrder.end(); ++it) {
-    taken[index.firstWithId(*it)] = true;
-  }
-  return taken;
-}
-
 // The first prerequisite of `course` that names a course never taken; -1 when
 // every unmet one names no course.
-int firstUntakenPrerequisite(const PrerequisiteIndex& index, const Vector<bool>& idTaken,
+// An entry naming an id some course was taken with was counted.
+int firstUntakenPrerequisite(const PrerequisiteIndex& index, const PlacementRecord& record,
                              int course) {
   for (int k = 0; k < preCourse[course].size(); ++k) {
     int named = index.courseNamed(course, k);
-    if (named >= 0 && !idTaken[named]) {
+    if (named >= 0 && record.byId[named].copies == 0) {
       return named;
     }
   }
@@ -75,11 +65,10 @@ class CycleList {
 
 void traceWaiting(const PrerequisiteIndex& index, const ScheduleOutcome& outcome,
                   PlacementRecord& record) {
-  Vector<bool> idTaken = idsTaken(index, outcome);
   int untaken = 0;
   for (int i = 0; i < courseNum; ++i) {
     if (!outcome.courses[i].taken) {
-      record.courses[i].waitsFor = firstUntakenPrerequisite(index, idTaken, i);
+      record.courses[i].waitsFor = firstUntakenPrerequisite(index, record, i);
       ++untaken;
     }
   }
