@@ -1,12 +1,10 @@
 #include "viewed_plan.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <fstream>
 #include <sstream>
 
 #include "catalogue.h"
+#include "catalogue_file.h"
 #include "lost_output.h"
 #include "placement_report.h"
 #include "prerequisite_index.h"
@@ -16,14 +14,9 @@
 bool planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err, ViewedPlan& plan,
                    std::string& failure) {
   plan.catalogue = path;
-  std::ifstream file(path);
-  if (!file.is_open()) {
-    failure = "cannot open " + path + ": " + console_io::systemReason(errno);
-    return false;
-  }
-  struct stat status {};
-  if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-    failure = "cannot open " + path + ": " + console_io::systemReason(EISDIR);
+  std::ifstream file;
+  if (int error = openCatalogueFile(file, path)) {
+    failure = "cannot open " + path + ": " + console_io::systemReason(error);
     return false;
   }
   // Kept, the warnings are told once whole: nothing is told of a catalogue

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "catalogue.h"
+#include "catalogue_file.h"
 #include "ending_signals.h"
 #include "file_identity.h"
 #include "lost_output.h"
@@ -27,27 +28,6 @@ const char kDefaultCatalogue[] = "input.txt";
 const char kDefaultTimetable[] = "output.txt";
 const char kOutputPrompt[] = "请输入输出文件位置(输入0存储到默认位置): ";
 
-// Opens `path` for reading. It is missing when it does not open, is a
-// directory (which opens, then fails its first read) or holds a NUL byte, at
-// which the system would cut it. A file that opens and then fails its first
-// read stays open, failed, for the load to tell.
-bool openReadable(std::ifstream& file, const std::string& path) {
-  if (path.find('\0') != std::string::npos) {
-    return false;
-  }
-  file.open(path);
-  if (!file.is_open()) {
-    file.clear();
-    return false;
-  }
-  struct stat status {};
-  if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-    file.close();
-    return false;
-  }
-  return true;
-}
-
 // Asks for catalogue paths until one opens, and says in `path` which; false
 // when standard input ends first.
 bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue, std::string& path,
@@ -63,7 +43,8 @@ bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue
       out << "读取默认文件" << kDefaultCatalogue;
       path = kDefaultCatalogue;
     }
-    if (answer != PathAnswer::kTooLong && openReadable(catalogue, path)) {
+    // Any reason it cannot be read counts as missing.
+    if (answer != PathAnswer::kTooLong && openCatalogueFile(catalogue, path) == 0) {
       identity = identityOfPath(path);
       return true;
     }
