@@ -1,7 +1,5 @@
 #include "planner.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
