@@ -103,7 +103,7 @@ bool NumberReader::refill() {
 
 NumberRead NumberReader::readAcrossBlocks(int& value) {
   for (;;) {
-    if (!started_ && (next_ != end_ || refill())) {
+    if (!started_ && refill()) {
       skipByteOrderMark();
     }
     while (next_ != end_ && isSpace(*next_)) {

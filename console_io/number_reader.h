@@ -49,7 +49,8 @@ class NumberReader {
     cursor = takeSign(cursor, end_, negative);
     IntegerDigits digits;
     const char* after = digits.take(cursor, end_);
-    if (after == end_ || after == cursor || !started_) {
+    // The block starts empty, so the first read, which looks for a mark, is never here.
+    if (after == end_ || after == cursor) {
       return readAcrossBlocks(value);
     }
     next_ = after;
