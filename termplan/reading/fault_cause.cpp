@@ -10,17 +10,23 @@ namespace {
 const char kFullWidthComma[] = "\xEF\xBC\x8C";  // U+FF0C
 const char kFullWidthSpace[] = "\xE3\x80\x80";  // U+3000
 
+// Where the sign and the digits that start `text` end, as a number field reads
+// them; `digits` says whether there were any.
+std::size_t numberEnd(const std::string& text, bool& digits) {
+  const char* end = text.data() + text.size();
+  bool negative = false;
+  const char* start = console_io::takeSign(text.data(), end, negative);
+  const char* after = start;
+  while (after != end && console_io::isDigit(*after)) {
+    ++after;
+  }
+  digits = after != start;
+  return static_cast<std::size_t>(after - text.data());
+}
+
 bool isWholeNumber(const std::string& token) {
-  std::size_t i = token[0] == '+' || token[0] == '-' ? 1 : 0;
-  if (i == token.size()) {
-    return false;
-  }
-  for (; i < token.size(); ++i) {
-    if (!console_io::isDigit(token[i])) {
-      return false;
-    }
-  }
-  return true;
+  bool digits = false;
+  return numberEnd(token, digits) == token.size() && digits;
 }
 
 // Full-width digits are U+FF10 to U+FF19: EF BC 90 to EF BC 99.
@@ -69,11 +75,8 @@ std::string nameWithSpaces(const std::string& line) {
 
 // The part of a partly read number after its digits.
 std::string afterDigits(const std::string& rejected) {
-  std::size_t i = rejected[0] == '+' || rejected[0] == '-' ? 1 : 0;
-  while (i < rejected.size() && console_io::isDigit(rejected[i])) {
-    ++i;
-  }
-  return rejected.substr(i);
+  bool digits = false;
+  return rejected.substr(numberEnd(rejected, digits));
 }
 
 }  // namespace
