@@ -1,7 +1,5 @@
 #include "render_csv.h"
 
-#include <vector>
-
 #include "attention.h"
 #include "grid_blocks.h"
 #include "tables.h"
@@ -39,16 +37,15 @@ void renderCsv(const ViewedPlan& plan, std::ostream& out) {
   // Spreadsheet programs take a file with this mark for UTF-8.
   out << "\xEF\xBB\xBF";
   row(out, {"学期", "星期", "起始节", "结束节", "课程号", "课程名", "状态"});
-  std::vector<bool> shown(static_cast<std::size_t>(courseNum), false);
   for (const GridBlock& block : gridBlocks()) {
-    shown[static_cast<std::size_t>(block.course)] = true;
     row(out, {std::to_string(block.semester + 1), kDayNames[block.day],
               std::to_string(block.firstPeriod + 1), std::to_string(block.lastPeriod + 1),
               courses[block.course].id, courses[block.course].name,
               statusText(plan.record.courses[block.course].status)});
   }
   for (int i = 0; i < courseNum; ++i) {
-    if (!shown[static_cast<std::size_t>(i)]) {
+    const CoursePlacement& course = plan.record.courses[i];
+    if (course.cellsBegin == course.cellsEnd) {
       row(out, {"", "", "", "", courses[i].id, courses[i].name,
                 statusText(plan.record.courses[i].status)});
     }
