@@ -102,6 +102,23 @@ std::string fitted(std::string_view text, int columns) {
   return out + "…";
 }
 
+std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
+  std::vector<std::string> lines(1);
+  int used = 0;
+  forEachCharacter(text,
+                   [&](utf8proc_int32_t codePoint, const utf8proc_uint8_t*, utf8proc_ssize_t) {
+                     int width = columnsOf(codePoint);
+                     int room = lines.size() == 1 ? first : rest;
+                     if (used > 0 && used + width > room) {
+                       lines.emplace_back();
+                       used = 0;
+                     }
+                     append(lines.back(), codePoint);
+                     used += width;
+                   });
+  return lines;
+}
+
 std::string padded(const std::string& text, int columns) {
   int width = displayWidth(text);
   return width >= columns ? text

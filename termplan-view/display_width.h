@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // `text` with each control character and each byte that is not UTF-8 shown
 // as U+FFFD, so that none moves the cursor or changes the terminal.
@@ -16,6 +17,11 @@ int displayWidth(std::string_view text);
 // printable(text), cut so that it takes at most `columns` columns and ending
 // in "…" when cut; "" when `columns` is below 1.
 std::string fitted(std::string_view text, int columns);
+
+// printable(text) in lines of at most `first` columns for the first and
+// `rest` for each after it, broken between characters, as East Asian text is;
+// a character wider than a line has one to itself.
+std::vector<std::string> wrapped(std::string_view text, int first, int rest);
 
 // `text` followed by spaces up to `columns` columns.
 std::string padded(const std::string& text, int columns);

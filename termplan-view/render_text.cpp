@@ -25,14 +25,19 @@ std::string cellText(int course, int columns) {
   return fitted(courses[course].name, columns - idColumns) + printable(id);
 }
 
-int cellColumns(int width, int labelColumns) {
-  int columns = (width - labelColumns - kDays * kSeparatorColumns) / kDays;
+// The columns of a day: its share of `width`, but no more than the widest
+// course the grid shows needs, so that a wide terminal gets a grid, not a
+// field of spaces; and always room for an id and the "…" before it.
+int cellColumns(int width, int labelColumns, const std::vector<GridBlock>& blocks) {
+  int share = (width - labelColumns - kDays * kSeparatorColumns) / kDays;
+  int widest = displayWidth(kDayNames[0]);
   int longestId = 0;
-  for (int i = 0; i < courseNum; ++i) {
-    longestId = std::max(longestId, displayWidth(courses[i].id));
+  for (const GridBlock& block : blocks) {
+    const Course& course = courses[block.course];
+    widest = std::max(widest, displayWidth(course.name) + displayWidth(course.id));
+    longestId = std::max(longestId, displayWidth(course.id));
   }
-  // Room for an id and the "…" before it, at the least.
-  return std::max({columns, longestId + 1, displayWidth(kDayNames[0])});
+  return std::max({std::min(share, widest), longestId + 1, displayWidth(kDayNames[0])});
 }
 
 void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labelColumns,
@@ -65,17 +70,26 @@ void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labe
   out << '\n';
 }
 
-void renderAttention(const ViewedPlan& plan, std::ostream& out) {
+// Continuation lines of a needs-attention entry are indented this far.
+constexpr int kAttentionIndent = 8;
+
+void renderAttention(const ViewedPlan& plan, int width, std::ostream& out) {
   std::vector<int> attention = needingAttention(plan.record);
   if (attention.empty()) {
     out << "每门课程都按要求排入课表" << '\n';
     return;
   }
   out << "需要注意（" << attention.size() << "门课程）" << '\n';
+  const std::string indent(kAttentionIndent, ' ');
   for (int course : attention) {
-    out << "第" << courseSource[course].line << "行  " << printable(courses[course].id) << " "
-        << printable(courses[course].name) << "  " << statusText(plan.record.courses[course].status)
-        << "：" << printable(attentionDetail(plan.record, course)) << '\n';
+    std::string entry = "第" + std::to_string(courseSource[course].line) + "行  " +
+                        courses[course].id + " " + courses[course].name + "  " +
+                        statusText(plan.record.courses[course].status) + "：" +
+                        attentionDetail(plan.record, course);
+    std::vector<std::string> lines = wrapped(entry, width, width - kAttentionIndent);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      out << (i == 0 ? "" : indent) << lines[i] << '\n';
+    }
   }
 }
 
@@ -83,10 +97,10 @@ void renderAttention(const ViewedPlan& plan, std::ostream& out) {
 
 void renderText(const ViewedPlan& plan, int width, std::ostream& out) {
   int labelColumns = displayWidth(periodLabel(kPeriods - 1));
-  int columns = cellColumns(width, labelColumns);
   std::vector<GridBlock> blocks = gridBlocks();
+  int columns = cellColumns(width, labelColumns, blocks);
   for (int s = 0; s < kSemesters; ++s) {
     renderSemester(s, blocks, labelColumns, columns, out);
   }
-  renderAttention(plan, out);
+  renderAttention(plan, width, out);
 }
