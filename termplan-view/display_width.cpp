@@ -104,18 +104,23 @@ std::string fitted(std::string_view text, int columns) {
 
 std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
   std::vector<std::string> lines(1);
+  lines.back().reserve(text.size());
   int used = 0;
-  forEachCharacter(text,
-                   [&](utf8proc_int32_t codePoint, const utf8proc_uint8_t*, utf8proc_ssize_t) {
-                     int width = columnsOf(codePoint);
-                     int room = lines.size() == 1 ? first : rest;
-                     if (used > 0 && used + width > room) {
-                       lines.emplace_back();
-                       used = 0;
-                     }
-                     append(lines.back(), codePoint);
-                     used += width;
-                   });
+  forEachCharacter(text, [&](utf8proc_int32_t codePoint, const utf8proc_uint8_t* bytes,
+                             utf8proc_ssize_t length) {
+    int width = columnsOf(codePoint);
+    int room = lines.size() == 1 ? first : rest;
+    if (used > 0 && used + width > room) {
+      lines.emplace_back();
+      used = 0;
+    }
+    if (codePoint == kReplacement) {
+      append(lines.back(), codePoint);
+    } else {
+      lines.back().append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    }
+    used += width;
+  });
   return lines;
 }
 
