@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "merge.h"
-#include "merge_reference.h"
+#include "heapmerge/merge.h"
+#include "tests/heapmerge/merge_reference.h"
 
 namespace {
 

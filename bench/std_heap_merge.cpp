@@ -4,10 +4,10 @@
 #include <iostream>
 #include <vector>
 
-#include "merge_reference.h"
-#include "number_reader.h"
-#include "output_buffer.h"
-#include "standard_streams.h"
+#include "console_io/number_reader.h"
+#include "console_io/output_buffer.h"
+#include "console_io/standard_streams.h"
+#include "tests/heapmerge/merge_reference.h"
 
 int main() {
   console_io::StandardOutput standardOutput;

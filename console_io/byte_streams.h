@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "console_text.h"
+#include "console_io/console_text.h"
 
 namespace console_io {
 

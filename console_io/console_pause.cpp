@@ -1,4 +1,4 @@
-#include "console_pause.h"
+#include "console_io/console_pause.h"
 
 #include <cstdlib>
 

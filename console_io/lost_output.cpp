@@ -1,4 +1,4 @@
-#include "lost_output.h"
+#include "console_io/lost_output.h"
 
 #include <cstring>
 

@@ -1,4 +1,6 @@
-#include "number_reader.h"
+#include "console_io/number_reader.h"
+
+#include "console_io/quoted.h"
 
 namespace console_io {
 
@@ -62,25 +64,7 @@ NumberRead NumberReader::failedAt(const char* from) {
 }
 
 std::string NumberReader::quotedFailedToken() const {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string quoted = "\"";
-  for (std::size_t i = 0; i < failedToken_.size() && i < kTokenShown; ++i) {
-    auto byte = static_cast<unsigned char>(failedToken_[i]);
-    if (byte == '"' || byte == '\\') {
-      quoted += '\\';
-      quoted += static_cast<char>(byte);
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      quoted += static_cast<char>(byte);
-    } else {
-      quoted += "\\x";
-      quoted += kHex[byte >> 4];
-      quoted += kHex[byte & 0xF];
-    }
-  }
-  if (failedToken_.size() > kTokenShown) {
-    quoted += "...";
-  }
-  return quoted + "\"";
+  return quotedAscii(failedToken_, kTokenShown);
 }
 
 bool NumberReader::refill() {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "byte_streams.h"
-#include "integer_scan.h"
-#include "output_buffer.h"
+#include "console_io/byte_streams.h"
+#include "console_io/integer_scan.h"
+#include "console_io/output_buffer.h"
 
 namespace console_io {
 

@@ -1,4 +1,4 @@
-#include "out_of_memory.h"
+#include "console_io/out_of_memory.h"
 
 #include <algorithm>
 #include <cstdio>

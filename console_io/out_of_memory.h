@@ -15,6 +15,16 @@ namespace console_io {
 // program-wide tables are built.
 void endOutOfMemoryInOneLine(std::string_view program);
 
+// Calls endOutOfMemoryInOneLine when built: for a program whose program-wide
+// objects are built before main, and may already find no memory, one of
+// these is built before them.
+class OutOfMemoryToldFromStartUp {
+ public:
+  explicit OutOfMemoryToldFromStartUp(std::string_view program) {
+    endOutOfMemoryInOneLine(program);
+  }
+};
+
 }  // namespace console_io
 
 #endif  // CONSOLE_IO_OUT_OF_MEMORY_H_

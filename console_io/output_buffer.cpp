@@ -1,10 +1,10 @@
-#include "output_buffer.h"
+#include "console_io/output_buffer.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstring>
 
-#include "lost_output.h"
+#include "console_io/lost_output.h"
 
 namespace console_io {
 

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "byte_streams.h"
-#include "console_text.h"
+#include "console_io/byte_streams.h"
+#include "console_io/console_text.h"
 
 namespace console_io {
 

@@ -1,4 +1,4 @@
-#include "standard_streams.h"
+#include "console_io/standard_streams.h"
 
 #include <cerrno>
 #include <climits>
@@ -15,7 +15,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-#include "write_all.h"
+#include "console_io/write_all.h"
 #endif
 
 namespace console_io {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "byte_streams.h"
-#include "console_text.h"
-#include "utf16.h"
+#include "console_io/byte_streams.h"
+#include "console_io/console_text.h"
+#include "console_io/utf16.h"
 
 namespace console_io {
 

@@ -1,12 +1,12 @@
-#include "stream_program.h"
+#include "console_io/stream_program.h"
 
 #include <csignal>
 #include <iostream>
 #include <new>
 
-#include "console_pause.h"
-#include "out_of_memory.h"
-#include "standard_streams.h"
+#include "console_io/console_pause.h"
+#include "console_io/out_of_memory.h"
+#include "console_io/standard_streams.h"
 
 namespace console_io {
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "number_reader.h"
-#include "output_buffer.h"
+#include "console_io/number_reader.h"
+#include "console_io/output_buffer.h"
 
 namespace console_io {
 

@@ -1,4 +1,4 @@
-#include "utf16.h"
+#include "console_io/utf16.h"
 
 namespace console_io {
 

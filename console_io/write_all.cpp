@@ -1,4 +1,4 @@
-#include "write_all.h"
+#include "console_io/write_all.h"
 
 #include <cerrno>
 

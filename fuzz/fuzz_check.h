@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "abort_on.h"
-#include "choices.h"
+#include "fuzz/abort_on.h"
+#include "tests/containers/choices.h"
 
 inline void fuzzCheck(const std::uint8_t* data, std::size_t size, std::string (*check)(Choices&)) {
   ByteChoices choices(data, size);

@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "abort_on.h"
-#include "in_process_run.h"
-#include "merge.h"
-#include "merge_reference.h"
+#include "fuzz/abort_on.h"
+#include "heapmerge/merge.h"
+#include "tests/console_io/in_process_run.h"
+#include "tests/heapmerge/merge_reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedRun fuzzed = takeApart(data, size);

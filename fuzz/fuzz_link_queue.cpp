@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz_check.h"
-#include "link_queue_model.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/containers/link_queue_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzCheck(data, size, link_queue_model::check);

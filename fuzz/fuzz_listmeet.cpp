@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "abort_on.h"
-#include "common_values_reference.h"
-#include "in_process_run.h"
-#include "listmeet.h"
+#include "fuzz/abort_on.h"
+#include "listmeet/listmeet.h"
+#include "tests/console_io/in_process_run.h"
+#include "tests/listmeet/common_values_reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedRun fuzzed = takeApart(data, size);

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <sstream>
 
-#include "abort_on.h"
-#include "memory_streams.h"
-#include "number_reader.h"
-#include "stream_reader.h"
+#include "console_io/number_reader.h"
+#include "fuzz/abort_on.h"
+#include "tests/console_io/memory_streams.h"
+#include "tests/console_io/stream_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedRun fuzzed = takeApart(data, size);

@@ -44,15 +44,15 @@
 #include <thread>
 #include <vector>
 
-#include "abort_on.h"
-#include "catalogue.h"
-#include "catalogue_reference.h"
-#include "dialogue_texts.h"
-#include "failing_stream.h"
-#include "planner.h"
-#include "replaced_new.h"
-#include "tables.h"
-#include "timetable.h"
+#include "fuzz/abort_on.h"
+#include "termplan/planner.h"
+#include "termplan/reading/catalogue.h"
+#include "termplan/tables/tables.h"
+#include "termplan/timetable.h"
+#include "tests/support/replaced_new.h"
+#include "tests/termplan/catalogue_reference.h"
+#include "tests/termplan/dialogue_texts.h"
+#include "tests/termplan/failing_stream.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "abort_on.h"
-#include "in_process_run.h"
-#include "link_queue.h"
-#include "service.h"
-#include "service_reference.h"
+#include "fuzz/abort_on.h"
+#include "tests/console_io/in_process_run.h"
+#include "tests/twinserve/service_reference.h"
+#include "twinserve/link_queue.h"
+#include "twinserve/service.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedRun fuzzed = takeApart(data, size);

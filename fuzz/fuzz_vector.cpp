@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz_check.h"
-#include "vector_model.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/containers/vector_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzCheck(data, size, vector_model::check);

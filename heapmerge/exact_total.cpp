@@ -1,4 +1,4 @@
-#include "exact_total.h"
+#include "heapmerge/exact_total.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <new>
 #include <utility>
 
-#include "memory_hints.h"
+#include "heapmerge/memory_hints.h"
 
 // capacity + 1 uninitialised slots (slot 0 unused by a 1-based heap), aligned
 // so that the descendants of a slot a few levels down share whole cache

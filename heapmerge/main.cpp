@@ -1,6 +1,6 @@
 // heapmerge: prints the least total cost of combining integers two at a time.
-#include "merge.h"
-#include "stream_program.h"
+#include "console_io/stream_program.h"
+#include "heapmerge/merge.h"
 
 int main() {
   return console_io::runStreamProgram("heapmerge", runMerge);

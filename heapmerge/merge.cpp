@@ -1,10 +1,10 @@
-#include "merge.h"
+#include "heapmerge/merge.h"
 
 #include <cstring>
 #include <optional>
 #include <utility>
 
-#include "read_values.h"
+#include "heapmerge/read_values.h"
 
 using console_io::NumberRead;
 using console_io::NumberReader;

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <ostream>
 
-#include "exact_total.h"
-#include "number_reader.h"
-#include "output_buffer.h"
-#include "priority_queue.h"
+#include "console_io/number_reader.h"
+#include "console_io/output_buffer.h"
+#include "heapmerge/exact_total.h"
+#include "heapmerge/priority_queue.h"
 
 // Combines the queue's values down to one and returns the total cost; raises
 // outOfRange when fewer than two values are queued. O(n log n).

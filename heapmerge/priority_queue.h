@@ -7,8 +7,8 @@
 #include <exception>
 #include <utility>
 
-#include "heap_slots.h"
-#include "memory_hints.h"
+#include "heapmerge/heap_slots.h"
+#include "heapmerge/memory_hints.h"
 
 template <typename T>
 class Queue {

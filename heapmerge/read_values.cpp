@@ -1,4 +1,4 @@
-#include "read_values.h"
+#include "heapmerge/read_values.h"
 
 #include <algorithm>
 #include <cassert>

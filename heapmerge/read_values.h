@@ -7,8 +7,8 @@
 #include <optional>
 #include <ostream>
 
-#include "heap_slots.h"
-#include "number_reader.h"
+#include "console_io/number_reader.h"
+#include "heapmerge/heap_slots.h"
 
 // Reads `count` values from `in` into slots 1 ... count of slots made for
 // `count` values. Returns nothing after reporting on `diagnostics` when a

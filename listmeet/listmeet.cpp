@@ -1,11 +1,11 @@
-#include "listmeet.h"
+#include "listmeet/listmeet.h"
 
 #include <cassert>
 #include <cstring>
 
-#include "listmeet_texts.h"
-#include "node_pool.h"
-#include "out_of_memory.h"
+#include "console_io/out_of_memory.h"
+#include "listmeet/listmeet_texts.h"
+#include "node_pool/node_pool.h"
 
 using console_io::NumberRead;
 using console_io::NumberReader;

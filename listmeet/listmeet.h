@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <ostream>
 
-#include "number_reader.h"
-#include "output_buffer.h"
+#include "console_io/number_reader.h"
+#include "console_io/output_buffer.h"
 
 // Nodes come from large blocks: the lists only grow, and live to the end.
 struct LNode final {

@@ -2,7 +2,7 @@
 #ifndef LISTMEET_LISTMEET_TEXTS_H_
 #define LISTMEET_LISTMEET_TEXTS_H_
 
-#include "console_text.h"
+#include "console_io/console_text.h"
 
 // In a namespace of their own: a test that links the program holds texts of
 // the same names.

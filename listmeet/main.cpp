@@ -1,6 +1,6 @@
 // listmeet: prints the values two sorted sequences of positive integers share.
-#include "listmeet.h"
-#include "stream_program.h"
+#include "console_io/stream_program.h"
+#include "listmeet/listmeet.h"
 
 int main() {
   return console_io::runStreamProgram("listmeet", meetLists);

@@ -1,7 +1,7 @@
-#include "attention.h"
+#include "termplan-view/attention.h"
 
-#include "placement_report.h"
-#include "tables.h"
+#include "termplan/outcome/placement_report.h"
+#include "termplan/tables/tables.h"
 
 const char* const kDayNames[5] = {"周一", "周二", "周三", "周四", "周五"};
 

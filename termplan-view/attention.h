@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "placement_record.h"
+#include "termplan/outcome/placement_record.h"
 
 // 周一 to 周五, by day of the grid.
 extern const char* const kDayNames[5];

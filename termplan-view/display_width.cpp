@@ -1,4 +1,4 @@
-#include "display_width.h"
+#include "termplan-view/display_width.h"
 
 #include <utf8proc.h>
 

@@ -1,6 +1,6 @@
-#include "grid_blocks.h"
+#include "termplan-view/grid_blocks.h"
 
-#include "tables.h"
+#include "termplan/tables/tables.h"
 
 std::vector<GridBlock> gridBlocks() {
   std::vector<GridBlock> blocks;

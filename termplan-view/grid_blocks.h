@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "tables.h"
+#include "termplan/tables/tables.h"
 
 struct GridBlock {
   int semester;

@@ -8,15 +8,15 @@
 #include <new>
 #include <string>
 
-#include "file_identity.h"
-#include "lost_output.h"
-#include "out_of_memory.h"
-#include "render_csv.h"
-#include "render_html.h"
-#include "render_text.h"
-#include "save_file.h"
-#include "view_arguments.h"
-#include "viewed_plan.h"
+#include "console_io/lost_output.h"
+#include "console_io/out_of_memory.h"
+#include "termplan-view/render_csv.h"
+#include "termplan-view/render_html.h"
+#include "termplan-view/render_text.h"
+#include "termplan-view/view_arguments.h"
+#include "termplan-view/viewed_plan.h"
+#include "termplan/saving/file_identity.h"
+#include "termplan/saving/save_file.h"
 
 namespace {
 
@@ -79,8 +79,13 @@ int view(const ViewOptions& options) {
 
 }  // namespace
 
+// The planner's program-wide tables are built before main, in another file,
+// and may already find no memory. An object given an init_priority is built
+// before every object without one, in whichever file it is.
+[[gnu::init_priority(101)]] const console_io::OutOfMemoryToldFromStartUp kOutOfMemoryTold(
+    "termplan-view");
+
 int main(int argc, char** argv) {
-  console_io::endOutOfMemoryInOneLine("termplan-view");
   // A reader that has gone makes the write fail, told at the end.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);

@@ -1,8 +1,8 @@
-#include "render_csv.h"
+#include "termplan-view/render_csv.h"
 
-#include "attention.h"
-#include "grid_blocks.h"
-#include "tables.h"
+#include "termplan-view/attention.h"
+#include "termplan-view/grid_blocks.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

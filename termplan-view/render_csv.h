@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "viewed_plan.h"
+#include "termplan-view/viewed_plan.h"
 
 // A header row, then one row per block (semester from 1, day, first and last
 // period from 1, id, name, status) in grid order, then one row per course

@@ -1,4 +1,4 @@
-#include "render_html.h"
+#include "termplan-view/render_html.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,10 +6,10 @@
 #include <sstream>
 #include <vector>
 
-#include "attention.h"
-#include "display_width.h"
-#include "grid_blocks.h"
-#include "tables.h"
+#include "termplan-view/attention.h"
+#include "termplan-view/display_width.h"
+#include "termplan-view/grid_blocks.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

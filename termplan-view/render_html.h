@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "viewed_plan.h"
+#include "termplan-view/viewed_plan.h"
 
 // A table per semester (周一…周五 over the columns, 第1节…第10节 beside the
 // rows, each block one cell spanning its periods, a colour per course id),

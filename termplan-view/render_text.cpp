@@ -1,13 +1,13 @@
-#include "render_text.h"
+#include "termplan-view/render_text.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "attention.h"
-#include "display_width.h"
-#include "grid_blocks.h"
-#include "tables.h"
+#include "termplan-view/attention.h"
+#include "termplan-view/display_width.h"
+#include "termplan-view/grid_blocks.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "viewed_plan.h"
+#include "termplan-view/viewed_plan.h"
 
 // Lines fit in `width` columns where the ids allow: names are shortened with
 // "…", ids never, and the needs-attention entries are wrapped. A day is no

@@ -1,4 +1,4 @@
-#include "view_arguments.h"
+#include "termplan-view/view_arguments.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>

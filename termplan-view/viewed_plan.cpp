@@ -1,15 +1,15 @@
-#include "viewed_plan.h"
+#include "termplan-view/viewed_plan.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "catalogue.h"
-#include "catalogue_file.h"
-#include "lost_output.h"
-#include "placement_report.h"
-#include "prerequisite_index.h"
-#include "schedule.h"
-#include "warnings.h"
+#include "console_io/lost_output.h"
+#include "termplan/outcome/placement_report.h"
+#include "termplan/reading/catalogue.h"
+#include "termplan/reading/catalogue_file.h"
+#include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/scheduling/schedule.h"
+#include "termplan/tables/warnings.h"
 
 bool planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err, ViewedPlan& plan,
                    std::string& failure) {

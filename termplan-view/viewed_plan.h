@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "placement_record.h"
+#include "termplan/outcome/placement_record.h"
 
 struct ViewedPlan {
   std::string catalogue;  // the path it was loaded from, for titles

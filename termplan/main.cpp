@@ -5,8 +5,15 @@
 #include <iostream>
 #include <new>
 
-#include "output_watch.h"
-#include "planner.h"
+#include "console_io/out_of_memory.h"
+#include "console_io/output_watch.h"
+#include "termplan/planner.h"
+
+// The program-wide tables are built before main, in another file, and may
+// already find no memory. An object given an init_priority is built before
+// every object without one, in whichever file it is.
+[[gnu::init_priority(101)]] const console_io::OutOfMemoryToldFromStartUp kOutOfMemoryTold(
+    "termplan");
 
 int main() {
   // A console that has gone must not end the run before the timetable is saved:

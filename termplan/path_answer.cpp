@@ -1,4 +1,4 @@
-#include "path_answer.h"
+#include "termplan/path_answer.h"
 
 #include <locale>
 

@@ -1,4 +1,4 @@
-#include "planner.h"
+#include "termplan/planner.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,19 +6,19 @@
 #include <new>
 #include <string>
 
-#include "catalogue.h"
-#include "catalogue_file.h"
-#include "ending_signals.h"
-#include "file_identity.h"
-#include "lost_output.h"
-#include "path_answer.h"
-#include "placement_record.h"
-#include "placement_report.h"
-#include "prerequisite_index.h"
-#include "schedule.h"
-#include "tables.h"
-#include "timetable.h"
-#include "warnings.h"
+#include "console_io/lost_output.h"
+#include "termplan/outcome/placement_record.h"
+#include "termplan/outcome/placement_report.h"
+#include "termplan/path_answer.h"
+#include "termplan/reading/catalogue.h"
+#include "termplan/reading/catalogue_file.h"
+#include "termplan/saving/ending_signals.h"
+#include "termplan/saving/file_identity.h"
+#include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/scheduling/schedule.h"
+#include "termplan/tables/tables.h"
+#include "termplan/tables/warnings.h"
+#include "termplan/timetable.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "timetable.h"
+#include "termplan/timetable.h"
 
 #include <cstddef>
 
-#include "tables.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "file_identity.h"
-#include "save_file.h"
+#include "termplan/saving/file_identity.h"
+#include "termplan/saving/save_file.h"
 
 // Writes 96 lines: per semester a header, one line per period holding the five
 // days' cells, and an empty line. Each cell is the course's name and id (or a

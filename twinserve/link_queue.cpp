@@ -1,8 +1,8 @@
-#include "link_queue.h"
+#include "twinserve/link_queue.h"
 
 #include <iostream>
 
-#include "twinserve_texts.h"
+#include "twinserve/twinserve_texts.h"
 
 Link_Queue<int>::~Link_Queue() {
   clear();

@@ -5,7 +5,7 @@
 #include <cassert>
 #include <cstddef>
 
-#include "node_pool.h"
+#include "node_pool/node_pool.h"
 
 template <typename T>
 class Queue {

@@ -1,6 +1,6 @@
 // twinserve: prints the order in which people leave two service lines.
-#include "service.h"
-#include "stream_program.h"
+#include "console_io/stream_program.h"
+#include "twinserve/service.h"
 
 int main() {
   return console_io::runStreamProgram("twinserve", runService);

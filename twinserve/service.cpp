@@ -1,8 +1,8 @@
-#include "service.h"
+#include "twinserve/service.h"
 
 #include <cstring>
 
-#include "twinserve_texts.h"
+#include "twinserve/twinserve_texts.h"
 
 using console_io::NumberRead;
 using console_io::NumberReader;

@@ -5,9 +5,9 @@
 
 #include <ostream>
 
-#include "link_queue.h"
-#include "number_reader.h"
-#include "output_buffer.h"
+#include "console_io/number_reader.h"
+#include "console_io/output_buffer.h"
+#include "twinserve/link_queue.h"
 
 class Service_Desk {
  public:

@@ -1,6 +1,6 @@
 // List<T>: a doubly linked list with a header node; Queue<T>: a FIFO queue over it.
-#ifndef TERMPLAN_LIST_H_
-#define TERMPLAN_LIST_H_
+#ifndef TERMPLAN_CONTAINERS_LIST_H_
+#define TERMPLAN_CONTAINERS_LIST_H_
 
 #include <cassert>
 #include <utility>
@@ -133,4 +133,4 @@ void List<T>::erase_first() {
   --count;
 }
 
-#endif  // TERMPLAN_LIST_H_
+#endif  // TERMPLAN_CONTAINERS_LIST_H_

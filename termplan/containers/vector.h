@@ -1,6 +1,6 @@
 // Vector<T>: the planner's growable array, growing by a fixed five slots at a time.
-#ifndef TERMPLAN_VECTOR_H_
-#define TERMPLAN_VECTOR_H_
+#ifndef TERMPLAN_CONTAINERS_VECTOR_H_
+#define TERMPLAN_CONTAINERS_VECTOR_H_
 
 #include <cassert>
 #include <cstddef>
@@ -228,4 +228,4 @@ typename Vector<T>::const_iterator Vector<T>::end() const {
   return ++last;
 }
 
-#endif  // TERMPLAN_VECTOR_H_
+#endif  // TERMPLAN_CONTAINERS_VECTOR_H_

@@ -1,16 +1,18 @@
-#include "catalogue.h"
+#include "termplan/reading/catalogue.h"
 
 #include <algorithm>
 #include <cassert>
 #include <string>
 #include <utility>
 
-#include "course_line.h"
-#include "fields.h"
-#include "integer_scan.h"
-#include "line_reader.h"
-#include "list.h"
-#include "tables.h"
+#include "console_io/integer_scan.h"
+#include "termplan/containers/list.h"
+#include "termplan/reading/course_line.h"
+#include "termplan/reading/fields.h"
+#include "termplan/reading/line_reader.h"
+#include "termplan/tables/tables.h"
+
+Vector<CourseSource> courseSource;
 
 namespace {
 
@@ -139,9 +141,9 @@ CatalogueLoad loadCatalogue(std::istream& file) {
 }
 
 CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings, CatalogueReadFailure* failure) {
-  assert(courses.size() == 0 && preCourse.size() == 0 && courseSource.size() == 0 &&
-         "loadCatalogue: the tables hold courses");
+  assert(courses.size() == 0 && preCourse.size() == 0 && "loadCatalogue: the tables hold courses");
   courseNum = 0;
+  courseSource.clear();
   LineReader lines(file);
   long long parsing = -1;
   try {

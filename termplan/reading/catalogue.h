@@ -1,11 +1,11 @@
 // Loading the course catalogue file into the program-wide tables.
-#ifndef TERMPLAN_CATALOGUE_H_
-#define TERMPLAN_CATALOGUE_H_
+#ifndef TERMPLAN_READING_CATALOGUE_H_
+#define TERMPLAN_READING_CATALOGUE_H_
 
 #include <istream>
 #include <new>
 
-#include "warnings.h"
+#include "termplan/tables/warnings.h"
 
 // Where and why a catalogue could not be read to its end.
 struct CatalogueReadFailure {
@@ -46,10 +46,10 @@ class CatalogueOutOfMemory : public std::bad_alloc {
 // tell beside what became of the course. A read error tells
 // nothing: the caller says that the catalogue could not be read, from
 // `failure` when given. Throws CatalogueOutOfMemory when memory runs out.
-// REQUIRES: courses, preCourse and courseSource are empty.
+// REQUIRES: courses and preCourse are empty.
 CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings,
                             CatalogueReadFailure* failure = nullptr);
 // As above, the warnings dropped.
 CatalogueLoad loadCatalogue(std::istream& file);
 
-#endif  // TERMPLAN_CATALOGUE_H_
+#endif  // TERMPLAN_READING_CATALOGUE_H_

@@ -1,4 +1,4 @@
-#include "catalogue_file.h"
+#include "termplan/reading/catalogue_file.h"
 
 #include <sys/stat.h>
 

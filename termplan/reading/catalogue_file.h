@@ -1,6 +1,6 @@
 // Opening a catalogue file for reading, telling why one cannot be read.
-#ifndef TERMPLAN_CATALOGUE_FILE_H_
-#define TERMPLAN_CATALOGUE_FILE_H_
+#ifndef TERMPLAN_READING_CATALOGUE_FILE_H_
+#define TERMPLAN_READING_CATALOGUE_FILE_H_
 
 #include <fstream>
 #include <string>
@@ -12,4 +12,4 @@
 // failed, for the load to tell.
 int openCatalogueFile(std::ifstream& file, const std::string& path);
 
-#endif  // TERMPLAN_CATALOGUE_FILE_H_
+#endif  // TERMPLAN_READING_CATALOGUE_FILE_H_

@@ -1,12 +1,12 @@
-#include "course_line.h"
+#include "termplan/reading/course_line.h"
 
 #include <cassert>
 #include <climits>
 #include <new>
 
-#include "fault_cause.h"
-#include "fields.h"
-#include "integer_scan.h"
+#include "console_io/integer_scan.h"
+#include "termplan/reading/fault_cause.h"
+#include "termplan/reading/fields.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // One course line of the catalogue, read into a course record, its
 // prerequisite list and how the line read.
-#ifndef TERMPLAN_COURSE_LINE_H_
-#define TERMPLAN_COURSE_LINE_H_
+#ifndef TERMPLAN_READING_COURSE_LINE_H_
+#define TERMPLAN_READING_COURSE_LINE_H_
 
 #include <string>
 
-#include "course.h"
-#include "course_source.h"
-#include "vector.h"
+#include "termplan/containers/vector.h"
+#include "termplan/reading/course_source.h"
+#include "termplan/tables/course.h"
 
 // Reads `line` as `id name hours semester [prerequisite id ...]`, as a string
 // stream's extractions would: a number that does not end its field leaves the
@@ -20,4 +20,4 @@
 void readCourseLine(const std::string& line, Course& course, Vector<std::string>& prerequisites,
                     CourseSource& source);
 
-#endif  // TERMPLAN_COURSE_LINE_H_
+#endif  // TERMPLAN_READING_COURSE_LINE_H_

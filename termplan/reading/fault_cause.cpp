@@ -1,9 +1,10 @@
-#include "fault_cause.h"
+#include "termplan/reading/fault_cause.h"
 
 #include <cstddef>
 
-#include "fields.h"
-#include "integer_scan.h"
+#include "console_io/integer_scan.h"
+#include "console_io/quoted.h"
+#include "termplan/reading/fields.h"
 
 namespace {
 
@@ -131,4 +132,76 @@ void findLikelyCause(const std::string& line, std::size_t faultAt, ReadFault& fa
     fault.cause = fraction ? LikelyCause::kDecimal : LikelyCause::kUnitAfterNumber;
     fault.evidence = fraction ? "" : rest;
   }
+}
+
+namespace {
+
+const char* fieldName(CourseField field) {
+  switch (field) {
+    case CourseField::kName:
+      return "课程名";
+    case CourseField::kHours:
+      return "周学时";
+    case CourseField::kTerm:
+    case CourseField::kNone:
+      break;
+  }
+  return "开课学期";
+}
+
+void describeCause(const ReadFault& fault, std::ostream& line) {
+  using console_io::quoted;
+  switch (fault.cause) {
+    case LikelyCause::kNone:
+      return;
+    case LikelyCause::kCommaSeparated:
+      line << "（" << quoted(fault.evidence) << "中有逗号：各项之间应以空格分开）";
+      return;
+    case LikelyCause::kFullWidthComma:
+      line << "（" << quoted(fault.evidence) << "中有全角逗号：各项之间应以半角空格分开）";
+      return;
+    case LikelyCause::kFullWidthSpace:
+      line << "（" << quoted(fault.evidence) << "中有全角空格：各项之间应以半角空格分开）";
+      return;
+    case LikelyCause::kEmptyTabCell:
+      line << "（以制表符分开的各项中有一项是空的）";
+      return;
+    case LikelyCause::kSpaceInName:
+      line << "（课程名" << quoted(fault.evidence) << "中有空格，课程名内不能有空格）";
+      return;
+    case LikelyCause::kFullWidthDigits:
+      line << "（全角数字，应写半角数字）";
+      return;
+    case LikelyCause::kUnitAfterNumber:
+      line << "（数字后多了" << quoted(fault.evidence) << "，只写数字）";
+      return;
+    case LikelyCause::kDecimal:
+      line << "（小数只读入了整数部分）";
+      return;
+  }
+}
+
+}  // namespace
+
+void describeFault(const ReadFault& fault, std::ostream& line) {
+  if (fault.read == FieldNumber::kMissing) {
+    line << "缺少" << fieldName(fault.field);
+  } else {
+    line << fieldName(fault.field) << console_io::quoted(fault.rejected)
+         << (fault.read == FieldNumber::kOutOfRange ? "超出范围" : "不是整数");
+  }
+  describeCause(fault, line);
+}
+
+const char* separatorAdvice(LikelyCause separator) {
+  switch (separator) {
+    case LikelyCause::kCommaSeparated:
+      return "（其中有逗号：先修课程之间应以空格分开）";
+    case LikelyCause::kFullWidthComma:
+      return "（其中有全角逗号：先修课程之间应以半角空格分开）";
+    case LikelyCause::kFullWidthSpace:
+    default:
+      break;
+  }
+  return "（其中有全角空格：先修课程之间应以半角空格分开）";
 }

@@ -1,12 +1,14 @@
 // Guessing, from a course line that did not read whole, what the person who
-// wrote it most likely did: the mistakes that exports and input methods make.
-#ifndef TERMPLAN_FAULT_CAUSE_H_
-#define TERMPLAN_FAULT_CAUSE_H_
+// wrote it most likely did (the mistakes that exports and input methods
+// make), and saying so.
+#ifndef TERMPLAN_READING_FAULT_CAUSE_H_
+#define TERMPLAN_READING_FAULT_CAUSE_H_
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
-#include "course_source.h"
+#include "termplan/reading/course_source.h"
 
 // Sets fault.cause and fault.evidence from `line`, whose rejected field
 // starts at byte `faultAt` (the line's end for a missing one), where the
@@ -18,4 +20,12 @@ void findLikelyCause(const std::string& line, std::size_t faultAt, ReadFault& fa
 // comma, a full-width comma or a full-width space; kNone when it holds none.
 LikelyCause separatorIn(const std::string& token);
 
-#endif  // TERMPLAN_FAULT_CAUSE_H_
+// Writes, for a warning about the line, which field could not be read and
+// why (缺少课程名, 周学时“3.5”不是整数), then its likely cause in brackets.
+void describeFault(const ReadFault& fault, std::ostream& line);
+
+// What to do about `separator` found in a prerequisite id, in brackets.
+// REQUIRES: separator is kCommaSeparated, kFullWidthComma or kFullWidthSpace.
+const char* separatorAdvice(LikelyCause separator);
+
+#endif  // TERMPLAN_READING_FAULT_CAUSE_H_

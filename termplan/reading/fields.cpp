@@ -1,6 +1,6 @@
-#include "fields.h"
+#include "termplan/reading/fields.h"
 
-#include "integer_scan.h"
+#include "console_io/integer_scan.h"
 
 using console_io::isSpace;
 

@@ -1,12 +1,12 @@
 // Reading a line's whitespace-separated fields as a string stream's `>>` reads
 // them into strings and ints, without the stream's cost per field.
-#ifndef TERMPLAN_FIELDS_H_
-#define TERMPLAN_FIELDS_H_
+#ifndef TERMPLAN_READING_FIELDS_H_
+#define TERMPLAN_READING_FIELDS_H_
 
 #include <cstddef>
 #include <string>
 
-#include "course_source.h"
+#include "termplan/reading/course_source.h"
 
 class Fields {
  public:
@@ -31,4 +31,4 @@ class Fields {
   std::size_t fieldStart_ = 0;
 };
 
-#endif  // TERMPLAN_FIELDS_H_
+#endif  // TERMPLAN_READING_FIELDS_H_

@@ -1,6 +1,6 @@
 // Reading a stream as numbered lines, in blocks.
-#ifndef TERMPLAN_LINE_READER_H_
-#define TERMPLAN_LINE_READER_H_
+#ifndef TERMPLAN_READING_LINE_READER_H_
+#define TERMPLAN_READING_LINE_READER_H_
 
 #include <cstddef>
 #include <istream>
@@ -41,4 +41,4 @@ class LineReader {
   long long lineNumber_ = 0;
 };
 
-#endif  // TERMPLAN_LINE_READER_H_
+#endif  // TERMPLAN_READING_LINE_READER_H_

@@ -1,6 +1,6 @@
-#include "descriptor_buffer.h"
+#include "termplan/saving/descriptor_buffer.h"
 
-#include "write_all.h"
+#include "console_io/write_all.h"
 
 DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
   setp(buffer_, buffer_ + kBufferBytes);

@@ -1,7 +1,7 @@
 // A stream buffer over a file descriptor, for files that a file stream cannot
 // reach: a temporary file made by mkstemp, or the program's own standard output.
-#ifndef TERMPLAN_DESCRIPTOR_BUFFER_H_
-#define TERMPLAN_DESCRIPTOR_BUFFER_H_
+#ifndef TERMPLAN_SAVING_DESCRIPTOR_BUFFER_H_
+#define TERMPLAN_SAVING_DESCRIPTOR_BUFFER_H_
 
 #include <cstddef>
 #include <streambuf>
@@ -32,4 +32,4 @@ class DescriptorBuffer : public std::streambuf {
   char buffer_[kBufferBytes];
 };
 
-#endif  // TERMPLAN_DESCRIPTOR_BUFFER_H_
+#endif  // TERMPLAN_SAVING_DESCRIPTOR_BUFFER_H_

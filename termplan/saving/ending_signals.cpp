@@ -1,4 +1,4 @@
-#include "ending_signals.h"
+#include "termplan/saving/ending_signals.h"
 
 namespace {
 

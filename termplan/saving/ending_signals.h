@@ -1,7 +1,7 @@
 // Holding back the signals that end a run from a terminal (INT, TERM, HUP and
 // QUIT) while a save must not be cut in two.
-#ifndef TERMPLAN_ENDING_SIGNALS_H_
-#define TERMPLAN_ENDING_SIGNALS_H_
+#ifndef TERMPLAN_SAVING_ENDING_SIGNALS_H_
+#define TERMPLAN_SAVING_ENDING_SIGNALS_H_
 
 #include <signal.h>
 
@@ -23,4 +23,4 @@ class EndingSignalsHeld {
   sigset_t before_;
 };
 
-#endif  // TERMPLAN_ENDING_SIGNALS_H_
+#endif  // TERMPLAN_SAVING_ENDING_SIGNALS_H_

@@ -1,4 +1,4 @@
-#include "file_identity.h"
+#include "termplan/saving/file_identity.h"
 
 FileIdentity identityOf(const struct stat& status) {
   FileIdentity identity;

@@ -1,6 +1,6 @@
 // Telling whether two names reach the same file, through any link or spelling.
-#ifndef TERMPLAN_FILE_IDENTITY_H_
-#define TERMPLAN_FILE_IDENTITY_H_
+#ifndef TERMPLAN_SAVING_FILE_IDENTITY_H_
+#define TERMPLAN_SAVING_FILE_IDENTITY_H_
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -23,4 +23,4 @@ FileIdentity identityOf(const struct stat& status);
 FileIdentity identityOfPath(const std::string& path);
 FileIdentity identityOfDescriptor(int descriptor);
 
-#endif  // TERMPLAN_FILE_IDENTITY_H_
+#endif  // TERMPLAN_SAVING_FILE_IDENTITY_H_

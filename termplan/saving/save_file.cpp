@@ -1,4 +1,4 @@
-#include "save_file.h"
+#include "termplan/saving/save_file.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -11,9 +11,9 @@
 #include <sstream>
 #include <utility>
 
-#include "descriptor_buffer.h"
-#include "ending_signals.h"
-#include "write_all.h"
+#include "console_io/write_all.h"
+#include "termplan/saving/descriptor_buffer.h"
+#include "termplan/saving/ending_signals.h"
 
 namespace {
 

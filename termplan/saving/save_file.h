@@ -1,13 +1,13 @@
 // Writing a file so that a failed write never costs the user the file that was
 // there before, nor the catalogue being read.
-#ifndef TERMPLAN_SAVE_FILE_H_
-#define TERMPLAN_SAVE_FILE_H_
+#ifndef TERMPLAN_SAVING_SAVE_FILE_H_
+#define TERMPLAN_SAVING_SAVE_FILE_H_
 
 #include <functional>
 #include <ostream>
 #include <string>
 
-#include "file_identity.h"
+#include "termplan/saving/file_identity.h"
 
 // Writes a file's bytes; it may be called more than once, and must write the
 // same bytes each time.
@@ -41,4 +41,4 @@ struct SaveResult {
 SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
                     const StreamWriter& write);
 
-#endif  // TERMPLAN_SAVE_FILE_H_
+#endif  // TERMPLAN_SAVING_SAVE_FILE_H_

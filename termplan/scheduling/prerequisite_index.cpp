@@ -1,4 +1,4 @@
-#include "prerequisite_index.h"
+#include "termplan/scheduling/prerequisite_index.h"
 
 #include <algorithm>
 #include <cassert>
@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "tables.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Which prerequisite entries name which course, found once, so that placing a
 // course reaches the courses waiting for it without a scan of every entry, and
 // so that unknown and repeated ids can be told.
-#ifndef TERMPLAN_PREREQUISITE_INDEX_H_
-#define TERMPLAN_PREREQUISITE_INDEX_H_
+#ifndef TERMPLAN_SCHEDULING_PREREQUISITE_INDEX_H_
+#define TERMPLAN_SCHEDULING_PREREQUISITE_INDEX_H_
 
-#include "vector.h"
+#include "termplan/containers/vector.h"
 
 // Positions [begin, end) among the entries that name a course.
 struct EntryRange {
@@ -53,4 +53,4 @@ class PrerequisiteIndex {
   Vector<int> named_;
 };
 
-#endif  // TERMPLAN_PREREQUISITE_INDEX_H_
+#endif  // TERMPLAN_SCHEDULING_PREREQUISITE_INDEX_H_

@@ -1,10 +1,10 @@
-#include "schedule.h"
+#include "termplan/scheduling/schedule.h"
 
 #include <cassert>
 #include <climits>
 
-#include "list.h"
-#include "tables.h"
+#include "termplan/containers/list.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Ordering courses by prerequisites and placing their periods in courseTable.
-#ifndef TERMPLAN_SCHEDULE_H_
-#define TERMPLAN_SCHEDULE_H_
+#ifndef TERMPLAN_SCHEDULING_SCHEDULE_H_
+#define TERMPLAN_SCHEDULING_SCHEDULE_H_
 
 #include <iostream>
 
-#include "prerequisite_index.h"
-#include "vector.h"
+#include "termplan/containers/vector.h"
+#include "termplan/scheduling/prerequisite_index.h"
 
 // What scheduling did with one course. A course never taken waits for a
 // prerequisite that names no course, or for one in a cycle.
@@ -46,4 +46,4 @@ int findThree(int term, int& day, int index);  // periods 2-4, else 7-9
 int findTwo(int term, int& day, int index);    // periods 0-1, else 7-8
 int findOne(int term, int& day, int index);    // the lowest free period
 
-#endif  // TERMPLAN_SCHEDULE_H_
+#endif  // TERMPLAN_SCHEDULING_SCHEDULE_H_

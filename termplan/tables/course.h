@@ -1,6 +1,6 @@
 // The course record: one catalogue entry.
-#ifndef TERMPLAN_COURSE_H_
-#define TERMPLAN_COURSE_H_
+#ifndef TERMPLAN_TABLES_COURSE_H_
+#define TERMPLAN_TABLES_COURSE_H_
 
 #include <string>
 
@@ -11,4 +11,4 @@ struct Course {
   int hours = 0;     // periods per week
 };
 
-#endif  // TERMPLAN_COURSE_H_
+#endif  // TERMPLAN_TABLES_COURSE_H_

@@ -1,16 +1,9 @@
-#include "tables.h"
-
-#include "out_of_memory.h"
-
-// Before the tables below, whose building may already run out of memory.
-static const bool kOutOfMemoryToldInOneLine =
-    (console_io::endOutOfMemoryInOneLine("termplan"), true);
+#include "termplan/tables/tables.h"
 
 // Created in this order and destroyed in reverse at exit.
 int courseNum = 0;
 Vector<Course> courses;
 Vector<Vector<std::string>> preCourse;
-Vector<CourseSource> courseSource;
 Vector<Vector<Vector<int>>> courseTable(kSemesters,
                                         Vector<Vector<int>>(kDays,
                                                             Vector<int>(kPeriods, kFreeCell)));
@@ -19,7 +12,6 @@ void resetTables() {
   courseNum = 0;
   courses.clear();
   preCourse.clear();
-  courseSource.clear();
   for (int semester = 0; semester < kSemesters; ++semester) {
     for (int day = 0; day < kDays; ++day) {
       for (int period = 0; period < kPeriods; ++period) {

@@ -1,13 +1,12 @@
 // The planner's program-wide tables: the courses, their prerequisites and the
 // timetable grid they are placed in.
-#ifndef TERMPLAN_TABLES_H_
-#define TERMPLAN_TABLES_H_
+#ifndef TERMPLAN_TABLES_TABLES_H_
+#define TERMPLAN_TABLES_TABLES_H_
 
 #include <string>
 
-#include "course.h"
-#include "course_source.h"
-#include "vector.h"
+#include "termplan/containers/vector.h"
+#include "termplan/tables/course.h"
 
 constexpr int kSemesters = 8;
 constexpr int kDays = 5;
@@ -20,14 +19,12 @@ extern int courseNum;
 extern Vector<Course> courses;
 // For each course index, its prerequisites' ids in catalogue order.
 extern Vector<Vector<std::string>> preCourse;
-// For each course index, its catalogue line and how the line read.
-extern Vector<CourseSource> courseSource;
 // courseTable[semester][day][period]: the occupying course index, or kFreeCell.
 // Its dimensions never change.
 extern Vector<Vector<Vector<int>>> courseTable;
 
-// Empties courses, preCourse and courseSource, frees every cell and sets courseNum to 0, as
+// Empties courses and preCourse, frees every cell and sets courseNum to 0, as
 // at start-up, for a process that plans more than once.
 void resetTables();
 
-#endif  // TERMPLAN_TABLES_H_
+#endif  // TERMPLAN_TABLES_TABLES_H_

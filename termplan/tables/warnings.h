@@ -1,7 +1,7 @@
 // The lines that tell what a catalogue or its schedule left out or did
 // surprisingly, counted so that a summary can close them.
-#ifndef TERMPLAN_WARNINGS_H_
-#define TERMPLAN_WARNINGS_H_
+#ifndef TERMPLAN_TABLES_WARNINGS_H_
+#define TERMPLAN_TABLES_WARNINGS_H_
 
 #include <ostream>
 
@@ -25,4 +25,4 @@ class Warnings {
   long long count_ = 0;
 };
 
-#endif  // TERMPLAN_WARNINGS_H_
+#endif  // TERMPLAN_TABLES_WARNINGS_H_

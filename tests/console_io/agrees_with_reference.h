@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "in_process_run.h"
-#include "seeded_input.h"
-#include "stream_program.h"
+#include "console_io/stream_program.h"
+#include "tests/console_io/in_process_run.h"
+#include "tests/console_io/seeded_input.h"
 
 // What a job must give for `bytes`, when the input fails at their end with
 // errno `failure` (0: it simply ends).

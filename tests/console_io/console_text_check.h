@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "console_text.h"
-#include "iconv_text.h"
+#include "console_io/console_text.h"
+#include "tests/console_io/iconv_text.h"
 
 // Success when `text`'s GBK form is exactly its UTF-8 form converted to GBK.
 inline testing::AssertionResult gbkFormIsTheText(const console_io::ConsoleText& text) {

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "iconv_text.h"
-#include "memory_streams.h"
-#include "number_reader.h"
-#include "output_buffer.h"
-#include "stream_program.h"
+#include "console_io/number_reader.h"
+#include "console_io/output_buffer.h"
+#include "console_io/stream_program.h"
+#include "tests/console_io/iconv_text.h"
+#include "tests/console_io/memory_streams.h"
 
 struct InProcessRun {
   std::string out;  // what reached standard output

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "byte_streams.h"
+#include "console_io/byte_streams.h"
 
 // Serves `bytes` in blocks of the given lengths, taken in turn and then again
 // from the first (no lengths: as much as is asked for), and then ends, or

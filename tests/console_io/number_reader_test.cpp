@@ -1,4 +1,4 @@
-#include "number_reader.h"
+#include "console_io/number_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "integer_edges.h"
-#include "memory_streams.h"
-#include "stream_reader.h"
+#include "tests/console_io/integer_edges.h"
+#include "tests/console_io/memory_streams.h"
+#include "tests/console_io/stream_reader.h"
 
 namespace {
 

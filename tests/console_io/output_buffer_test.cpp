@@ -1,4 +1,4 @@
-#include "output_buffer.h"
+#include "console_io/output_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "memory_streams.h"
+#include "tests/console_io/memory_streams.h"
 
 namespace {
 

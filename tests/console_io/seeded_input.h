@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "memory_streams.h"
-#include "output_buffer.h"
+#include "console_io/output_buffer.h"
+#include "tests/console_io/memory_streams.h"
 
 class SeededInput {
  public:

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "number_reader.h"
+#include "console_io/number_reader.h"
 
 class StreamReader {
  public:

@@ -1,11 +1,11 @@
-#include "utf16.h"
+#include "console_io/utf16.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "iconv_text.h"
+#include "tests/console_io/iconv_text.h"
 
 namespace {
 

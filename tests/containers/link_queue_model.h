@@ -6,8 +6,8 @@
 #include <queue>
 #include <string>
 
-#include "choices.h"
-#include "link_queue.h"
+#include "tests/containers/choices.h"
+#include "twinserve/link_queue.h"
 
 namespace link_queue_model {
 

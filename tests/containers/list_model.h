@@ -7,9 +7,9 @@
 #include <queue>
 #include <string>
 
-#include "choices.h"
-#include "counted.h"
-#include "list.h"
+#include "termplan/containers/list.h"
+#include "tests/containers/choices.h"
+#include "tests/containers/counted.h"
 
 namespace list_model {
 

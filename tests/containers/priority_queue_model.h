@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "choices.h"
-#include "priority_queue.h"
+#include "heapmerge/priority_queue.h"
+#include "tests/containers/choices.h"
 
 namespace priority_queue_model {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "choices.h"
+#include "tests/containers/choices.h"
 
 // Success when `check` finds no disagreement in `runs` runs of `operations`
 // choices each, seeded 1, 2, ...; otherwise the first seed that failed and why.

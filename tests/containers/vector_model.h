@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "choices.h"
-#include "counted.h"
-#include "vector.h"
+#include "termplan/containers/vector.h"
+#include "tests/containers/choices.h"
+#include "tests/containers/counted.h"
 
 namespace vector_model {
 

@@ -1,4 +1,4 @@
-#include "exact_total.h"
+#include "heapmerge/exact_total.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "exact_sum.h"
+#include "tests/heapmerge/exact_sum.h"
 
 namespace {
 

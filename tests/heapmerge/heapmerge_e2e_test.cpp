@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "program_under_test.h"
+#include "tests/support/program_under_test.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "exact_sum.h"
-#include "in_process_run.h"
-#include "stream_reader.h"
+#include "tests/console_io/in_process_run.h"
+#include "tests/console_io/stream_reader.h"
+#include "tests/heapmerge/exact_sum.h"
 
 // The least total cost of combining `values` two at a time.
 // REQUIRES: values.size() >= 2.

@@ -1,12 +1,12 @@
 // The merge held against a plainly written reference on seeded random input:
 // the same bytes on standard output, the same outcome, and one line on
 // standard error exactly when it fails.
-#include "merge_reference.h"
+#include "tests/heapmerge/merge_reference.h"
 
 #include <gtest/gtest.h>
 
-#include "agrees_with_reference.h"
-#include "merge.h"
+#include "heapmerge/merge.h"
+#include "tests/console_io/agrees_with_reference.h"
 
 namespace {
 

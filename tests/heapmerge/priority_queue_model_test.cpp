@@ -1,10 +1,10 @@
 // Priority_Queue held against std::priority_queue, and slot by slot against the
 // plainly written heap operations, over long seeded runs.
-#include "priority_queue_model.h"
+#include "tests/containers/priority_queue_model.h"
 
 #include <gtest/gtest.h>
 
-#include "seeded_runs.h"
+#include "tests/containers/seeded_runs.h"
 
 namespace {
 

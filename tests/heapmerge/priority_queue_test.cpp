@@ -1,4 +1,4 @@
-#include "priority_queue.h"
+#include "heapmerge/priority_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "console_texts.h"
-#include "in_process_run.h"
-#include "stream_reader.h"
+#include "tests/console_io/in_process_run.h"
+#include "tests/console_io/stream_reader.h"
+#include "tests/support/console_texts.h"
 
 // What meetLists must give for `bytes`, when the input fails at their end
 // with errno `failure` (0: it simply ends).
@@ -37,26 +37,26 @@ inline ExpectedRun commonValuesReference(const std::string& bytes, int failure) 
   if (first.empty() || second.empty()) {
     return ExpectedRun{out + "NULL\n", done, in.toldToken()};
   }
-  std::string common;
+  std::string shared;
   if (std::is_sorted(first.begin(), first.end()) && std::is_sorted(second.begin(), second.end())) {
     for (int value : second) {
       if (std::binary_search(first.begin(), first.end(), value)) {
-        common += std::to_string(value) + " ";
+        shared += std::to_string(value) + " ";
       }
     }
-    return ExpectedRun{out + (common.empty() ? "NULL" : common), done, in.toldToken()};
+    return ExpectedRun{out + (shared.empty() ? "NULL" : shared), done, in.toldToken()};
   }
   // Only the second list's index moves on a match, so its repetitions repeat.
   for (std::size_t i = 0, j = 0; i < first.size() && j < second.size();) {
     if (first[i] == second[j]) {
-      common += std::to_string(second[j++]) + " ";
+      shared += std::to_string(second[j++]) + " ";
     } else if (first[i] > second[j]) {
       ++j;
     } else {
       ++i;
     }
   }
-  return ExpectedRun{out + (common.empty() ? "NULL" : common), done, in.toldToken()};
+  return ExpectedRun{out + (shared.empty() ? "NULL" : shared), done, in.toldToken()};
 }
 
 #endif  // TESTS_LISTMEET_COMMON_VALUES_REFERENCE_H_

@@ -1,12 +1,12 @@
 // The intersection held against a plainly written reference on seeded random
 // input: the same bytes on standard output, the same outcome, and one line on
 // standard error exactly when it fails.
-#include "common_values_reference.h"
+#include "tests/listmeet/common_values_reference.h"
 
 #include <gtest/gtest.h>
 
-#include "agrees_with_reference.h"
-#include "listmeet.h"
+#include "listmeet/listmeet.h"
+#include "tests/console_io/agrees_with_reference.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The lists, their reading and the intersection walk, in-process.
-#include "listmeet.h"
+#include "listmeet/listmeet.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "memory_streams.h"
+#include "tests/console_io/memory_streams.h"
 
 namespace {
 

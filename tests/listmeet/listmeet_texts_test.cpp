@@ -1,9 +1,9 @@
 // Each text listmeet shows is written once as UTF-8, its GBK form beside it.
-#include "listmeet_texts.h"
+#include "listmeet/listmeet_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "console_text_check.h"
+#include "tests/console_io/console_text_check.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "node_pool.h"
+#include "node_pool/node_pool.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "console_texts.h"
-#include "run_cases.h"
-#include "terminal_session.h"
+#include "tests/support/console_texts.h"
+#include "tests/support/run_cases.h"
+#include "tests/support/terminal_session.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "joined.h"
+#include "tests/support/joined.h"
 
 // What the pause shows at a terminal.
 inline constexpr std::string_view kPausePrompt = "Press any key to continue . . .";

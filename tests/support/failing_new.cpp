@@ -3,7 +3,7 @@
 // as the library's own would, by the new handler or std::bad_alloc.
 #include <cstdlib>
 
-#include "replaced_new.h"
+#include "tests/support/replaced_new.h"
 
 namespace {
 

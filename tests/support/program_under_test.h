@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "run_cases.h"
+#include "tests/support/run_cases.h"
 
 inline ProgramRun run(const RunOptions& options) {
   return runChecked(PROGRAM_PATH, options);

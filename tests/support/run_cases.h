@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 // Runs `program` as `options` say, failing the test when it outlasts its time.
 inline ProgramRun runChecked(const std::string& program, const RunOptions& options) {

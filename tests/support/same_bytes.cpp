@@ -1,4 +1,4 @@
-#include "same_bytes.h"
+#include "tests/support/same_bytes.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "terminal_session.h"
+#include "tests/support/terminal_session.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 TerminalSession::TerminalSession(const std::string& program, const TerminalOptions& options) {
   child_ = forkpty(&terminal_, nullptr, nullptr, nullptr);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "seeded_catalogue.h"
-#include "view_support.h"
+#include "tests/termplan-view/view_support.h"
+#include "tests/termplan/seeded_catalogue.h"
 
 namespace {
 

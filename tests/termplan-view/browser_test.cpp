@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "view_support.h"
+#include "tests/termplan-view/view_support.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "view_support.h"
+#include "tests/termplan-view/view_support.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "run_cases.h"
-#include "run_program.h"
+#include "tests/support/run_cases.h"
+#include "tests/support/run_program.h"
 
 // Runs termplan-view with `arguments` in `directory`.
 inline ProgramRun runView(const std::vector<std::string>& arguments, const std::string& directory) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "fields.h"
-#include "tables.h"
+#include "termplan/reading/catalogue.h"
+#include "termplan/reading/fields.h"
+#include "termplan/tables/tables.h"
 
 // A stream's `>>` into an int, with its outcome named as Fields::number names it.
 inline FieldNumber streamNumber(std::istringstream& stream, int& value) {

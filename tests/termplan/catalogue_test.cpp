@@ -1,5 +1,5 @@
 // Loading a catalogue in-process, for what a file on disk cannot easily show.
-#include "catalogue.h"
+#include "termplan/reading/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <streambuf>
 #include <string>
 
-#include "catalogue_reference.h"
-#include "failing_stream.h"
-#include "tables.h"
+#include "termplan/tables/tables.h"
+#include "tests/termplan/catalogue_reference.h"
+#include "tests/termplan/failing_stream.h"
 
 namespace {
 

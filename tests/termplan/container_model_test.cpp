@@ -2,9 +2,9 @@
 // over long seeded runs of their operations.
 #include <gtest/gtest.h>
 
-#include "list_model.h"
-#include "seeded_runs.h"
-#include "vector_model.h"
+#include "tests/containers/list_model.h"
+#include "tests/containers/seeded_runs.h"
+#include "tests/containers/vector_model.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "joined.h"
+#include "tests/support/joined.h"
 
 inline constexpr std::string_view kInputPrompt = "请输入读取文件的位置(输入0读取默认文件):";
 inline constexpr std::string_view kDefaultNotice = "读取默认文件input.txt";

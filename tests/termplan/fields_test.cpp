@@ -1,6 +1,6 @@
 // The catalogue's field reader held against a string stream's `>>` over the
 // same line, which it claims to read as.
-#include "fields.h"
+#include "termplan/reading/fields.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_reference.h"
-#include "integer_edges.h"
+#include "tests/console_io/integer_edges.h"
+#include "tests/termplan/catalogue_reference.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "list.h"
+#include "termplan/containers/list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The nearest id held against its rule written plainly: every id compared
 // with the unknown one, as a person reads both in a terminal font.
-#include "nearest_id.h"
+#include "termplan/outcome/nearest_id.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "prerequisite_index.h"
-#include "tables.h"
+#include "termplan/reading/catalogue.h"
+#include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The placement record: one status per course, and a record that accounts
 // for the grid cell by cell.
-#include "placement_record.h"
+#include "termplan/outcome/placement_record.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "counted_for.h"
-#include "prerequisite_index.h"
-#include "schedule.h"
-#include "tables.h"
+#include "termplan/outcome/counted_for.h"
+#include "termplan/reading/catalogue.h"
+#include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/scheduling/schedule.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Runs termplan's whole dialogue in-process, in a temporary working directory,
 // and compares its console text, its report and the timetable it writes: how
 // catalogues are loaded and how courses are ordered and placed.
-#include "planner.h"
+#include "termplan/planner.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogue_texts.h"
-#include "expected_timetable.h"
-#include "run_program.h"
-#include "tables.h"
+#include "termplan/tables/tables.h"
+#include "tests/support/run_program.h"
+#include "tests/termplan/dialogue_texts.h"
+#include "tests/termplan/expected_timetable.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "catalogue.h"
-#include "list.h"
-#include "schedule.h"
-#include "seeded_catalogue.h"
-#include "tables.h"
-#include "timetable.h"
+#include "termplan/containers/list.h"
+#include "termplan/reading/catalogue.h"
+#include "termplan/scheduling/schedule.h"
+#include "termplan/tables/tables.h"
+#include "termplan/timetable.h"
+#include "tests/termplan/seeded_catalogue.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Saving, in-process, where an end-to-end run cannot set it up: to the file the
 // program's own standard output goes to (its output is always captured in a
 // pipe there), and with a signal arriving in the middle of the write.
-#include "save_file.h"
+#include "termplan/saving/save_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <string>
 
-#include "expected_timetable.h"
-#include "run_program.h"
-#include "same_bytes.h"
-#include "tables.h"
-#include "timetable.h"
+#include "termplan/tables/tables.h"
+#include "termplan/timetable.h"
+#include "tests/support/run_program.h"
+#include "tests/support/same_bytes.h"
+#include "tests/termplan/expected_timetable.h"
 
 namespace {
 

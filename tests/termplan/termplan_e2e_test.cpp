@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogue_texts.h"
-#include "expected_timetable.h"
-#include "run_cases.h"
-#include "same_bytes.h"
+#include "tests/support/run_cases.h"
+#include "tests/support/same_bytes.h"
+#include "tests/termplan/dialogue_texts.h"
+#include "tests/termplan/expected_timetable.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "vector.h"
+#include "termplan/containers/vector.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "counted.h"
+#include "tests/containers/counted.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Link_Queue held against std::queue over long seeded runs of its operations.
-#include "link_queue_model.h"
+#include "tests/containers/link_queue_model.h"
 
 #include <gtest/gtest.h>
 
-#include "seeded_runs.h"
+#include "tests/containers/seeded_runs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "link_queue.h"
+#include "twinserve/link_queue.h"
 
 #include <gtest/gtest.h>
 

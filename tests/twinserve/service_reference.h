@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "console_texts.h"
-#include "in_process_run.h"
-#include "stream_reader.h"
+#include "tests/console_io/in_process_run.h"
+#include "tests/console_io/stream_reader.h"
+#include "tests/support/console_texts.h"
 
 // What runService must give for `bytes`, when the input fails at their end
 // with errno `failure` (0: it simply ends).

@@ -1,13 +1,13 @@
 // The desk held against a plainly written reference on seeded random input:
 // the same bytes on standard output, the same outcome, one line on standard
 // error exactly when it fails, and every node given back.
-#include "service_reference.h"
+#include "tests/twinserve/service_reference.h"
 
 #include <gtest/gtest.h>
 
-#include "agrees_with_reference.h"
-#include "link_queue.h"
-#include "service.h"
+#include "tests/console_io/agrees_with_reference.h"
+#include "twinserve/link_queue.h"
+#include "twinserve/service.h"
 
 namespace {
 

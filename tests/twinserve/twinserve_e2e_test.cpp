@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "console_texts.h"
-#include "program_under_test.h"
-#include "same_bytes.h"
+#include "tests/support/console_texts.h"
+#include "tests/support/program_under_test.h"
+#include "tests/support/same_bytes.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Each text twinserve shows is written once as UTF-8, its GBK form beside it.
-#include "twinserve_texts.h"
+#include "twinserve/twinserve_texts.h"
 
 #include <gtest/gtest.h>
 
-#include "console_text_check.h"
+#include "tests/console_io/console_text_check.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // What became of every course: worked out once after scheduling, from the
 // tables and the schedule's outcome, for the warnings, the closing count and
 // anything that shows a timetable to a person.
-#ifndef TERMPLAN_PLACEMENT_RECORD_H_
-#define TERMPLAN_PLACEMENT_RECORD_H_
+#ifndef TERMPLAN_OUTCOME_PLACEMENT_RECORD_H_
+#define TERMPLAN_OUTCOME_PLACEMENT_RECORD_H_
 
 #include <string>
 
-#include "course_source.h"
-#include "prerequisite_index.h"
-#include "schedule.h"
-#include "vector.h"
+#include "termplan/containers/vector.h"
+#include "termplan/reading/course_source.h"
+#include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/scheduling/schedule.h"
 
 enum class PlacementStatus {
   kPlacedAsAsked,         // every period in the semester the catalogue asked for
@@ -108,4 +108,4 @@ struct PlacementRecord {
 // REQUIRES: `outcome` is topoSort's over `index` and the tables as they stand.
 PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleOutcome& outcome);
 
-#endif  // TERMPLAN_PLACEMENT_RECORD_H_
+#endif  // TERMPLAN_OUTCOME_PLACEMENT_RECORD_H_

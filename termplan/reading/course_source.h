@@ -1,8 +1,10 @@
 // Where a course came from in the catalogue, and how its line read.
-#ifndef TERMPLAN_COURSE_SOURCE_H_
-#define TERMPLAN_COURSE_SOURCE_H_
+#ifndef TERMPLAN_READING_COURSE_SOURCE_H_
+#define TERMPLAN_READING_COURSE_SOURCE_H_
 
 #include <string>
+
+#include "termplan/containers/vector.h"
 
 // How a number field was read. After kMissing, kNotANumber and kOutOfRange a
 // stream reads nothing more, and neither must the caller.
@@ -46,4 +48,8 @@ struct CourseSource {
   ReadFault fault;
 };
 
-#endif  // TERMPLAN_COURSE_SOURCE_H_
+// For each course index, its catalogue line and how the line read: filled by
+// loadCatalogue beside the tables, and indexed like them.
+extern Vector<CourseSource> courseSource;
+
+#endif  // TERMPLAN_READING_COURSE_SOURCE_H_

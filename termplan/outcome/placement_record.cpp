@@ -1,11 +1,11 @@
-#include "placement_record.h"
+#include "termplan/outcome/placement_record.h"
 
 #include <cassert>
 
-#include "fault_cause.h"
-#include "nearest_id.h"
-#include "tables.h"
-#include "waiting_chains.h"
+#include "termplan/outcome/nearest_id.h"
+#include "termplan/outcome/waiting_chains.h"
+#include "termplan/reading/fault_cause.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

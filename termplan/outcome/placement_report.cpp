@@ -1,11 +1,12 @@
-#include "placement_report.h"
+#include "termplan/outcome/placement_report.h"
 
 #include <cassert>
 #include <ostream>
 
-#include "counted_for.h"
-#include "quoted.h"
-#include "tables.h"
+#include "console_io/quoted.h"
+#include "termplan/outcome/counted_for.h"
+#include "termplan/reading/fault_cause.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 
@@ -23,60 +24,9 @@ long long lineOf(int course) {
   return courseSource[course].line;
 }
 
-const char* fieldName(CourseField field) {
-  switch (field) {
-    case CourseField::kName:
-      return "课程名";
-    case CourseField::kHours:
-      return "周学时";
-    case CourseField::kTerm:
-    case CourseField::kNone:
-      break;
-  }
-  return "开课学期";
-}
-
-void tellCause(const ReadFault& fault, std::ostream& line) {
-  switch (fault.cause) {
-    case LikelyCause::kNone:
-      return;
-    case LikelyCause::kCommaSeparated:
-      line << "（" << quoted(fault.evidence) << "中有逗号：各项之间应以空格分开）";
-      return;
-    case LikelyCause::kFullWidthComma:
-      line << "（" << quoted(fault.evidence) << "中有全角逗号：各项之间应以半角空格分开）";
-      return;
-    case LikelyCause::kFullWidthSpace:
-      line << "（" << quoted(fault.evidence) << "中有全角空格：各项之间应以半角空格分开）";
-      return;
-    case LikelyCause::kEmptyTabCell:
-      line << "（以制表符分开的各项中有一项是空的）";
-      return;
-    case LikelyCause::kSpaceInName:
-      line << "（课程名" << quoted(fault.evidence) << "中有空格，课程名内不能有空格）";
-      return;
-    case LikelyCause::kFullWidthDigits:
-      line << "（全角数字，应写半角数字）";
-      return;
-    case LikelyCause::kUnitAfterNumber:
-      line << "（数字后多了" << quoted(fault.evidence) << "，只写数字）";
-      return;
-    case LikelyCause::kDecimal:
-      line << "（小数只读入了整数部分）";
-      return;
-  }
-}
-
 void tellFault(int i, Warnings& warnings) {
-  const ReadFault& fault = courseSource[i].fault;
   std::ostream& line = warnings.aboutLine(lineOf(i));
-  if (fault.read == FieldNumber::kMissing) {
-    line << "缺少" << fieldName(fault.field);
-  } else {
-    line << fieldName(fault.field) << quoted(fault.rejected)
-         << (fault.read == FieldNumber::kOutOfRange ? "超出范围" : "不是整数");
-  }
-  tellCause(fault, line);
+  describeFault(courseSource[i].fault, line);
   line << '\n';
 }
 
@@ -123,22 +73,11 @@ void tellRepeatedId(int i, const PlacementRecord& record, const PrerequisiteInde
 void tellUnknown(const UnknownPrerequisite& unknown, Warnings& warnings) {
   const std::string& id = preCourse[unknown.course][unknown.entry];
   std::ostream& line = warnings.aboutLine(lineOf(unknown.course));
-  line << "先修课程" << quoted(id) << "不存在";
-  switch (unknown.separator) {
-    case LikelyCause::kCommaSeparated:
-      line << "（其中有逗号：先修课程之间应以空格分开）";
-      break;
-    case LikelyCause::kFullWidthComma:
-      line << "（其中有全角逗号：先修课程之间应以半角空格分开）";
-      break;
-    case LikelyCause::kFullWidthSpace:
-      line << "（其中有全角空格：先修课程之间应以半角空格分开）";
-      break;
-    default:
-      if (unknown.nearest >= 0) {
-        line << "，是否为" << unknown.nearestId << "？";
-      }
-      break;
+  line << "先修课程" << console_io::quoted(id) << "不存在";
+  if (unknown.separator != LikelyCause::kNone) {
+    line << separatorAdvice(unknown.separator);
+  } else if (unknown.nearest >= 0) {
+    line << "，是否为" << unknown.nearestId << "？";
   }
   line << '\n';
 }

@@ -1,8 +1,8 @@
-#include "output_watch.h"
+#include "console_io/output_watch.h"
 
 #include <cerrno>
 
-#include "lost_output.h"
+#include "console_io/lost_output.h"
 
 OutputWatch::OutputWatch(std::ostream& watched) : watched_(watched), target_(watched.rdbuf()) {
   watched_.rdbuf(this);

@@ -1,13 +1,13 @@
 // Telling, from the placement record, what became of the courses that did not
 // simply fit as asked, and counting every course by what became of it.
-#ifndef TERMPLAN_PLACEMENT_REPORT_H_
-#define TERMPLAN_PLACEMENT_REPORT_H_
+#ifndef TERMPLAN_OUTCOME_PLACEMENT_REPORT_H_
+#define TERMPLAN_OUTCOME_PLACEMENT_REPORT_H_
 
 #include <string>
 
-#include "placement_record.h"
-#include "prerequisite_index.h"
-#include "warnings.h"
+#include "termplan/outcome/placement_record.h"
+#include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/tables/warnings.h"
 
 // Tells, course by course in catalogue order and each at its line: a field
 // that could not be read, with its likely cause; a semester below 0 or past
@@ -28,4 +28,4 @@ void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& inde
 // or "" when none was placed.
 std::string whereItWent(const PlacementRecord& record, const CoursePlacement& course);
 
-#endif  // TERMPLAN_PLACEMENT_REPORT_H_
+#endif  // TERMPLAN_OUTCOME_PLACEMENT_REPORT_H_

@@ -1,11 +1,11 @@
-#include "nearest_id.h"
+#include "termplan/outcome/nearest_id.h"
 
 #include <climits>
 #include <cstddef>
 #include <new>
 #include <string_view>
 
-#include "tables.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

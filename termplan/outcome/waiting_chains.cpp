@@ -1,6 +1,6 @@
-#include "waiting_chains.h"
+#include "termplan/outcome/waiting_chains.h"
 
-#include "tables.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

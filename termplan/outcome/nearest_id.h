@@ -1,14 +1,14 @@
 // Finding, for a prerequisite id that names no course, the course id it was
 // most likely meant to be.
-#ifndef TERMPLAN_NEAREST_ID_H_
-#define TERMPLAN_NEAREST_ID_H_
+#ifndef TERMPLAN_OUTCOME_NEAREST_ID_H_
+#define TERMPLAN_OUTCOME_NEAREST_ID_H_
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "prerequisite_index.h"
-#include "vector.h"
+#include "termplan/containers/vector.h"
+#include "termplan/scheduling/prerequisite_index.h"
 
 // Ids are compared as a person reads them in a terminal font: case aside,
 // O as 0, I and l as 1, and full-width letters and digits as ASCII ones. An
@@ -67,4 +67,4 @@ class NearestIds {
   std::uint32_t nearLengths_ = 0;
 };
 
-#endif  // TERMPLAN_NEAREST_ID_H_
+#endif  // TERMPLAN_OUTCOME_NEAREST_ID_H_

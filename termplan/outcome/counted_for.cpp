@@ -1,10 +1,10 @@
-#include "counted_for.h"
+#include "termplan/outcome/counted_for.h"
 
 #include <algorithm>
 #include <climits>
 #include <utility>
 
-#include "tables.h"
+#include "termplan/tables/tables.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Telling the user when the console output could not be written.
-#ifndef TERMPLAN_OUTPUT_WATCH_H_
-#define TERMPLAN_OUTPUT_WATCH_H_
+#ifndef CONSOLE_IO_OUTPUT_WATCH_H_
+#define CONSOLE_IO_OUTPUT_WATCH_H_
 
 #include <ostream>
 #include <streambuf>
@@ -31,4 +31,4 @@ class OutputWatch : private std::streambuf {
   bool failed_ = false;
 };
 
-#endif  // TERMPLAN_OUTPUT_WATCH_H_
+#endif  // CONSOLE_IO_OUTPUT_WATCH_H_

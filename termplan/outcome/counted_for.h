@@ -1,10 +1,10 @@
 // Which courses each later copy of a repeated id counted for as a prerequisite.
-#ifndef TERMPLAN_COUNTED_FOR_H_
-#define TERMPLAN_COUNTED_FOR_H_
+#ifndef TERMPLAN_OUTCOME_COUNTED_FOR_H_
+#define TERMPLAN_OUTCOME_COUNTED_FOR_H_
 
-#include "placement_record.h"
-#include "prerequisite_index.h"
-#include "vector.h"
+#include "termplan/containers/vector.h"
+#include "termplan/outcome/placement_record.h"
+#include "termplan/scheduling/prerequisite_index.h"
 
 // A course with an id an earlier course has counts, when taken, for every
 // course that lists the id and is still waiting: one not released before it
@@ -36,4 +36,4 @@ class CountedFor {
   Vector<int> firstFew_;
 };
 
-#endif  // TERMPLAN_COUNTED_FOR_H_
+#endif  // TERMPLAN_OUTCOME_COUNTED_FOR_H_

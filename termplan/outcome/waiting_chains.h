@@ -1,10 +1,10 @@
 // Why each course never taken waits, and the prerequisite cycles behind them.
-#ifndef TERMPLAN_WAITING_CHAINS_H_
-#define TERMPLAN_WAITING_CHAINS_H_
+#ifndef TERMPLAN_OUTCOME_WAITING_CHAINS_H_
+#define TERMPLAN_OUTCOME_WAITING_CHAINS_H_
 
-#include "placement_record.h"
-#include "prerequisite_index.h"
-#include "schedule.h"
+#include "termplan/outcome/placement_record.h"
+#include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/scheduling/schedule.h"
 
 // Sets waiting, waitsFor and cycle of each course never taken, and the
 // record's cycles. A course waits for its first prerequisite that was never
@@ -17,4 +17,4 @@
 void traceWaiting(const PrerequisiteIndex& index, const ScheduleOutcome& outcome,
                   PlacementRecord& record);
 
-#endif  // TERMPLAN_WAITING_CHAINS_H_
+#endif  // TERMPLAN_OUTCOME_WAITING_CHAINS_H_
