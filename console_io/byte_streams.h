@@ -5,6 +5,7 @@
 #define CONSOLE_IO_BYTE_STREAMS_H_
 
 #include <cstddef>
+#include <system_error>
 
 #include "console_io/console_text.h"
 
@@ -12,8 +13,8 @@ namespace console_io {
 
 // What one ByteSource::read gave.
 struct SourceRead {
-  std::size_t bytes;  // bytes stored; 0 at the end of the input and after a failure
-  int error;          // errno of a failed read, 0 otherwise
+  std::size_t bytes;      // bytes stored; 0 at the end of the input and after a failure
+  std::error_code error;  // why a read failed; none otherwise
 };
 
 class ByteSource {
@@ -28,8 +29,8 @@ class ByteSource {
 class ByteSink {
  public:
   virtual ~ByteSink() = default;
-  // Writes all `count` bytes; returns 0, or errno of the write that failed.
-  virtual int write(const char* bytes, std::size_t count) = 0;
+  // Writes all `count` bytes; returns no error, or why the write failed.
+  virtual std::error_code write(const char* bytes, std::size_t count) = 0;
   // The form the programs' texts must take here.
   virtual TextForm textForm() const { return TextForm::kGbk; }
 };

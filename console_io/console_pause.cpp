@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+
+#include "console_io/ending_signals.h"
 #endif
 
 namespace console_io {
@@ -48,8 +50,6 @@ void pauseConsole(bool outputAtLineStart) {
 #else
 
 namespace {
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 constexpr char kMessage[] = "Press any key to continue . . .";
 

@@ -1,15 +1,19 @@
 #include "console_io/lost_output.h"
 
-#include <cstring>
+#include <cerrno>
 
 namespace console_io {
 
-const char* systemReason(int error) {
-  return error != 0 ? std::strerror(error) : "unknown error";
-}
-
-void tellLostOutput(std::string_view program, int error, std::ostream& diagnostics) {
-  diagnostics << program << ": cannot write the output: " << systemReason(error) << '\n';
+bool tellIfLost(std::string_view program, const std::error_code& error, std::ostream& diagnostics,
+                ReaderGone readerGone) {
+  if (!error) {
+    return false;
+  }
+  bool quiet = readerGone == ReaderGone::kQuiet && error == std::errc::broken_pipe;
+  if (!quiet) {
+    diagnostics << program << ": cannot write the output: " << error.message() << '\n';
+  }
+  return true;
 }
 
 }  // namespace console_io

@@ -4,17 +4,20 @@
 
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 namespace console_io {
 
-// The system's message for errno `error`, or "unknown error" for 0, where the
-// system gave no reason.
-const char* systemReason(int error);
+// What a program says when its reader has gone (a closed pipe, as after
+// `| head`): a dialogue tells it like any lost output; a filter ends
+// quietly, as Unix filters do, since its reader asked for no more.
+enum class ReaderGone { kTold, kQuiet };
 
-// Says on `diagnostics`, in one line naming `program`, that its output could
-// not be written, and why: `error` is the errno of the write that failed, or 0
-// where the system gave no reason.
-void tellLostOutput(std::string_view program, int error, std::ostream& diagnostics);
+// Whether output was lost: `error` is why the first write failed, none when
+// all was written. When it was lost, says so on `diagnostics` in one line
+// naming `program` and the reason, unless ReaderGone::kQuiet says otherwise.
+bool tellIfLost(std::string_view program, const std::error_code& error, std::ostream& diagnostics,
+                ReaderGone readerGone = ReaderGone::kTold);
 
 }  // namespace console_io
 

@@ -97,7 +97,7 @@ NumberRead NumberReader::readAcrossBlocks(int& value) {
       break;
     }
     if (!refill()) {
-      return error_ != 0 ? NumberRead::kReadError : NumberRead::kEnded;
+      return error_ ? NumberRead::kReadError : NumberRead::kEnded;
     }
   }
   failedToken_.clear();
@@ -121,11 +121,20 @@ NumberRead NumberReader::readAcrossBlocks(int& value) {
   }
   // A number the failure cut off; a failure met only while looking for a mark
   // at the start leaves the token before it as it is.
-  if (error_ != 0 && next_ == end_) {
+  if (error_ && next_ == end_) {
     return NumberRead::kReadError;
   }
   NumberRead read = counted(digits.store(negative, value));
   return read == NumberRead::kNotANumber ? failedAt(token) : read;
+}
+
+void tellUnreadable(const NumberReader& in, NumberRead failure, std::string_view item,
+                    std::ostream& diagnostics) {
+  if (failure == NumberRead::kNotANumber) {
+    diagnostics << item << " is not a 32-bit integer: " << in.quotedFailedToken();
+  } else {
+    diagnostics << "cannot read " << item << ": " << in.error().message();
+  }
 }
 
 }  // namespace console_io

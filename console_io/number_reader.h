@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "console_io/byte_streams.h"
 #include "console_io/integer_scan.h"
@@ -17,7 +20,7 @@ enum class NumberRead {
   kValue,       // a number was stored
   kEnded,       // only whitespace was left
   kNotANumber,  // the next token is not a 32-bit integer
-  kReadError,   // the input could not be read; errorNumber() says why
+  kReadError,   // the input could not be read; error() says why
 };
 
 class NumberReader {
@@ -72,8 +75,8 @@ class NumberReader {
 
   static constexpr std::size_t kTokenShown = 32;
 
-  // errno of the failed read, after kReadError.
-  int errorNumber() const { return error_; }
+  // Why the input could not be read, after kReadError.
+  const std::error_code& error() const { return error_; }
   // How many reads have stored a number.
   std::size_t numbersRead() const { return numbersRead_; }
 
@@ -105,7 +108,7 @@ class NumberReader {
 
   // Invariants: [next_, end_) is what was read from the source but not yet
   // taken, inside block_; once exhausted_, the source is not read again;
-  // error_ is 0 unless a read of the source failed; failedToken_ holds at
+  // error_ is none unless a read of the source failed; failedToken_ holds at
   // most kTokenShown + 1 bytes.
   std::unique_ptr<char[]> block_;
   ByteSource& source_;
@@ -114,10 +117,17 @@ class NumberReader {
   const char* end_;
   bool exhausted_ = false;
   bool started_ = false;  // the start of the input has been looked at for a mark
-  int error_ = 0;
+  std::error_code error_;
   std::size_t numbersRead_ = 0;
   std::string failedToken_;
 };
+
+// Says on `diagnostics` why `item` ("the count", "number 3 of 5") could not
+// be read: "<item> is not a 32-bit integer: <the token quoted>" after
+// kNotANumber, "cannot read <item>: <reason>" after kReadError.
+// REQUIRES: `failure` is kNotANumber or kReadError, `in`'s last read's.
+void tellUnreadable(const NumberReader& in, NumberRead failure, std::string_view item,
+                    std::ostream& diagnostics);
 
 }  // namespace console_io
 

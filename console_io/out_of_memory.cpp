@@ -56,4 +56,12 @@ void endOutOfMemoryInOneLine(std::string_view program) {
   std::set_terminate(endOnTerminate);
 }
 
+void OutOfMemory::tell(std::string_view program, std::ostream& diagnostics) const {
+  diagnostics << program << ": out of memory" << doing_;
+  if (line_ > 0) {
+    diagnostics << " at line " << line_;
+  }
+  diagnostics << '\n';
+}
+
 }  // namespace console_io

@@ -2,6 +2,8 @@
 #ifndef CONSOLE_IO_OUT_OF_MEMORY_H_
 #define CONSOLE_IO_OUT_OF_MEMORY_H_
 
+#include <new>
+#include <ostream>
 #include <string_view>
 
 namespace console_io {
@@ -24,6 +26,38 @@ class OutOfMemoryToldFromStartUp {
     endOutOfMemoryInOneLine(program);
   }
 };
+
+// Memory that ran out in one step of a run, carrying where, for the one line
+// that tells it. Thrown in place of the std::bad_alloc it stands for.
+class OutOfMemory : public std::bad_alloc {
+ public:
+  // `doing` completes "out of memory…", as in " while scheduling"; `line`,
+  // when above 0, is the input line being read.
+  explicit OutOfMemory(const char* doing, long long line = 0) : doing_(doing), line_(line) {}
+  const char* doing() const { return doing_; }
+  long long line() const { return line_; }
+  const char* what() const noexcept override { return "out of memory"; }
+
+  // Says on `diagnostics`, in one line naming `program`, where memory ran out.
+  void tell(std::string_view program, std::ostream& diagnostics) const;
+
+ private:
+  const char* doing_;
+  long long line_;
+};
+
+// Runs `step`; memory that runs out in it comes out as an OutOfMemory naming
+// `doing`, unless it already says where.
+template <typename Step>
+auto inStep(const char* doing, Step step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (const OutOfMemory&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw OutOfMemory(doing);
+  }
+}
 
 }  // namespace console_io
 

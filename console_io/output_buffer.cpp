@@ -39,7 +39,7 @@ void OutputBuffer::flush() {
     return;
   }
   lastFlushed_ = buffer_[used_ - 1];
-  if (error_ == 0) {
+  if (!error_) {
     error_ = sink_.write(buffer_.get(), used_);
   }
   used_ = 0;
@@ -47,11 +47,7 @@ void OutputBuffer::flush() {
 
 bool OutputBuffer::finish(std::string_view program, std::ostream& diagnostics) {
   flush();
-  if (error_ == 0) {
-    return true;
-  }
-  tellLostOutput(program, error_, diagnostics);
-  return false;
+  return !tellIfLost(program, error_, diagnostics);
 }
 
 }  // namespace console_io

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 
 #include "console_io/byte_streams.h"
 #include "console_io/console_text.h"
@@ -98,7 +99,7 @@ class OutputBuffer {
   }
 
   // Invariants: buffer_[0, used_) is written out by the next flush, and
-  // used_ <= capacity_; once error_ is set (errno of the first failed write)
+  // used_ <= capacity_; once error_ is set (why the first write failed)
   // nothing more is written; lastFlushed_ is the last byte flushed, '\n'
   // while none was.
   ByteSink& sink_;
@@ -107,7 +108,7 @@ class OutputBuffer {
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   char lastFlushed_ = '\n';
-  int error_ = 0;
+  std::error_code error_;
 };
 
 }  // namespace console_io

@@ -1,8 +1,8 @@
 #include "console_io/output_watch.h"
 
-#include <cerrno>
+#include "console_io/status.h"
 
-#include "console_io/lost_output.h"
+namespace console_io {
 
 OutputWatch::OutputWatch(std::ostream& watched) : watched_(watched), target_(watched.rdbuf()) {
   watched_.rdbuf(this);
@@ -12,13 +12,14 @@ OutputWatch::~OutputWatch() {
   watched_.rdbuf(target_);
 }
 
-bool OutputWatch::written(const char* program, std::ostream& diagnostics) {
+bool OutputWatch::written(std::string_view program, std::ostream& diagnostics,
+                          ReaderGone readerGone) {
   watched_.flush();
-  if (!failed_ && watched_.good()) {
-    return true;
+  if (!firstError_ && !watched_.good()) {
+    // Failed before the watch began, or in a way that wrote nothing through it.
+    firstError_ = errnoCode(0);
   }
-  console_io::tellLostOutput(program, firstError_, diagnostics);
-  return false;
+  return !tellIfLost(program, firstError_, diagnostics, readerGone);
 }
 
 OutputWatch::int_type OutputWatch::overflow(int_type c) {
@@ -49,8 +50,9 @@ int OutputWatch::sync() {
 }
 
 void OutputWatch::noteFailure() {
-  if (!failed_) {
-    failed_ = true;
-    firstError_ = errno;
+  if (!firstError_) {
+    firstError_ = lastSystemError();
   }
 }
+
+}  // namespace console_io

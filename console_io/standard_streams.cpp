@@ -15,6 +15,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include "console_io/status.h"
 #include "console_io/write_all.h"
 #endif
 
@@ -52,9 +53,9 @@ SourceRead StandardInput::read(char* into, std::size_t capacity) {
   } while (got < 0 && errno == EINTR);
 #endif
   if (got < 0) {
-    return SourceRead{0, errno != 0 ? errno : EIO};
+    return SourceRead{0, errnoCode(errno != 0 ? errno : EIO)};
   }
-  return SourceRead{static_cast<std::size_t>(got), 0};
+  return SourceRead{static_cast<std::size_t>(got), {}};
 }
 
 #ifdef _WIN32
@@ -65,13 +66,13 @@ StandardOutput::StandardOutput() {
   form_ = console_ ? TextForm::kUtf8 : TextForm::kGbk;
 }
 
-int StandardOutput::write(const char* bytes, std::size_t count) {
+std::error_code StandardOutput::write(const char* bytes, std::size_t count) {
   if (!console_) {
     errno = 0;  // the C library's stream may fail without setting it
     if (std::fwrite(bytes, 1, count, stdout) != count || std::fflush(stdout) != 0) {
-      return errno != 0 ? errno : EIO;
+      return errnoCode(errno != 0 ? errno : EIO);
     }
-    return 0;
+    return {};
   }
   units_.clear();
   converter_.convert(std::string_view(bytes, count), units_);
@@ -83,12 +84,12 @@ int StandardOutput::write(const char* bytes, std::size_t count) {
     DWORD written = 0;
     if (!WriteConsoleW(console, reinterpret_cast<const wchar_t*>(next), asked, &written, nullptr) ||
         written == 0) {
-      return EIO;
+      return errnoCode(EIO);
     }
     next += written;
     left -= written;
   }
-  return 0;
+  return {};
 }
 
 #else
@@ -96,7 +97,7 @@ int StandardOutput::write(const char* bytes, std::size_t count) {
 StandardOutput::StandardOutput()
     : form_(isatty(STDOUT_FILENO) != 0 && userLocaleIsUtf8() ? TextForm::kUtf8 : TextForm::kGbk) {}
 
-int StandardOutput::write(const char* bytes, std::size_t count) {
+std::error_code StandardOutput::write(const char* bytes, std::size_t count) {
   return writeAll(STDOUT_FILENO, bytes, count);
 }
 

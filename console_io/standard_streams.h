@@ -25,7 +25,7 @@ class StandardInput final : public ByteSource {
 class StandardOutput final : public ByteSink {
  public:
   StandardOutput();
-  int write(const char* bytes, std::size_t count) override;
+  std::error_code write(const char* bytes, std::size_t count) override;
   TextForm textForm() const override { return form_; }
 
  private:

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <system_error>
 
 namespace console_io {
 
@@ -13,10 +14,11 @@ namespace console_io {
 using DescriptorWrite = ssize_t (*)(int descriptor, const void* bytes, std::size_t count);
 
 // Writes all `count` bytes at `bytes` to `descriptor` by `write`, going on
-// after a signal interrupts it. Returns 0, or errno of the write that failed;
-// a write that takes no byte and gives no reason fails as EIO, since trying
+// after a signal interrupts it. Returns no error, or why the write failed; a
+// write that takes no byte and gives no reason fails as EIO, since trying
 // again could go on for ever.
-int writeAll(int descriptor, const char* bytes, std::size_t count, DescriptorWrite write = ::write);
+std::error_code writeAll(int descriptor, const char* bytes, std::size_t count,
+                         DescriptorWrite write = ::write);
 
 }  // namespace console_io
 

@@ -44,15 +44,16 @@
 #include <thread>
 #include <vector>
 
+#include "console_io/out_of_memory.h"
 #include "fuzz/abort_on.h"
 #include "termplan/planner.h"
-#include "termplan/reading/catalogue.h"
 #include "termplan/tables/tables.h"
 #include "termplan/timetable.h"
 #include "tests/support/replaced_new.h"
 #include "tests/termplan/catalogue_reference.h"
 #include "tests/termplan/dialogue_texts.h"
 #include "tests/termplan/failing_stream.h"
+#include "tests/termplan/loaded_catalogue.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ template <typename Load>
 void unlessMemoryRunsOut(Load load) {
   try {
     load();
-  } catch (const CatalogueOutOfMemory&) {
+  } catch (const console_io::OutOfMemory&) {
   }
 }
 
@@ -386,7 +387,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream whole(catalogue);
     std::ostringstream told;
     Warnings warnings(told);
-    CatalogueLoad load = loadCatalogue(whole, warnings);
+    CatalogueLoad load = loadedCatalogue(whole, warnings);
     abortOn(differenceFrom(referenceCatalogue(catalogue), load, told.str()));
   });
 
@@ -396,7 +397,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FailingAfter failing(catalogue.substr(0, cut));
   std::istream file(&failing);
   unlessMemoryRunsOut([&file] {
-    abortOn(loadCatalogue(file) != CatalogueLoad::kReadError ? "a failed read loaded" : "");
+    abortOn(loadedCatalogue(file) != CatalogueLoad::kReadError ? "a failed read loaded" : "");
   });
   resetTables();
   return 0;

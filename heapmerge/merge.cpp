@@ -1,6 +1,5 @@
 #include "heapmerge/merge.h"
 
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -27,17 +26,14 @@ ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue) {
 bool runMerge(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
   int count;
   NumberRead countRead = in.read(count);
-  if (countRead == NumberRead::kReadError) {
-    diagnostics << "heapmerge: cannot read the count: " << std::strerror(in.errorNumber()) << '\n';
-    return false;
-  }
   if (countRead == NumberRead::kEnded) {
     diagnostics << "heapmerge: the count is missing\n";
     return false;
   }
-  if (countRead == NumberRead::kNotANumber) {
-    diagnostics << "heapmerge: the count is not a 32-bit integer: " << in.quotedFailedToken()
-                << '\n';
+  if (countRead != NumberRead::kValue) {
+    diagnostics << "heapmerge: ";
+    tellUnreadable(in, countRead, "the count", diagnostics);
+    diagnostics << '\n';
     return false;
   }
   if (count < 0) {

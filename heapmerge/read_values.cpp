@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
-#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 using console_io::NumberRead;
@@ -23,12 +23,12 @@ void reportFailedRead(const NumberReader& in, NumberRead failure, int read, int 
   if (failure == NumberRead::kEnded) {
     diagnostics << "heapmerge: expected " << count << " values but input ended after " << read
                 << '\n';
-  } else if (failure == NumberRead::kNotANumber) {
-    diagnostics << "heapmerge: value " << read + 1 << " of " << count
-                << " is not a 32-bit integer: " << in.quotedFailedToken() << '\n';
   } else {
-    diagnostics << "heapmerge: cannot read value " << read + 1 << " of " << count << ": "
-                << std::strerror(in.errorNumber()) << '\n';
+    diagnostics << "heapmerge: ";
+    tellUnreadable(in, failure,
+                   "value " + std::to_string(read + 1) + " of " + std::to_string(count),
+                   diagnostics);
+    diagnostics << '\n';
   }
 }
 

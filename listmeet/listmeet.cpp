@@ -1,7 +1,7 @@
 #include "listmeet/listmeet.h"
 
 #include <cassert>
-#include <cstring>
+#include <string>
 
 #include "console_io/out_of_memory.h"
 #include "listmeet/listmeet_texts.h"
@@ -40,12 +40,11 @@ void reportFailedRead(const NumberReader& in, NumberRead failure, int sequence, 
   if (failure == NumberRead::kEnded) {
     diagnostics << "input ended before the terminator of sequence " << sequence << ", after "
                 << values << (values == 1 ? " value" : " values");
-  } else if (failure == NumberRead::kNotANumber) {
-    diagnostics << "value " << values + 1 << " of sequence " << sequence
-                << " is not a 32-bit integer: " << in.quotedFailedToken();
   } else {
-    diagnostics << "cannot read value " << values + 1 << " of sequence " << sequence << ": "
-                << std::strerror(in.errorNumber());
+    tellUnreadable(
+        in, failure,
+        "value " + std::to_string(values + 1) + " of sequence " + std::to_string(sequence),
+        diagnostics);
   }
   diagnostics << '\n';
 }

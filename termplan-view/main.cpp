@@ -6,10 +6,12 @@
 #include <csignal>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 
-#include "console_io/lost_output.h"
 #include "console_io/out_of_memory.h"
+#include "console_io/output_watch.h"
+#include "console_io/status.h"
 #include "termplan-view/render_csv.h"
 #include "termplan-view/render_html.h"
 #include "termplan-view/render_text.h"
@@ -51,30 +53,38 @@ void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& ou
 
 int view(const ViewOptions& options) {
   ViewedPlan plan;
-  std::string failure;
   // Only the page shows the warnings; text and CSV leave them on standard error.
   bool keepWarnings = options.format == ViewFormat::kHtml;
-  if (!planCatalogue(options.catalogue, keepWarnings, std::cerr, plan, failure)) {
-    std::cerr << "termplan-view: " << failure << '\n';
+  console_io::Status planned = planCatalogue(options.catalogue, keepWarnings, std::cerr, plan);
+  if (!planned.ok()) {
+    std::cerr << "termplan-view: " << planned.message() << '\n';
     return 1;
   }
   if (options.output.empty()) {
     render(plan, options, std::cout);
-    std::cout.flush();
-    if (!std::cout) {
-      console_io::tellLostOutput("termplan-view", 0, std::cerr);
-      return 1;
-    }
     return 0;
   }
-  SaveResult save =
+  console_io::Status save =
       saveFile(options.output, identityOfPath(options.catalogue),
                [&plan, &options](std::ostream& file) { render(plan, options, file); });
-  if (!save) {
-    std::cerr << "termplan-view: cannot write " << options.output << ": " << save.reason << '\n';
+  if (!save.ok()) {
+    std::cerr << "termplan-view: " << save.message() << '\n';
     return 1;
   }
   return 0;
+}
+
+int run(int argc, char** argv) {
+  ViewOptions options;
+  if (std::optional<int> status = readViewArguments(argc, argv, options, std::cout, std::cerr)) {
+    return *status;
+  }
+  try {
+    return view(options);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "termplan-view: out of memory" << '\n';
+    return 1;
+  }
 }
 
 }  // namespace
@@ -86,23 +96,17 @@ int view(const ViewOptions& options) {
     "termplan-view");
 
 int main(int argc, char** argv) {
-  // A reader that has gone makes the write fail, told at the end.
-  std::signal(SIGPIPE, SIG_IGN);
+  // SIGPIPE stays as it came: a reader that has gone (`| head`) ends a
+  // filter, as it does any other. A file-size limit makes a write fail, told.
   std::signal(SIGXFSZ, SIG_IGN);
   // The streams buffer on their own rather than hand each piece to C's
   // stdio, which nothing here writes through; a catalogue can give a warning
   // for each of a million lines, and a page a row for each.
   std::ios_base::sync_with_stdio(false);
   std::cerr.unsetf(std::ios_base::unitbuf);
-  ViewOptions options;
-  int status = readViewArguments(argc, argv, options, std::cout, std::cerr);
-  if (status >= 0) {
-    return status;
-  }
-  try {
-    return view(options);
-  } catch (const std::bad_alloc&) {
-    std::cerr << "termplan-view: out of memory" << '\n';
-    return 1;
-  }
+  console_io::OutputWatch output(std::cout);
+  int status = run(argc, argv);
+  bool written = output.written("termplan-view", std::cerr, console_io::ReaderGone::kQuiet);
+  std::cerr.flush();
+  return written ? status : 1;
 }

@@ -33,8 +33,8 @@ ViewFormat formatOfPath(const std::string& path) {
 
 }  // namespace
 
-int readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
-                      std::ostream& err) {
+std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
+                                     std::ostream& err) {
   CLI::App app(
       "Shows a course catalogue's timetable as termplan plans it: a grid per\n"
       "semester and what became of every course, as text, a web page or CSV.\n"
@@ -72,5 +72,5 @@ int readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream&
     return 2;
   }
   options.format = formatOption->count() > 0 ? formats.at(format) : formatOfPath(options.output);
-  return -1;
+  return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #ifndef TERMPLAN_VIEW_VIEW_ARGUMENTS_H_
 #define TERMPLAN_VIEW_VIEW_ARGUMENTS_H_
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -14,11 +15,11 @@ struct ViewOptions {
   std::string catalogue;
 };
 
-// Reads the arguments into `options`. Returns -1 to go on, or the status to
-// exit with: 0 after --help or --version (printed on `out`), 2 after a bad
+// Reads the arguments into `options`. Returns nothing to go on, or the status
+// to exit with: 0 after --help or --version (printed on `out`), 2 after a bad
 // argument (told on `err`, with the usage). The format comes from --format,
 // else from the extension of --output (.html, .htm, .csv), else text.
-int readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
-                      std::ostream& err);
+std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
+                                     std::ostream& err);
 
 #endif  // TERMPLAN_VIEW_VIEW_ARGUMENTS_H_

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "console_io/lost_output.h"
 #include "termplan/outcome/placement_report.h"
 #include "termplan/reading/catalogue.h"
 #include "termplan/reading/catalogue_file.h"
@@ -11,23 +10,21 @@
 #include "termplan/scheduling/schedule.h"
 #include "termplan/tables/warnings.h"
 
-bool planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err, ViewedPlan& plan,
-                   std::string& failure) {
+console_io::Status planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err,
+                                 ViewedPlan& plan) {
   plan.catalogue = path;
   std::ifstream file;
-  if (int error = openCatalogueFile(file, path)) {
-    failure = "cannot open " + path + ": " + console_io::systemReason(error);
-    return false;
+  console_io::Status opened = openCatalogueFile(file, path);
+  if (!opened.ok()) {
+    return opened;
   }
   // Kept, the warnings are told once whole: nothing is told of a catalogue
   // that cannot be read to its end.
   std::ostringstream kept;
   Warnings warnings(keepWarnings ? kept : err);
-  CatalogueReadFailure readFailure;
-  if (loadCatalogue(file, warnings, &readFailure) == CatalogueLoad::kReadError) {
-    failure = "cannot read " + path + " at line " + std::to_string(readFailure.line) + ": " +
-              console_io::systemReason(readFailure.error);
-    return false;
+  console_io::Status read = loadCatalogue(file, warnings);
+  if (!read.ok()) {
+    return read.within("cannot read " + path);
   }
   PrerequisiteIndex index;
   // The progress lines are termplan's dialogue, not part of the view.
@@ -41,5 +38,5 @@ bool planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err
     err << plan.warnings;
   }
   err.flush();
-  return true;
+  return {};
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "console_io/status.h"
 #include "termplan/outcome/placement_record.h"
 
 struct ViewedPlan {
@@ -16,11 +17,11 @@ struct ViewedPlan {
 
 // Loads the catalogue at `path` into the tables, schedules it and records it
 // in `plan`, telling the warnings on `err` as termplan does, and keeping them
-// in plan.warnings too when `keepWarnings`; false, with one line saying why
-// in `failure`, when it cannot be opened or read to its end.
+// in plan.warnings too when `keepWarnings`. Returns ok, or "cannot open
+// <path>" or "cannot read <path> at line N" with the reason.
 // Throws std::bad_alloc when memory runs out.
 // REQUIRES: the tables are as resetTables() leaves them.
-bool planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err, ViewedPlan& plan,
-                   std::string& failure);
+console_io::Status planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err,
+                                 ViewedPlan& plan);
 
 #endif  // TERMPLAN_VIEW_VIEWED_PLAN_H_

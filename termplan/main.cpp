@@ -28,7 +28,7 @@ int main() {
   static char errorBuffer[1 << 16];
   std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
   std::cerr.unsetf(std::ios_base::unitbuf);
-  OutputWatch console(std::cout);
+  console_io::OutputWatch console(std::cout);
   int status = 1;
   try {
     status = runPlanner(std::cin, std::cout, std::cerr);

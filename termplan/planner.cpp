@@ -1,18 +1,18 @@
 #include "termplan/planner.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <new>
 #include <string>
 
-#include "console_io/lost_output.h"
+#include "console_io/ending_signals.h"
+#include "console_io/out_of_memory.h"
+#include "console_io/status.h"
 #include "termplan/outcome/placement_record.h"
 #include "termplan/outcome/placement_report.h"
 #include "termplan/path_answer.h"
 #include "termplan/reading/catalogue.h"
 #include "termplan/reading/catalogue_file.h"
-#include "termplan/saving/ending_signals.h"
 #include "termplan/saving/file_identity.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
@@ -42,7 +42,7 @@ bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue
       path = kDefaultCatalogue;
     }
     // Any reason it cannot be read counts as missing.
-    if (answer != PathAnswer::kTooLong && openCatalogueFile(catalogue, path) == 0) {
+    if (answer != PathAnswer::kTooLong && openCatalogueFile(catalogue, path).ok()) {
       identity = identityOfPath(path);
       return true;
     }
@@ -66,43 +66,22 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
     }
     // A timetable sent to the console must come after what the console was told.
     out.flush();
-    SaveResult save;
+    console_io::Status save;
     {
       // A signal that ends the run either cancels the save or, once the
       // timetable is saved, waits until the console has been told so.
-      EndingSignalsHeld held;
-      save = answer == PathAnswer::kTooLong ? SaveResult{false, std::strerror(ENAMETOOLONG)}
-                                            : saveTimetable(path, catalogue);
-      if (save) {
+      console_io::EndingSignalsHeld held;
+      save = answer == PathAnswer::kTooLong
+                 ? console_io::Status("cannot write " + path, console_io::errnoCode(ENAMETOOLONG))
+                 : saveTimetable(path, catalogue);
+      if (save.ok()) {
         out << "已存储至" << path << '\n' << std::flush;
         return true;
       }
     }
     out << '\n' << path << "无法写入！" << '\n';
-    err << "termplan: cannot write " << path << ": " << save.reason << '\n' << std::flush;
+    err << "termplan: " << save.message() << '\n' << std::flush;
     out << kOutputPrompt;
-  }
-}
-
-// Memory running out in one step of the run, named for the line that ends it.
-class StepOutOfMemory : public std::bad_alloc {
- public:
-  // `doing` completes "out of memory …", as in " while scheduling".
-  explicit StepOutOfMemory(const char* doing) : doing_(doing) {}
-  const char* doing() const { return doing_; }
-  const char* what() const noexcept override { return "out of memory"; }
-
- private:
-  const char* doing_;
-};
-
-// Runs `step`; memory that runs out in it comes out as a StepOutOfMemory naming `doing`.
-template <typename Step>
-auto inStep(const char* doing, Step step) -> decltype(step()) {
-  try {
-    return step();
-  } catch (const std::bad_alloc&) {
-    throw StepOutOfMemory(doing);
   }
 }
 
@@ -115,22 +94,21 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
     return 1;
   }
   Warnings warnings(err);
-  CatalogueReadFailure failure;
-  CatalogueLoad load = loadCatalogue(catalogue, warnings, &failure);
+  bool countMatches = false;
+  console_io::Status read = loadCatalogue(catalogue, warnings, &countMatches);
   catalogue.close();
   // Standard error may be buffered: what it was told shows before what
   // follows on the console.
   err.flush();
-  if (load == CatalogueLoad::kReadError) {
-    err << "termplan: cannot read " << cataloguePath << " at line " << failure.line << ": "
-        << console_io::systemReason(failure.error) << '\n';
+  if (!read.ok()) {
+    err << "termplan: " << read.within("cannot read " + cataloguePath).message() << '\n';
     return 1;
   }
-  if (load == CatalogueLoad::kCountDiffers) {
+  if (!countMatches) {
     out << "课程总数有误，请检查数据" << '\n';
   }
 
-  inStep(" while scheduling", [&] {
+  console_io::inStep(" while scheduling", [&] {
     PrerequisiteIndex index;
     ScheduleOutcome outcome = topoSort(index, out);
     PlacementRecord record = recordPlacements(index, outcome);
@@ -143,8 +121,8 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
     err.tie(tied);
   });
 
-  if (!inStep(" while saving the timetable",
-              [&] { return askAndSaveTimetable(in, out, err, catalogueIdentity); })) {
+  if (!console_io::inStep(" while saving the timetable",
+                          [&] { return askAndSaveTimetable(in, out, err, catalogueIdentity); })) {
     err << "termplan: 输入已结束，课表未保存" << '\n';
     return 1;
   }
@@ -160,14 +138,8 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
 int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
   try {
     return plan(in, out, err);
-  } catch (const CatalogueOutOfMemory& failure) {
-    err << "termplan: out of memory reading the catalogue";
-    if (failure.line() > 0) {
-      err << " at line " << failure.line();
-    }
-    err << '\n';
-  } catch (const StepOutOfMemory& failure) {
-    err << "termplan: out of memory" << failure.doing() << '\n';
+  } catch (const console_io::OutOfMemory& failure) {
+    failure.tell("termplan", err);
   } catch (const std::bad_alloc&) {
     err << "termplan: out of memory" << '\n';
   }

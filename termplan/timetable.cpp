@@ -43,6 +43,6 @@ void writeTimetable(std::ostream& file) {
   }
 }
 
-SaveResult saveTimetable(const std::string& path, const FileIdentity& catalogue) {
+console_io::Status saveTimetable(const std::string& path, const FileIdentity& catalogue) {
   return saveFile(path, catalogue, writeTimetable);
 }

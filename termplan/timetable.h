@@ -15,6 +15,7 @@ void writeTimetable(std::ostream& file);
 
 // Writes the timetable at `path` as saveFile does: a regular file is replaced
 // whole or not at all, and `catalogue` is never written over.
-SaveResult saveTimetable(const std::string& path, const FileIdentity& catalogue = FileIdentity());
+console_io::Status saveTimetable(const std::string& path,
+                                 const FileIdentity& catalogue = FileIdentity());
 
 #endif  // TERMPLAN_TIMETABLE_H_

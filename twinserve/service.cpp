@@ -1,6 +1,6 @@
 #include "twinserve/service.h"
 
-#include <cstring>
+#include <string>
 
 #include "twinserve/twinserve_texts.h"
 
@@ -18,19 +18,18 @@ void moveFront(Link_Queue<int>& from, Link_Queue<int>& to) {
 
 // Reads the count; false after saying on `diagnostics` why it could not be read.
 bool readCount(NumberReader& in, int& count, std::ostream& diagnostics) {
-  switch (in.read(count)) {
+  NumberRead read = in.read(count);
+  switch (read) {
     case NumberRead::kValue:
       return true;
     case NumberRead::kEnded:
       diagnostics << "twinserve: input ended before the count\n";
       break;
     case NumberRead::kNotANumber:
-      diagnostics << "twinserve: the count is not a 32-bit integer: " << in.quotedFailedToken()
-                  << '\n';
-      break;
     case NumberRead::kReadError:
-      diagnostics << "twinserve: cannot read the count: " << std::strerror(in.errorNumber())
-                  << '\n';
+      diagnostics << "twinserve: ";
+      tellUnreadable(in, read, "the count", diagnostics);
+      diagnostics << '\n';
       break;
   }
   return false;
@@ -42,12 +41,10 @@ void reportShortInput(const NumberReader& in, NumberRead failure, int read, int 
   diagnostics << "twinserve: ";
   if (failure == NumberRead::kEnded) {
     diagnostics << "expected " << count << " numbers but input ended after " << read;
-  } else if (failure == NumberRead::kNotANumber) {
-    diagnostics << "number " << read + 1 << " of " << count
-                << " is not a 32-bit integer: " << in.quotedFailedToken();
   } else {
-    diagnostics << "cannot read number " << read + 1 << " of " << count << ": "
-                << std::strerror(in.errorNumber());
+    tellUnreadable(in, failure,
+                   "number " + std::to_string(read + 1) + " of " + std::to_string(count),
+                   diagnostics);
   }
   diagnostics << "; serving the " << read << " read\n";
 }

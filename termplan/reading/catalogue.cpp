@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "console_io/integer_scan.h"
+#include "console_io/out_of_memory.h"
 #include "termplan/containers/list.h"
 #include "termplan/reading/course_line.h"
 #include "termplan/reading/fields.h"
@@ -15,6 +16,9 @@
 Vector<CourseSource> courseSource;
 
 namespace {
+
+// How far a catalogue read, before its status is told.
+enum class ReadOutcome { kCountMatches, kCountDiffers, kReadError };
 
 // A course line held until the number of courses is known, so that every
 // table is sized once instead of grown five slots at a time.
@@ -81,14 +85,14 @@ const char* countProblem(FieldNumber read, int declared) {
 
 // Reads the count and the course lines, then fills the tables; `parsing` is
 // as fillTables keeps it, and -1 while lines are still being read.
-CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& parsing) {
+ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& parsing) {
   std::string text;
   if (!findCountLine(lines, text)) {
     if (lines.failed()) {
-      return CatalogueLoad::kReadError;
+      return ReadOutcome::kReadError;
     }
     warnings.general() << "课程文件中没有课程总数" << '\n';
-    return CatalogueLoad::kCountDiffers;
+    return ReadOutcome::kCountDiffers;
   }
   const long long countLine = lines.lineNumber();
   int declared = 0;
@@ -98,10 +102,10 @@ CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& pa
     while (lines.next(text)) {
     }
     if (lines.failed()) {
-      return CatalogueLoad::kReadError;
+      return ReadOutcome::kReadError;
     }
     warnings.aboutLine(countLine) << problem << "，未读入任何课程" << '\n';
-    return CatalogueLoad::kCountDiffers;
+    return ReadOutcome::kCountDiffers;
   }
 
   Queue<NumberedLine> pending;
@@ -119,7 +123,7 @@ CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& pa
     }
   }
   if (lines.failed()) {
-    return CatalogueLoad::kReadError;
+    return ReadOutcome::kReadError;
   }
   if (count == FieldNumber::kPartial) {
     warnings.aboutLine(countLine) << "课程总数不是整数，按" << declared << "读取" << '\n';
@@ -129,30 +133,28 @@ CatalogueLoad readCatalogue(LineReader& lines, Warnings& warnings, long long& pa
                                   << '\n';
   }
   fillTables(pending, loaded, parsing);
-  return courseLines == declared ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
+  return courseLines == declared ? ReadOutcome::kCountMatches : ReadOutcome::kCountDiffers;
 }
 
 }  // namespace
 
-CatalogueLoad loadCatalogue(std::istream& file) {
-  std::ostream dropped(nullptr);
-  Warnings warnings(dropped);
-  return loadCatalogue(file, warnings);
-}
-
-CatalogueLoad loadCatalogue(std::istream& file, Warnings& warnings, CatalogueReadFailure* failure) {
+console_io::Status loadCatalogue(std::istream& file, Warnings& warnings, bool* countMatches) {
   assert(courses.size() == 0 && preCourse.size() == 0 && "loadCatalogue: the tables hold courses");
   courseNum = 0;
   courseSource.clear();
   LineReader lines(file);
   long long parsing = -1;
   try {
-    CatalogueLoad load = readCatalogue(lines, warnings, parsing);
-    if (load == CatalogueLoad::kReadError && failure != nullptr) {
-      *failure = CatalogueReadFailure{lines.lineNumber() + 1, lines.errorNumber()};
+    ReadOutcome load = readCatalogue(lines, warnings, parsing);
+    if (countMatches != nullptr) {
+      *countMatches = load == ReadOutcome::kCountMatches;
     }
-    return load;
+    if (load == ReadOutcome::kReadError) {
+      return console_io::Status("at line " + std::to_string(lines.lineNumber() + 1), lines.error());
+    }
+    return {};
   } catch (const std::bad_alloc&) {
-    throw CatalogueOutOfMemory(parsing < 0 ? lines.lineNumber() + 1 : parsing);
+    throw console_io::OutOfMemory(" reading the catalogue",
+                                  parsing < 0 ? lines.lineNumber() + 1 : parsing);
   }
 }

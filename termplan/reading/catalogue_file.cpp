@@ -4,21 +4,29 @@
 
 #include <cerrno>
 
-int openCatalogueFile(std::ifstream& file, const std::string& path) {
+namespace {
+
+console_io::Status cannotOpen(const std::string& path, int error) {
+  return console_io::Status("cannot open " + path, console_io::errnoCode(error));
+}
+
+}  // namespace
+
+console_io::Status openCatalogueFile(std::ifstream& file, const std::string& path) {
   if (path.find('\0') != std::string::npos) {
-    return EINVAL;
+    return cannotOpen(path, EINVAL);
   }
   errno = 0;
   file.open(path);
   if (!file.is_open()) {
     int error = errno != 0 ? errno : ENOENT;
     file.clear();
-    return error;
+    return cannotOpen(path, error);
   }
   struct stat status {};
   if (stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
     file.close();
-    return EISDIR;
+    return cannotOpen(path, EISDIR);
   }
-  return 0;
+  return {};
 }

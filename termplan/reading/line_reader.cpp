@@ -3,13 +3,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console_io/status.h"
+
 bool LineReader::next(std::string& line) {
   line.clear();
   bool started = false;
   for (;;) {
     if (begin_ == end_ && !refill()) {
       // A last line without its '\n' still counts, unless the stream failed in it.
-      if (!started || failed_) {
+      if (!started || failed()) {
         return false;
       }
       ++lineNumber_;
@@ -31,14 +33,13 @@ bool LineReader::next(std::string& line) {
 }
 
 bool LineReader::refill() {
-  if (failed_ || !in_) {
+  if (failed() || !in_) {
     return false;
   }
   errno = 0;  // a stream that fails keeps the system's reason, if any, here
   in_.read(block_, static_cast<std::streamsize>(kBlockBytes));
   if (in_.bad()) {
-    failed_ = true;
-    error_ = errno;
+    error_ = console_io::lastSystemError();
   }
   begin_ = 0;
   end_ = static_cast<std::size_t>(in_.gcount());

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <system_error>
 
 // A line comes whole or not at all: memory running out while one is read
 // throws std::bad_alloc rather than handing over part of it, and a stream that
@@ -19,9 +20,9 @@ class LineReader {
   // stream or when it failed.
   bool next(std::string& line);
   // True when reading stopped because the stream failed, not because it ended.
-  bool failed() const { return failed_; }
-  // errno of the failed read, once failed(); 0 where the system gave no reason.
-  int errorNumber() const { return error_; }
+  bool failed() const { return static_cast<bool>(error_); }
+  // Why the stream failed, once failed().
+  const std::error_code& error() const { return error_; }
   // The 1-based number of the line last read; 0 before the first.
   long long lineNumber() const { return lineNumber_; }
 
@@ -36,8 +37,7 @@ class LineReader {
   char block_[kBlockBytes];
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
-  bool failed_ = false;
-  int error_ = 0;
+  std::error_code error_;  // set once the stream fails
   long long lineNumber_ = 0;
 };
 

@@ -22,9 +22,9 @@ int DescriptorBuffer::sync() {
 }
 
 bool DescriptorBuffer::drain() {
-  if (error_ == 0) {
+  if (!error_) {
     error_ = console_io::writeAll(descriptor_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
   }
   setp(buffer_, buffer_ + kBufferBytes);
-  return error_ == 0;
+  return !error_;
 }

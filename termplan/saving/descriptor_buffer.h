@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <streambuf>
+#include <system_error>
 
 // Does not own the descriptor, and writes out only on overflow and sync: the
 // caller flushes before it checks error().
@@ -14,8 +15,8 @@ class DescriptorBuffer : public std::streambuf {
   DescriptorBuffer(const DescriptorBuffer&) = delete;
   DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
 
-  // errno of the first failed write; 0 while none failed.
-  int error() const { return error_; }
+  // Why the first failed write failed; none while none did.
+  const std::error_code& error() const { return error_; }
 
  protected:
   int_type overflow(int_type c) override;
@@ -28,7 +29,7 @@ class DescriptorBuffer : public std::streambuf {
   bool drain();
 
   int descriptor_;
-  int error_ = 0;
+  std::error_code error_;
   char buffer_[kBufferBytes];
 };
 

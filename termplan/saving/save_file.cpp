@@ -6,39 +6,43 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <new>
 #include <sstream>
 #include <utility>
 
+#include "console_io/ending_signals.h"
 #include "console_io/write_all.h"
 #include "termplan/saving/descriptor_buffer.h"
-#include "termplan/saving/ending_signals.h"
 
 namespace {
 
-SaveResult saved() {
-  return SaveResult{true, ""};
-}
+using console_io::errnoCode;
+using console_io::lastSystemError;
 
-SaveResult failed(const char* reason) {
-  return SaveResult{false, reason};
-}
+class RefusalCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "save"; }
+  std::string message(int refusal) const override {
+    switch (static_cast<SaveRefusal>(refusal)) {
+      case SaveRefusal::kPathHoldsNul:
+        return "the path holds a NUL byte";
+      case SaveRefusal::kIsTheCatalogue:
+        break;
+    }
+    return "it is the catalogue being read";
+  }
+};
 
-SaveResult failedWith(int error) {
-  return failed(std::strerror(error));
-}
-
-// Runs `write` into `descriptor` and flushes; 0, or the errno of the first failure.
-int writeThrough(int descriptor, const StreamWriter& write) {
+// Runs `write` into `descriptor` and flushes; no error, or why the first write failed.
+std::error_code writeThrough(int descriptor, const StreamWriter& write) {
   DescriptorBuffer buffer(descriptor);
   std::ostream stream(&buffer);
   write(stream);
   stream.flush();
-  if (buffer.error() != 0) {
+  if (buffer.error()) {
     return buffer.error();
   }
-  return stream ? 0 : EIO;
+  return stream ? std::error_code() : errnoCode(EIO);
 }
 
 // A descriptor closed when it goes, unless closed before.
@@ -47,24 +51,24 @@ struct OpenFile {
   ~OpenFile() { close(); }
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
-  // 0, or the errno of the failure.
-  int close() {
+  // No error, or why closing failed.
+  std::error_code close() {
     int closing = descriptor;
     descriptor = -1;
-    return closing < 0 || ::close(closing) == 0 ? 0 : errno;
+    return closing < 0 || ::close(closing) == 0 ? std::error_code() : lastSystemError();
   }
   int descriptor;  // -1 once closed
 };
 
 // For what is no regular file (a FIFO, a device, a terminal): there are no old bytes to keep.
-SaveResult writeInPlace(const std::string& path, const StreamWriter& write) {
+std::error_code writeInPlace(const std::string& path, const StreamWriter& write) {
   OpenFile file(open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (file.descriptor < 0) {
-    return failedWith(errno);
+    return lastSystemError();
   }
-  int error = writeThrough(file.descriptor, write);
-  int closed = file.close();
-  return error == 0 && closed == 0 ? saved() : failedWith(error != 0 ? error : closed);
+  std::error_code error = writeThrough(file.descriptor, write);
+  std::error_code closed = file.close();
+  return error ? error : closed;
 }
 
 // The whole of what `write` writes. A string stream fails only for want of
@@ -78,20 +82,20 @@ std::string rendered(const StreamWriter& write) {
   return bytes.str();
 }
 
-// Writes `bytes` over `descriptor` from its start and cuts it there; 0 or errno.
-int writeFromStart(int descriptor, const std::string& bytes) {
+// Writes `bytes` over `descriptor` from its start and cuts it there.
+std::error_code writeFromStart(int descriptor, const std::string& bytes) {
   if (lseek(descriptor, 0, SEEK_SET) != 0) {
-    return errno;
+    return lastSystemError();
   }
-  int error = console_io::writeAll(descriptor, bytes.data(), bytes.size());
-  if (error == 0 && ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
-    error = errno;
+  std::error_code error = console_io::writeAll(descriptor, bytes.data(), bytes.size());
+  if (!error && ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
+    error = lastSystemError();
   }
-  return error == 0 && fsync(descriptor) != 0 ? errno : error;
+  return !error && fsync(descriptor) != 0 ? lastSystemError() : error;
 }
 
-// Reads `descriptor` whole from its start; 0 or errno.
-int readWhole(int descriptor, std::string& bytes) {
+// Reads `descriptor` whole from its start.
+std::error_code readWhole(int descriptor, std::string& bytes) {
   char block[1 << 14];
   for (;;) {
     ssize_t got = read(descriptor, block, sizeof block);
@@ -99,34 +103,34 @@ int readWhole(int descriptor, std::string& bytes) {
       continue;
     }
     if (got <= 0) {
-      return got < 0 ? errno : 0;
+      return got < 0 ? lastSystemError() : std::error_code();
     }
     bytes.append(block, static_cast<std::size_t>(got));
   }
 }
 
-// 0 when the disk holds `size` bytes of `descriptor` and the file-size limit
-// allows them, before one byte is written; otherwise the errno a write would meet.
-int reserve(int descriptor, std::size_t size) {
+// No error when the disk holds `size` bytes of `descriptor` and the file-size
+// limit allows them, before one byte is written; otherwise what a write would meet.
+std::error_code reserve(int descriptor, std::size_t size) {
   rlimit limit{};
   if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
       size > limit.rlim_cur) {
-    return EFBIG;
+    return errnoCode(EFBIG);
   }
   if (size == 0 || fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) {
-    return 0;
+    return {};
   }
   // Where the file system cannot reserve room, the old bytes, when the file
   // can be read, are put back instead.
-  return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
+  return errno == EOPNOTSUPP || errno == ENOSYS ? std::error_code() : lastSystemError();
 }
 
 // Writes a regular file where it stands, keeping its inode and so its other
 // names: room for the new bytes is reserved first, the old bytes are kept to
 // put back, and a failure, or an ending signal before the new bytes are whole,
 // leaves the old file as it was.
-SaveResult overwriteRegularFile(const std::string& path, const StreamWriter& write) {
-  EndingSignalsHeld held;
+std::error_code overwriteRegularFile(const std::string& path, const StreamWriter& write) {
+  console_io::EndingSignalsHeld held;
   const std::string bytes = rendered(write);
   OpenFile file(open(path.c_str(), O_RDWR | O_CLOEXEC));
   const bool readable = file.descriptor >= 0;
@@ -134,24 +138,24 @@ SaveResult overwriteRegularFile(const std::string& path, const StreamWriter& wri
     file.descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   }
   if (file.descriptor < 0) {
-    return failedWith(errno);
+    return lastSystemError();
   }
   std::string old;
-  int error = readable ? readWhole(file.descriptor, old) : 0;
-  if (error == 0) {
+  std::error_code error = readable ? readWhole(file.descriptor, old) : std::error_code();
+  if (!error) {
     error = reserve(file.descriptor, bytes.size());
   }
-  if (error == 0) {
+  if (!error) {
     error = writeFromStart(file.descriptor, bytes);
-    if (error == 0 && EndingSignalsHeld::endingSignalWaits()) {
-      error = EINTR;
+    if (!error && console_io::EndingSignalsHeld::endingSignalWaits()) {
+      error = errnoCode(EINTR);
     }
-    if (error != 0 && readable) {
+    if (error && readable) {
       static_cast<void>(writeFromStart(file.descriptor, old));
     }
   }
-  int closed = file.close();
-  return error == 0 && closed == 0 ? saved() : failedWith(error != 0 ? error : closed);
+  std::error_code closed = file.close();
+  return error ? error : closed;
 }
 
 // The directory part of `path` with its final '/'; empty for a name alone.
@@ -208,21 +212,21 @@ class TemporaryFile {
   bool created() const { return file_.descriptor >= 0; }
   int descriptor() const { return file_.descriptor; }
 
-  // Closes the file and renames it over `target`; 0, or the errno of the failure.
-  int renameOver(const std::string& target) {
-    int error = path_.empty() ? giveName() : 0;
-    int closed = file_.close();
-    error = error != 0 ? error : closed;
-    if (error == 0 && rename(path_.c_str(), target.c_str()) != 0) {
-      error = errno;
+  // Closes the file and renames it over `target`.
+  std::error_code renameOver(const std::string& target) {
+    std::error_code error = path_.empty() ? giveName() : std::error_code();
+    std::error_code closed = file_.close();
+    error = error ? error : closed;
+    if (!error && rename(path_.c_str(), target.c_str()) != 0) {
+      error = lastSystemError();
     }
-    renamed_ = error == 0;
+    renamed_ = !error;
     return error;
   }
 
  private:
   // Links the nameless file into its folder under a name no other file has.
-  int giveName() {
+  std::error_code giveName() {
     const std::string self = "/proc/self/fd/" + std::to_string(file_.descriptor);
     for (unsigned attempt = 0;; ++attempt) {
       std::string name =
@@ -231,10 +235,10 @@ class TemporaryFile {
         // Moved, not copied: once the file has a name, nothing may fail
         // before the destructor knows it.
         path_ = std::move(name);
-        return 0;
+        return {};
       }
       if (errno != EEXIST || attempt == 100) {
-        return errno;
+        return lastSystemError();
       }
     }
   }
@@ -250,13 +254,14 @@ class TemporaryFile {
 enum class Replacement { kReplaced, kFailed, kNotPossible };
 
 Replacement replace(const std::string& target, mode_t mode, const struct stat* old,
-                    const StreamWriter& write, int& error) {
-  EndingSignalsHeld held;
+                    const StreamWriter& write, std::error_code& error) {
+  console_io::EndingSignalsHeld held;
   TemporaryFile temporary(directoryOf(target));
   if (!temporary.created()) {
-    error = errno;
-    return old != nullptr && (error == EACCES || error == EPERM) ? Replacement::kNotPossible
-                                                                 : Replacement::kFailed;
+    error = lastSystemError();
+    bool refused =
+        error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+    return old != nullptr && refused ? Replacement::kNotPossible : Replacement::kFailed;
   }
   struct stat made;
   if (old != nullptr && fstat(temporary.descriptor(), &made) == 0 &&
@@ -265,36 +270,36 @@ Replacement replace(const std::string& target, mode_t mode, const struct stat* o
     return Replacement::kNotPossible;
   }
   // mkstemp makes the file private to its owner.
-  error = fchmod(temporary.descriptor(), mode) == 0 ? 0 : errno;
-  if (error == 0) {
+  error = fchmod(temporary.descriptor(), mode) == 0 ? std::error_code() : lastSystemError();
+  if (!error) {
     error = writeThrough(temporary.descriptor(), write);
   }
-  if (error == 0 && fsync(temporary.descriptor()) != 0) {
-    error = errno;
+  if (!error && fsync(temporary.descriptor()) != 0) {
+    error = lastSystemError();
   }
   // A signal that ends the run cancels the save as long as the old file stands.
-  if (error == 0 && EndingSignalsHeld::endingSignalWaits()) {
-    error = EINTR;
+  if (!error && console_io::EndingSignalsHeld::endingSignalWaits()) {
+    error = errnoCode(EINTR);
   }
-  if (error == 0) {
+  if (!error) {
     error = temporary.renameOver(target);
   }
-  return error == 0 ? Replacement::kReplaced : Replacement::kFailed;
+  return error ? Replacement::kFailed : Replacement::kReplaced;
 }
 
 // Writes `target` whole beside it and renames it over, so that a failure
 // leaves the old file as it was. `old` is the file there now, or null.
-SaveResult replaceRegularFile(std::string target, mode_t mode, const struct stat* old,
-                              const StreamWriter& write) {
+std::error_code replaceRegularFile(std::string target, mode_t mode, const struct stat* old,
+                                   const StreamWriter& write) {
   if (!followLinks(target)) {
-    return failedWith(errno);
+    return lastSystemError();
   }
-  int error = 0;
+  std::error_code error;
   switch (replace(target, mode, old, write, error)) {
     case Replacement::kReplaced:
-      return saved();
+      return {};
     case Replacement::kFailed:
-      return failedWith(error);
+      return error;
     case Replacement::kNotPossible:
       break;
   }
@@ -309,27 +314,25 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
-}  // namespace
-
-SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
-                    const StreamWriter& write) {
+// saveFile's work, its failure without the context.
+std::error_code save(const std::string& path, const FileIdentity& catalogue,
+                     const StreamWriter& write) {
   // The system would cut the path at a NUL byte and write somewhere else.
   if (path.find('\0') != std::string::npos) {
-    return failed("the path holds a NUL byte");
+    return make_error_code(SaveRefusal::kPathHoldsNul);
   }
   struct stat named;
   if (stat(path.c_str(), &named) != 0) {
     return errno == ENOENT ? replaceRegularFile(path, newFileMode(), nullptr, write)
-                           : failedWith(errno);
+                           : lastSystemError();
   }
   FileIdentity identity = identityOf(named);
   if (identity.sameAs(catalogue)) {
-    return failed("it is the catalogue being read");
+    return make_error_code(SaveRefusal::kIsTheCatalogue);
   }
   for (int console : {STDOUT_FILENO, STDERR_FILENO}) {
     if (identity.sameAs(identityOfDescriptor(console))) {
-      int error = writeThrough(console, write);
-      return error == 0 ? saved() : failedWith(error);
+      return writeThrough(console, write);
     }
   }
   if (!S_ISREG(named.st_mode)) {
@@ -338,11 +341,24 @@ SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
   // Renaming over a file takes only its folder's permission; the file's own
   // must allow writing it too.
   if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-    return failedWith(errno);
+    return lastSystemError();
   }
   // The file's other names must go on showing what it holds.
   if (named.st_nlink > 1) {
     return overwriteRegularFile(path, write);
   }
   return replaceRegularFile(path, named.st_mode & 0777, &named, write);
+}
+
+}  // namespace
+
+std::error_code make_error_code(SaveRefusal refusal) {
+  static const RefusalCategory category;
+  return {static_cast<int>(refusal), category};
+}
+
+console_io::Status saveFile(const std::string& path, const FileIdentity& catalogue,
+                            const StreamWriter& write) {
+  std::error_code error = save(path, catalogue, write);
+  return error ? console_io::Status("cannot write " + path, error) : console_io::Status();
 }

@@ -6,19 +6,21 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <system_error>
 
+#include "console_io/status.h"
 #include "termplan/saving/file_identity.h"
 
 // Writes a file's bytes; it may be called more than once, and must write the
 // same bytes each time.
 using StreamWriter = std::function<void(std::ostream&)>;
 
-struct SaveResult {
-  bool saved = false;
-  std::string reason;  // why not, when not saved
-
-  explicit operator bool() const { return saved; }
+// The reasons a save is refused that the system has no code for.
+enum class SaveRefusal {
+  kPathHoldsNul = 1,  // the system would cut the path there
+  kIsTheCatalogue,    // it would cost the user the catalogue being read
 };
+std::error_code make_error_code(SaveRefusal refusal);
 
 // Writes `path` by `write`, in the way what the path names now allows:
 // - A regular file, or nothing yet: written to a temporary file in the same
@@ -37,8 +39,14 @@ struct SaveResult {
 // - The program's own standard output or error: written through that
 //   descriptor, after what was written there before, and never renamed over.
 // - Anything else (a FIFO, a device, a terminal): opened and written in place.
-// Refused when the path names `catalogue` or holds a NUL byte.
-SaveResult saveFile(const std::string& path, const FileIdentity& catalogue,
-                    const StreamWriter& write);
+// Refused when the path names `catalogue` or holds a NUL byte. Returns ok, or
+// the reason with "cannot write <path>" as its context.
+console_io::Status saveFile(const std::string& path, const FileIdentity& catalogue,
+                            const StreamWriter& write);
+
+namespace std {
+template <>
+struct is_error_code_enum<SaveRefusal> : true_type {};
+}  // namespace std
 
 #endif  // TERMPLAN_SAVING_SAVE_FILE_H_

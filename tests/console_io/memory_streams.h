@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -25,7 +26,7 @@ class ScriptedInput final : public console_io::ByteSource {
   console_io::SourceRead read(char* into, std::size_t capacity) override {
     ++reads_;
     if (served_ == bytes_.size()) {
-      return console_io::SourceRead{0, failure_};
+      return console_io::SourceRead{0, std::error_code(failure_, std::system_category())};
     }
     std::size_t length = bytes_.size() - served_;
     if (!blocks_.empty()) {
@@ -35,7 +36,7 @@ class ScriptedInput final : public console_io::ByteSource {
     length = std::min(length, capacity);
     bytes_.copy(into, length, served_);
     served_ += length;
-    return console_io::SourceRead{length, 0};
+    return console_io::SourceRead{length, {}};
   }
 
   const std::string& bytes() const { return bytes_; }
@@ -60,11 +61,11 @@ class CapturedOutput final : public console_io::ByteSink {
                           console_io::TextForm form = console_io::TextForm::kGbk)
       : room_(room), form_(form) {}
 
-  int write(const char* bytes, std::size_t count) override {
+  std::error_code write(const char* bytes, std::size_t count) override {
     ++writes_;
     std::size_t kept = std::min(count, room_ - bytes_.size());
     bytes_.append(bytes, kept);
-    return kept == count ? 0 : ENOSPC;
+    return kept == count ? std::error_code() : std::make_error_code(std::errc::no_space_on_device);
   }
 
   console_io::TextForm textForm() const override { return form_; }

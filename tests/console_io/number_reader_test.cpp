@@ -64,7 +64,7 @@ TEST(NumberReader, StaysAtTheEndOnceThere) {
   EXPECT_EQ(value, 8);
   EXPECT_EQ(reader.read(value), NumberRead::kEnded);
   EXPECT_EQ(reader.read(value), NumberRead::kEnded);
-  EXPECT_EQ(reader.errorNumber(), 0);
+  EXPECT_EQ(reader.error().value(), 0);
   // The source said once that the input had ended; it is not asked again.
   EXPECT_EQ(input.reads(), 2);
 }

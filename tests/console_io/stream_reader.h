@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "console_io/number_reader.h"
@@ -46,7 +47,9 @@ class StreamReader {
     return last_;
   }
 
-  int errorNumber() const { return last_ == console_io::NumberRead::kReadError ? failure_ : 0; }
+  std::error_code error() const {
+    return {last_ == console_io::NumberRead::kReadError ? failure_ : 0, std::system_category()};
+  }
 
   // The quoted token a program must tell after the last read, when it
   // failed on a token that is not a number; "" otherwise.
@@ -106,7 +109,7 @@ std::vector<Read> readAll(Reader& reader) {
     NumberRead result = reader.read(value);
     bool stored = result == NumberRead::kValue || result == NumberRead::kNotANumber;
     // errorNumber() says why after kReadError, and nothing is promised of it otherwise.
-    int error = result == NumberRead::kReadError ? reader.errorNumber() : 0;
+    int error = result == NumberRead::kReadError ? reader.error().value() : 0;
     reads.push_back({result, stored ? value : -77, error,
                      result == NumberRead::kNotANumber ? reader.quotedFailedToken() : ""});
     if (result != NumberRead::kValue) {

@@ -37,7 +37,7 @@ int writeScripted(const std::string& bytes, std::vector<Step> script) {
   steps = std::move(script);
   calls = 0;
   written.clear();
-  return writeAll(1, bytes.data(), bytes.size(), scriptedWrite);
+  return writeAll(1, bytes.data(), bytes.size(), scriptedWrite).value();
 }
 
 TEST(WriteAll, GoesOnAfterShortAndInterruptedWrites) {

@@ -2,6 +2,7 @@
 // warnings are termplan's, and a bad command line or catalogue is told.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -184,6 +185,33 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
     if (c.out.empty()) {
       EXPECT_EQ(run.out, "");
     }
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// Lost output is told with its reason, as by the other programs, except a
+// reader that has gone (`| head`), on which a filter ends without a word.
+TEST_F(TermplanView, LostOutputIsToldAndAGoneReaderEndsItQuietly) {
+  writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\n");
+  const std::string told = "termplan-view: cannot write the output: ";
+  const struct {
+    OutputSink output;
+    int exitCode;
+    std::string err;
+  } cases[] = {
+      {OutputSink::kFullDevice, 1, told + "No space left on device\n"},
+      {OutputSink::kClosed, 1, told + "Bad file descriptor\n"},
+      {OutputSink::kFileAtItsSizeLimit, 1, told + "File too large\n"},
+      {OutputSink::kReaderGone, 1, ""},
+      {OutputSink::kReaderGoneWithSigpipe, 128 + SIGPIPE, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.output));
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.output = c.output;
+    ProgramRun run = runCommand({VIEW_PATH, "catalogue.txt"}, options);
+    EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.err, c.err);
   }
 }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "termplan/reading/catalogue.h"
 #include "termplan/reading/fields.h"
 #include "termplan/tables/tables.h"
+#include "tests/termplan/loaded_catalogue.h"
 
 // A stream's `>>` into an int, with its outcome named as Fields::number names it.
 inline FieldNumber streamNumber(std::istringstream& stream, int& value) {

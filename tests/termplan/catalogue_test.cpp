@@ -1,6 +1,4 @@
 // Loading a catalogue in-process, for what a file on disk cannot easily show.
-#include "termplan/reading/catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "termplan/tables/tables.h"
 #include "tests/termplan/catalogue_reference.h"
 #include "tests/termplan/failing_stream.h"
+#include "tests/termplan/loaded_catalogue.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ TEST_F(Catalogue, AReadErrorIsNotTakenForTheEndOfTheFile) {
     resetTables();
     FailingAfter bytes(before + (before.size() > 65536 ? "" : courses));
     std::istream file(&bytes);
-    EXPECT_EQ(loadCatalogue(file), CatalogueLoad::kReadError);
+    EXPECT_EQ(loadedCatalogue(file), CatalogueLoad::kReadError);
   }
 }
 
@@ -65,7 +64,7 @@ TEST_F(Catalogue, OnlyAWholeByteOrderMarkIsSkipped) {
     SCOPED_TRACE(c.bytes);
     resetTables();
     std::istringstream file(c.bytes);
-    EXPECT_EQ(loadCatalogue(file), c.load);
+    EXPECT_EQ(loadedCatalogue(file), c.load);
     EXPECT_EQ(courseNum, c.courses);
   }
 }
@@ -112,7 +111,7 @@ TEST_F(Catalogue, LoadsAsTheLoadingRulesWrittenPlainlySay) {
     std::istringstream file(bytes);
     std::ostringstream told;
     Warnings warnings(told);
-    CatalogueLoad load = loadCatalogue(file, warnings);
+    CatalogueLoad load = loadedCatalogue(file, warnings);
     ASSERT_EQ(differenceFrom(referenceCatalogue(bytes), load, told.str()), "");
   }
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "termplan/reading/catalogue.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/tables/tables.h"
+#include "tests/termplan/loaded_catalogue.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST(NearestId, FindsTheIdThatComparingWithEveryIdFinds) {
       catalogue += randomId(random) + " N 1 0\n";
     }
     std::istringstream file(catalogue);
-    loadCatalogue(file);
+    loadedCatalogue(file);
     PrerequisiteIndex index;
     NearestIds nearest(index);
     for (int query = 0; query < 30; ++query) {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "termplan/outcome/counted_for.h"
-#include "termplan/reading/catalogue.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
 #include "termplan/tables/tables.h"
+#include "tests/termplan/loaded_catalogue.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class PlacementRecordTest : public ::testing::Test {
   static PlacementRecord recordOf(const std::string& catalogue) {
     resetTables();
     std::istringstream file(catalogue);
-    loadCatalogue(file);
+    loadedCatalogue(file);
     PrerequisiteIndex index;
     std::ostringstream progress;
     return recordPlacements(index, topoSort(index, progress));

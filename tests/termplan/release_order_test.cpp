@@ -9,10 +9,10 @@
 #include <string>
 
 #include "termplan/containers/list.h"
-#include "termplan/reading/catalogue.h"
 #include "termplan/scheduling/schedule.h"
 #include "termplan/tables/tables.h"
 #include "termplan/timetable.h"
+#include "tests/termplan/loaded_catalogue.h"
 #include "tests/termplan/seeded_catalogue.h"
 
 namespace {
@@ -90,7 +90,7 @@ Snapshot scheduleByIndex() {
 Snapshot loadAndRun(const std::string& catalogue, Snapshot (*schedule)()) {
   resetTables();
   std::istringstream file(catalogue);
-  loadCatalogue(file);
+  loadedCatalogue(file);
   Snapshot snapshot = schedule();
   resetTables();
   return snapshot;

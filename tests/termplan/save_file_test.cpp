@@ -60,7 +60,7 @@ TEST(SaveTimetable, ToTheProgramsOwnStandardOutputFileWritesAfterWhatIsThere) {
     struct stat status;
     fstat(STDOUT_FILENO, &status);
     inodeBefore = status.st_ino;
-    saved = static_cast<bool>(saveTimetable("/dev/stdout"));
+    saved = saveTimetable("/dev/stdout").ok();
     StandardOutputInFile::write("after\n");
   }
   EXPECT_TRUE(saved);
@@ -103,14 +103,14 @@ TEST(SaveFile, ASignalThatEndsTheRunCancelsTheSaveAndWaitsUntilTheOldFileStandsA
     looking.sa_handler = lookForTemporaryFile;
     struct sigaction before;
     sigaction(SIGTERM, &looking, &before);
-    SaveResult save = saveFile(dir.file("out.txt"), FileIdentity(), [](std::ostream& file) {
+    console_io::Status save = saveFile(dir.file("out.txt"), FileIdentity(), [](std::ostream& file) {
       file << "first half, ";
       file.flush();
       raise(SIGTERM);
       file << "second half\n";
     });
     sigaction(SIGTERM, &before, nullptr);
-    EXPECT_FALSE(save.saved);
+    EXPECT_FALSE(save.ok());
     EXPECT_TRUE(signalled);
     EXPECT_FALSE(temporaryFileWhenSignalled);
     EXPECT_EQ(readFile(dir.file("out.txt")), "last term's timetable\n");

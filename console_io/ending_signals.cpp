@@ -1,10 +1,6 @@
-#include "termplan/saving/ending_signals.h"
+#include "console_io/ending_signals.h"
 
-namespace {
-
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-}  // namespace
+namespace console_io {
 
 EndingSignalsHeld::EndingSignalsHeld() {
   sigset_t ending;
@@ -34,3 +30,5 @@ bool EndingSignalsHeld::endingSignalWaits() {
   }
   return false;
 }
+
+}  // namespace console_io

@@ -1,9 +1,13 @@
-// Holding back the signals that end a run from a terminal (INT, TERM, HUP and
-// QUIT) while a save must not be cut in two.
-#ifndef TERMPLAN_SAVING_ENDING_SIGNALS_H_
-#define TERMPLAN_SAVING_ENDING_SIGNALS_H_
+// The signals that end a run from a terminal (INT, TERM, HUP and QUIT), and
+// holding them back while a save must not be cut in two.
+#ifndef CONSOLE_IO_ENDING_SIGNALS_H_
+#define CONSOLE_IO_ENDING_SIGNALS_H_
 
 #include <signal.h>
+
+namespace console_io {
+
+inline constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // For as long as it lives, the ending signals wait; one that arrived meanwhile
 // takes effect when the last holder goes, and so ends the run there. Holders
@@ -23,4 +27,6 @@ class EndingSignalsHeld {
   sigset_t before_;
 };
 
-#endif  // TERMPLAN_SAVING_ENDING_SIGNALS_H_
+}  // namespace console_io
+
+#endif  // CONSOLE_IO_ENDING_SIGNALS_H_

@@ -1,0 +1,46 @@
+#include "console_io/status.h"
+
+namespace console_io {
+
+namespace {
+
+class ReasonCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "console_io"; }
+  std::string message(int reason) const override {
+    switch (static_cast<Reason>(reason)) {
+      case Reason::kNoReasonGiven:
+        break;
+    }
+    return "unknown error";
+  }
+};
+
+}  // namespace
+
+std::error_code errnoCode(int error) {
+  if (error == 0) {
+    return make_error_code(Reason::kNoReasonGiven);
+  }
+#ifdef _WIN32
+  // errno values there are the C library's, not the system's error codes.
+  return {error, std::generic_category()};
+#else
+  return {error, std::system_category()};
+#endif
+}
+
+std::error_code make_error_code(Reason reason) {
+  static const ReasonCategory category;
+  return {static_cast<int>(reason), category};
+}
+
+std::string Status::message() const {
+  return context_.empty() ? code_.message() : context_ + ": " + code_.message();
+}
+
+Status Status::within(const std::string& outer) const {
+  return Status(context_.empty() ? outer : outer + " " + context_, code_);
+}
+
+}  // namespace console_io
