@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -93,12 +94,53 @@ std::string fromTextMode(const std::string& bytes) {
 }
 #endif
 
+// The program as the user nobody can run it: the built one where every folder
+// above it lets others through, else a copy in a folder anyone may enter, made
+// once per program and gone at exit. A clone in a folder of mode 0700, such as
+// a root user's home, hides the build from nobody.
+std::string reachableByOthers(const std::string& program) {
+  namespace fs = std::filesystem;
+  bool reachable = true;
+  for (fs::path folder = fs::absolute(program).parent_path();; folder = folder.parent_path()) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) {
+      reachable = false;
+      break;
+    }
+    if (folder == folder.root_path()) {
+      break;
+    }
+  }
+  if (reachable) {
+    return program;
+  }
+  static TempDir copies;
+  static std::map<std::string, std::string> copied;
+  auto found = copied.find(program);
+  if (found != copied.end()) {
+    return found->second;
+  }
+  const fs::perms anyoneMayRun = fs::perms::owner_all | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec;
+  fs::permissions(copies.path(), anyoneMayRun);
+  std::string copy = copies.file(std::to_string(copied.size()) + "-" +
+                                 fs::path(program).filename().string());
+  fs::copy_file(program, copy);
+  fs::permissions(copy, anyoneMayRun);
+  return copied.emplace(program, copy).first->second;
+}
+
 }  // namespace
 
 ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions& options) {
   // A program that exits before reading all of its input must not kill the test.
   signal(SIGPIPE, SIG_IGN);
   const std::string& input = options.input;
+  std::vector<std::string> launched = command;
+  if (options.unprivileged && geteuid() == 0) {
+    launched[0] = reachableByOthers(command[0]);
+  }
   Pipe in;
   Pipe out;
   Pipe err;
@@ -179,8 +221,8 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
     prepareLauncherEnvironment();
 #endif
     std::vector<char*> argv;
-    argv.reserve(command.size() + 1);
-    for (const std::string& word : command) {
+    argv.reserve(launched.size() + 1);
+    for (const std::string& word : launched) {
       argv.push_back(const_cast<char*>(word.c_str()));
     }
     argv.push_back(nullptr);
