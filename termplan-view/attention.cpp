@@ -5,26 +5,6 @@
 
 const char* const kDayNames[5] = {"周一", "周二", "周三", "周四", "周五"};
 
-const char* statusText(PlacementStatus status) {
-  switch (status) {
-    case PlacementStatus::kPlacedAsAsked:
-      return "按要求排入";
-    case PlacementStatus::kLaterByPrerequisites:
-      return "因先修课程推迟";
-    case PlacementStatus::kLaterForRoom:
-      return "因课时已满推迟";
-    case PlacementStatus::kSplit:
-      return "拆到多个学期";
-    case PlacementStatus::kPartlyPlaced:
-      return "未排完（超出第8学期）";
-    case PlacementStatus::kNotPlaced:
-      return "未能排课";
-    case PlacementStatus::kNotReadWhole:
-      break;
-  }
-  return "未能读全";
-}
-
 std::vector<int> needingAttention(const PlacementRecord& record) {
   std::vector<int> attention;
   for (int i = 0; i < record.courses.size(); ++i) {
@@ -43,9 +23,8 @@ std::string waitingText(const PlacementRecord& record, int course) {
     case Waiting::kNothing:
       return "";
     case Waiting::kMissingPrerequisite:
-      return "先修课程不存在";
     case Waiting::kOnCycle:
-      return "先修课程成环";
+      return waitingWords(placement.waiting);
     case Waiting::kForCourse:
       break;
   }

@@ -11,9 +11,6 @@
 // 周一 to 周五, by day of the grid.
 extern const char* const kDayNames[5];
 
-// The status in the words of the timetable: 按要求排入, 拆到多个学期, ...
-const char* statusText(PlacementStatus status);
-
 // The courses whose status is not kPlacedAsAsked, in catalogue order.
 std::vector<int> needingAttention(const PlacementRecord& record);
 

@@ -41,13 +41,13 @@ void renderCsv(const ViewedPlan& plan, std::ostream& out) {
     row(out, {std::to_string(block.semester + 1), kDayNames[block.day],
               std::to_string(block.firstPeriod + 1), std::to_string(block.lastPeriod + 1),
               courses[block.course].id, courses[block.course].name,
-              statusText(plan.record.courses[block.course].status)});
+              statusWords(plan.record.courses[block.course].status)});
   }
   for (int i = 0; i < courseNum; ++i) {
     const CoursePlacement& course = plan.record.courses[i];
     if (course.cellsBegin == course.cellsEnd) {
       row(out, {"", "", "", "", courses[i].id, courses[i].name,
-                statusText(plan.record.courses[i].status)});
+                statusWords(plan.record.courses[i].status)});
     }
   }
 }

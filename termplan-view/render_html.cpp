@@ -131,7 +131,7 @@ void renderAttention(const ViewedPlan& plan, std::ostream& out) {
       out << "<tr><td>第" << courseSource[course].line << "行</td><td>"
           << escapedHtml(printable(courses[course].id)) << "</td><td>"
           << escapedHtml(printable(courses[course].name)) << "</td><td>"
-          << statusText(plan.record.courses[course].status) << "</td><td>"
+          << statusWords(plan.record.courses[course].status) << "</td><td>"
           << escapedHtml(printable(attentionDetail(plan.record, course))) << "</td></tr>\n";
     }
     out << "</tbody>\n</table>\n";

@@ -84,7 +84,7 @@ void renderAttention(const ViewedPlan& plan, int width, std::ostream& out) {
   for (int course : attention) {
     std::string entry = "第" + std::to_string(courseSource[course].line) + "行  " +
                         courses[course].id + " " + courses[course].name + "  " +
-                        statusText(plan.record.courses[course].status) + "：" +
+                        statusWords(plan.record.courses[course].status) + "：" +
                         attentionDetail(plan.record, course);
     std::vector<std::string> lines = wrapped(entry, width, width - kAttentionIndent);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -96,6 +96,30 @@ void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
 
 }  // namespace
 
+const char* statusWords(PlacementStatus status) {
+  switch (status) {
+    case PlacementStatus::kPlacedAsAsked:
+      return "按要求排入";
+    case PlacementStatus::kLaterByPrerequisites:
+      return "因先修课程推迟";
+    case PlacementStatus::kLaterForRoom:
+      return "因课时已满推迟";
+    case PlacementStatus::kSplit:
+      return "拆到多个学期";
+    case PlacementStatus::kPartlyPlaced:
+      return "未排完（超出第8学期）";
+    case PlacementStatus::kNotPlaced:
+      return "未能排课";
+    case PlacementStatus::kNotReadWhole:
+      break;
+  }
+  return "未能读全";
+}
+
+const char* waitingWords(Waiting waiting) {
+  return waiting == Waiting::kOnCycle ? "先修课程成环" : "先修课程不存在";
+}
+
 PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleOutcome& outcome) {
   assert(index.indexedCourses() == courseNum && outcome.courses.size() == courseNum &&
          "recordPlacements: the index or the outcome is of other tables");

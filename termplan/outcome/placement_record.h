@@ -22,6 +22,10 @@ enum class PlacementStatus {
 };
 constexpr int kPlacementStatuses = 7;
 
+// The status in the timetable's words, for the report and every view:
+// 按要求排入, 因先修课程推迟, 拆到多个学期, …
+const char* statusWords(PlacementStatus status);
+
 // Why a course was never taken.
 enum class Waiting {
   kNothing,              // it was taken
@@ -29,6 +33,10 @@ enum class Waiting {
   kOnCycle,              // it is on a cycle of prerequisites
   kForCourse,            // a prerequisite of it was never taken either
 };
+
+// Why a course waits, in the words of the report and every view: 先修课程成环
+// for kOnCycle, else 先修课程不存在 (kForCourse is told with the course waited for).
+const char* waitingWords(Waiting waiting);
 
 struct PlacedCell {
   int semester;

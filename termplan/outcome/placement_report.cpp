@@ -100,10 +100,8 @@ void tellNotPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
   switch (course.waiting) {
     case Waiting::kMissingPrerequisite:
     case Waiting::kNothing:
-      line << "先修课程不存在";
-      break;
     case Waiting::kOnCycle:
-      line << "先修课程成环";
+      line << waitingWords(course.waiting);
       break;
     case Waiting::kForCourse:
       if (course.cycle >= 0) {
@@ -215,18 +213,10 @@ void tellCount(const PlacementRecord& record, Warnings& warnings) {
        << count(PlacementStatus::kPlacedAsAsked) + count(PlacementStatus::kLaterByPrerequisites) +
               count(PlacementStatus::kLaterForRoom)
        << "门完整排入课表";
-  const struct {
-    PlacementStatus status;
-    const char* text;
-  } kOthers[] = {
-      {PlacementStatus::kSplit, "门拆到多个学期"},
-      {PlacementStatus::kPartlyPlaced, "门未排完（超出第8学期）"},
-      {PlacementStatus::kNotPlaced, "门未能排课"},
-      {PlacementStatus::kNotReadWhole, "门未能读全"},
-  };
-  for (const auto& other : kOthers) {
-    if (count(other.status) > 0) {
-      line << "，" << count(other.status) << other.text;
+  for (PlacementStatus other : {PlacementStatus::kSplit, PlacementStatus::kPartlyPlaced,
+                                PlacementStatus::kNotPlaced, PlacementStatus::kNotReadWhole}) {
+    if (count(other) > 0) {
+      line << "，" << count(other) << "门" << statusWords(other);
     }
   }
   line << '\n';
