@@ -51,9 +51,9 @@ class Priority_Queue final : public Queue<T> {
   // Turns slots 1 ... size() into a heap in place, bottom up (linear time).
   void buildHeap();
 
-  // REQUIRES: 1 <= i <= size().
-  const T& slot(int i) const {
-    assert(1 <= i && i <= count && "Priority_Queue::slot: slot not in use");
+  // For tests, which hold the slots to a model's. REQUIRES: 1 <= i <= size().
+  const T& TEST_slot(int i) const {
+    assert(1 <= i && i <= count && "Priority_Queue::TEST_slot: slot not in use");
     return heap[i];
   }
 

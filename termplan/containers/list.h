@@ -56,7 +56,8 @@ class List {
   void erase_first();
   iterator begin() { return iterator(head->next); }
   const_iterator begin() const { return const_iterator(head->next); }
-  const ListNode<T>* header() const { return head; }
+  // For tests, which follow the links from the header node.
+  const ListNode<T>* TEST_header() const { return head; }
   int size() const { return count; }
 
  private:

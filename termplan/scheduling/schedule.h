@@ -29,7 +29,9 @@ struct ScheduleOutcome {
 // again for every entry naming it. Linear in the courses and entries.
 // REQUIRES: `index` was built from the tables as they stand.
 ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress);
-// As above, over an index built for the call.
+// As above, over an index built for the call: the planner's entry point in
+// its plain form, which only the tests call (the planner and the viewer build
+// the index they go on to use).
 ScheduleOutcome topoSort(std::ostream& progress = std::cout);
 
 // Places courses[index]'s periods from its semester on, moving it to later

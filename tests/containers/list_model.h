@@ -18,7 +18,7 @@ inline std::string differences(const List<Counted>& list, const std::list<int>& 
   if (list.size() != static_cast<int>(model.size()) || list.empty() != model.empty()) {
     return "size " + std::to_string(list.size()) + ", expected " + std::to_string(model.size());
   }
-  const ListNode<Counted>* previous = list.header();
+  const ListNode<Counted>* previous = list.TEST_header();
   List<Counted>::const_iterator it = list.begin();
   int i = 0;
   for (int expected : model) {

@@ -65,8 +65,8 @@ inline std::string differences(const Priority_Queue<Value>& queue, const PlainHe
   }
   for (int i = 1; i <= count; ++i) {
     const Value expected = plain.slots[static_cast<std::size_t>(i)];
-    if (queue.slot(i) != expected) {
-      return "slot " + std::to_string(i) + " holds " + std::to_string(queue.slot(i)) +
+    if (queue.TEST_slot(i) != expected) {
+      return "slot " + std::to_string(i) + " holds " + std::to_string(queue.TEST_slot(i)) +
              ", expected " + std::to_string(expected);
     }
   }

@@ -23,7 +23,7 @@ void fill(Priority_Queue<int>& queue, std::initializer_list<int> values, int spa
 std::vector<int> layout(const Priority_Queue<int>& queue) {
   std::vector<int> slots;
   for (int i = 1; i <= queue.size(); ++i) {
-    slots.push_back(queue.slot(i));
+    slots.push_back(queue.TEST_slot(i));
   }
   return slots;
 }
@@ -68,7 +68,7 @@ TEST(PriorityQueue, PushedValueRisesAboveLargerAncestors) {
   EXPECT_EQ(queue.pop(), 1);
   EXPECT_EQ(queue.pop(), 2);
   queue.push(3);
-  EXPECT_EQ(queue.slot(1), 3);
+  EXPECT_EQ(queue.TEST_slot(1), 3);
   EXPECT_EQ(queue.pop(), 3);
   EXPECT_EQ(queue.pop(), 10);
 }

@@ -124,8 +124,8 @@ std::string reachableByOthers(const std::string& program) {
                                  fs::perms::group_exec | fs::perms::others_read |
                                  fs::perms::others_exec;
   fs::permissions(copies.path(), anyoneMayRun);
-  std::string copy = copies.file(std::to_string(copied.size()) + "-" +
-                                 fs::path(program).filename().string());
+  std::string copy =
+      copies.file(std::to_string(copied.size()) + "-" + fs::path(program).filename().string());
   fs::copy_file(program, copy);
   fs::permissions(copy, anyoneMayRun);
   return copied.emplace(program, copy).first->second;

@@ -51,7 +51,7 @@ TEST(List, EraseFirstRelinksTheNewFirstToTheHeader) {
   ASSERT_EQ(list.size(), 1);
   ListNode<int>* first = list.begin().node();
   EXPECT_EQ(first->data, 3);
-  EXPECT_EQ(first->prev, list.header());
+  EXPECT_EQ(first->prev, list.TEST_header());
   EXPECT_EQ(first->next, nullptr);
 }
 
@@ -64,7 +64,7 @@ TEST(List, ErasingTheLastElementResetsTheTail) {
   EXPECT_EQ(list.begin().node(), nullptr);
   list.push_back(2);
   EXPECT_EQ(list.begin().node()->data, 2);
-  EXPECT_EQ(list.begin().node()->prev, list.header());
+  EXPECT_EQ(list.begin().node()->prev, list.TEST_header());
 }
 
 TEST(List, ClearLeavesAFreshChain) {
@@ -78,7 +78,7 @@ TEST(List, ClearLeavesAFreshChain) {
   list.push_back(9);
   EXPECT_EQ(list.size(), 1);
   EXPECT_EQ(list.begin().node()->data, 9);
-  EXPECT_EQ(list.begin().node()->prev, list.header());
+  EXPECT_EQ(list.begin().node()->prev, list.TEST_header());
 }
 
 TEST(List, IteratorWalksForwardAndStopsAtTheEnd) {

@@ -1,0 +1,75 @@
+// The viewer's text helpers in-process: display widths, fitting, wrapping and
+// padding to columns, and the CSV and HTML escapes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "termplan-view/display_width.h"
+#include "termplan-view/render_csv.h"
+#include "termplan-view/render_html.h"
+
+namespace {
+
+TEST(ViewText, ControlBytesAndBrokenUtf8ShowAsReplacements) {
+  EXPECT_EQ(printable("a\x1b[2Jb\xff"), "a\xEF\xBF\xBD[2Jb\xEF\xBF\xBD");
+  EXPECT_EQ(displayWidth("数学C1"), 6);
+  EXPECT_EQ(displayWidth("a\x1b"), 2);
+}
+
+TEST(ViewText, FittedCutsToTheColumnsWithAnEllipsis) {
+  const struct {
+    const char* text;
+    int columns;
+    const char* fitted;
+  } cases[] = {
+      {"数学分析", 9, "数学分析"},
+      {"数学分析", 8, "数学分析"},
+      {"数学分析", 5, "数学…"},
+      {"数学分析", 4, "数…"},
+      {"abcdef", 4, "abc…"},
+      {"数学", 1, "…"},
+      {"数学", 0, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fitted(c.text, c.columns), c.fitted) << c.text << " in " << c.columns;
+    EXPECT_LE(displayWidth(fitted(c.text, c.columns)), c.columns < 0 ? 0 : c.columns);
+  }
+}
+
+TEST(ViewText, WrappedBreaksBetweenCharactersWithinEachLinesColumns) {
+  EXPECT_EQ(wrapped("要求第1学期；先修课程不存在", 10, 6),
+            (std::vector<std::string>{"要求第1学", "期；先", "修课程", "不存在"}));
+  // A character wider than a line has one to itself.
+  EXPECT_EQ(wrapped("ab数c", 1, 1), (std::vector<std::string>{"a", "b", "数", "c"}));
+}
+
+TEST(ViewText, PaddedFillsToTheColumnsAndNeverCuts) {
+  EXPECT_EQ(padded("数学", 6), "数学  ");
+  EXPECT_EQ(padded("abcdef", 3), "abcdef");
+}
+
+TEST(ViewText, CsvFieldsAreQuotedOnlyWhereRfc4180AsksIt) {
+  const struct {
+    const char* field;
+    const char* written;
+  } cases[] = {
+      {"plain", "plain"},
+      {"", ""},
+      {"a,b", "\"a,b\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\nlines", "\"two\nlines\""},
+      {"cr\r", "\"cr\r\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(csvField(c.field), c.written) << c.field;
+  }
+}
+
+TEST(ViewText, HtmlEscapesTextAndAttributeValues) {
+  EXPECT_EQ(escapedHtml("<a href=\"x\">Tom & Jerry's</a>"),
+            "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt;");
+  EXPECT_EQ(escapedHtml("数学 C1"), "数学 C1");
+}
+
+}  // namespace
