@@ -1,9 +1,12 @@
 #include "termplan/outcome/nearest_id.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <new>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "termplan/tables/tables.h"
 
@@ -48,26 +51,6 @@ std::uint32_t nextUnit(std::string_view id, std::size_t& at) {
 }
 
 constexpr std::uint64_t kBase = 0x9E3779B97F4A7C15ull;
-
-// Marks that keep the two kinds of key apart.
-constexpr std::uint64_t kExact = 0x243F6A8885A308D3ull;
-constexpr std::uint64_t kChanged = 0xA4093822299F31D0ull;
-
-// A finalizer that spreads every bit of `h` over the whole word.
-std::uint64_t mixed(std::uint64_t h) {
-  h ^= h >> 30;
-  h *= 0xBF58476D1CE4E5B9ull;
-  h ^= h >> 27;
-  h *= 0x94D049BB133111EBull;
-  return h ^ (h >> 31);
-}
-
-std::uint64_t exactKey(std::uint64_t hash) {
-  return mixed(hash ^ kExact);
-}
-std::uint64_t changedKey(std::uint64_t hash, int position) {
-  return mixed(hash ^ (kChanged + static_cast<std::uint64_t>(position) * kBase));
-}
 
 // An id read as units. Up to kUnits of them are kept, with the hash of every
 // prefix, so that the hash of the id with any one unit dropped is two steps.
@@ -135,153 +118,89 @@ bool oneApart(const Reading& a, const Reading& b) {
   return true;
 }
 
+// Orders keys by hash, then by the character dropped.
+bool before(std::uint64_t hashA, int droppedA, std::uint64_t hashB, int droppedB) {
+  return hashA != hashB ? hashA < hashB : droppedA < droppedB;
+}
+
 }  // namespace
 
 NearestIds::NearestIds(const PrerequisiteIndex& index) {
-  long long entries = 0;
-  long long poolBytes = 0;
+  long long total = 0;
   for (int c = 0; c < courseNum; ++c) {
     if (index.firstWithId(c) == c) {
-      poolBytes += static_cast<long long>(courses[c].id.size());
-      long long length = static_cast<long long>(courses[c].id.size());
-      entries += 1 + (length < kLongestNear ? length : kLongestNear);
+      Reading id(courses[c].id);
+      total += 1 + (id.length >= kShortestNear && id.kept() ? id.length : 0);
     }
   }
-  std::uint64_t slots = 16;
-  shift_ = 60;
-  while (slots * 3 < static_cast<std::uint64_t>(4 * entries)) {
-    slots *= 2;
-    --shift_;
-  }
-  Vector<std::uint64_t> table(static_cast<int>(slots), 0);
-  slots_.swap(table);
-  mask_ = slots - 1;
-  Vector<std::uint64_t> present(static_cast<int>(slots / 4), 0);
-  present_.swap(present);
-  presentMask_ = slots / 4 - 1;
-  if (poolBytes > INT_MAX) {
+  if (total > INT_MAX) {
     throw std::bad_alloc();
   }
-  Vector<char> pool(static_cast<int>(poolBytes));
-  Vector<int> poolStart(courseNum + 1, 0);
-  int pooled = 0;
-  for (int c = 0; c < courseNum; ++c) {
-    poolStart[c] = pooled;
-    if (index.firstWithId(c) == c) {
-      for (char byte : courses[c].id) {
-        pool[pooled++] = byte;
-      }
-    }
-  }
-  poolStart[courseNum] = pooled;
-  pool_.swap(pool);
-  poolStart_.swap(poolStart);
+  Vector<Key> keys(static_cast<int>(total));
+  int next = 0;
   for (int c = 0; c < courseNum; ++c) {
     if (index.firstWithId(c) != c) {
       continue;
     }
     Reading id(courses[c].id);
-    insert(exactKey(id.hash), c);
-    if (id.length <= kLongestNear) {
-      nearLengths_ |= std::uint32_t{1} << id.length;
+    keys[next++] = Key{id.hash, -1, c};
+    if (id.length >= kShortestNear && id.kept()) {
       for (int i = 0; i < id.length; ++i) {
-        std::uint64_t without = id.hashWithout(i);
-        insert(changedKey(without, i), c);
+        keys[next++] = Key{id.hashWithout(i), i, c};
       }
     }
   }
-}
-
-// The two bits of `key` in the set of keys present, both in one word, from
-// bits the slot does not use.
-NearestIds::PresentBits NearestIds::presentBits(std::uint64_t key) const {
-  std::uint64_t bits = std::uint64_t{1} << (key >> 32 & 63) | std::uint64_t{1} << (key >> 38 & 63);
-  return PresentBits{static_cast<int>(key >> 8 & presentMask_), bits};
-}
-
-void NearestIds::insert(std::uint64_t key, int course) {
-  PresentBits present = presentBits(key);
-  present_[present.word] |= present.bits;
-  std::uint64_t fingerprint = key & 0xFFFFFFFFull;
-  for (std::uint64_t slot = key >> shift_;; slot = (slot + 1) & mask_) {
-    std::uint64_t held = slots_[static_cast<int>(slot)];
-    if (held == 0) {
-      slots_[static_cast<int>(slot)] = fingerprint << 32 | static_cast<std::uint64_t>(course + 2);
-      return;
-    }
-    if (held >> 32 == fingerprint) {
-      if (static_cast<int>(held & 0xFFFFFFFFull) - 2 != course) {
-        slots_[static_cast<int>(slot)] = fingerprint << 32 | 1;  // kSeveral
-      }
-      return;
-    }
+  if (next > 0) {
+    std::sort(&keys[0], &keys[0] + next, [](const Key& a, const Key& b) {
+      return before(a.hash, a.dropped, b.hash, b.dropped);
+    });
   }
-}
-
-int NearestIds::find(std::uint64_t key) const {
-  PresentBits present = presentBits(key);
-  if ((present_[present.word] & present.bits) != present.bits) {
-    return kNone;
-  }
-  std::uint64_t fingerprint = key & 0xFFFFFFFFull;
-  for (std::uint64_t slot = key >> shift_;; slot = (slot + 1) & mask_) {
-    std::uint64_t held = slots_[static_cast<int>(slot)];
-    if (held == 0) {
-      return kNone;
-    }
-    if (held >> 32 == fingerprint) {
-      int stored = static_cast<int>(held & 0xFFFFFFFFull);
-      return stored == 1 ? kSeveral : stored - 2;
-    }
-  }
-}
-
-std::string_view NearestIds::idOf(int course) const {
-  int start = poolStart_[course];
-  int length = poolStart_[course + 1] - start;
-  return length == 0 ? std::string_view()
-                     : std::string_view(&pool_[start], static_cast<std::size_t>(length));
+  keys_.swap(keys);
 }
 
 int NearestIds::nearestTo(std::string_view id) const {
+  const Key* begin = keys_.size() > 0 ? &keys_[0] : nullptr;
+  const Key* end = begin + keys_.size();
+  // The keys of `hash` whose dropped character is in [fromDropped, toDropped].
+  auto keysOf = [begin, end](std::uint64_t hash, int fromDropped, int toDropped) {
+    const Key* first = std::lower_bound(begin, end, fromDropped, [hash](const Key& key, int d) {
+      return before(key.hash, key.dropped, hash, d);
+    });
+    const Key* last = std::upper_bound(first, end, toDropped, [hash](int d, const Key& key) {
+      return before(hash, d, key.hash, key.dropped);
+    });
+    return std::make_pair(first, last);
+  };
+  // One course found, told apart from none and from several.
+  int found = -1;
+  bool several = false;
+  auto consider = [&](std::pair<const Key*, const Key*> range, auto near) {
+    for (const Key* key = range.first; key != range.second && !several; ++key) {
+      if (key->course != found && near(courses[key->course].id)) {
+        several = found >= 0;
+        found = key->course;
+      }
+    }
+  };
+
   Reading query(id);
-  int found = find(exactKey(query.hash));
+  consider(keysOf(query.hash, -1, -1),
+           [id](const std::string& candidate) { return readTheSame(id, candidate); });
   // One character off says little of an id of one or two.
-  if (found == kNone && query.kept() && query.length >= kShortestNear) {
-    // One found course, told apart from none and from several.
-    auto consider = [&found](int course) {
-      if (course == kNone || found == kSeveral || course == found) {
-        return;
-      }
-      found = found == kNone || course == kSeveral ? course : kSeveral;
+  if (found < 0 && !several && query.kept() && query.length >= kShortestNear) {
+    auto oneOff = [&query](const std::string& candidate) {
+      Reading near(candidate);
+      return near.kept() && oneApart(query, near);
     };
-    // Only lengths some id has are looked for: most catalogues give all
-    // their ids one length, and then a third of the lookups are left.
-    auto hasIdsOf = [this](int length) { return (nearLengths_ >> length & 1) != 0; };
-    if (hasIdsOf(query.length + 1)) {
-      // An id one longer, with a character dropped at i, is the query.
-      for (int i = 0; i <= query.length; ++i) {
-        consider(find(changedKey(query.hash, i)));
-      }
-    }
-    bool changed = hasIdsOf(query.length);
-    bool added = query.length > kShortestNear && hasIdsOf(query.length - 1);
-    for (int i = 0; i < query.length && (changed || added); ++i) {
+    // An id one longer, with a character dropped, is the query.
+    consider(keysOf(query.hash, 0, kLongestNear), oneOff);
+    for (int i = 0; i < query.length; ++i) {
       std::uint64_t without = query.hashWithout(i);
-      if (changed) {
-        consider(find(changedKey(without, i)));
-      }
-      if (added) {
-        consider(find(exactKey(without)));  // the query has one too many
+      consider(keysOf(without, i, i), oneOff);  // the same but at i
+      if (query.length > kShortestNear) {
+        consider(keysOf(without, -1, -1), oneOff);  // the query has one too many
       }
     }
   }
-  if (found < 0) {
-    return -1;
-  }
-  // A hash may stand for another id: only an id that is near counts.
-  std::string_view candidate = idOf(found);
-  Reading near(candidate);
-  bool plainly = query.kept() && near.kept() ? oneApart(query, near) : readTheSame(id, candidate);
-  return plainly ? found : -1;
+  return several ? -1 : found;
 }
