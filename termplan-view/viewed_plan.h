@@ -1,5 +1,6 @@
 // A catalogue loaded and scheduled exactly as termplan does, with the record
 // of what became of every course, for a renderer to show.
+// Fails with a console_io::Status; memory, as std::bad_alloc.
 #ifndef TERMPLAN_VIEW_VIEWED_PLAN_H_
 #define TERMPLAN_VIEW_VIEWED_PLAN_H_
 

@@ -118,9 +118,22 @@ bool oneApart(const Reading& a, const Reading& b) {
   return true;
 }
 
-// Orders keys by hash, then by the character dropped.
-bool before(std::uint64_t hashA, int droppedA, std::uint64_t hashB, int droppedB) {
-  return hashA != hashB ? hashA < hashB : droppedA < droppedB;
+// A finalizer that spreads every bit of `h` over the whole word, so that the
+// top bits pick a bucket evenly.
+std::uint64_t mixed(std::uint64_t h) {
+  h ^= h >> 30;
+  h *= 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 27;
+  h *= 0x94D049BB133111EBull;
+  return h ^ (h >> 31);
+}
+
+constexpr std::uint64_t kDroppedBits = 31;  // room for -1 to kLongestNear, plus one
+
+// The key of a reading's hash with the character at `dropped` left out, -1
+// for none: the hash's bits above, the place in the low five.
+std::uint64_t keyOf(std::uint64_t hash, int dropped) {
+  return (mixed(hash) & ~kDroppedBits) | static_cast<std::uint64_t>(dropped + 1);
 }
 
 }  // namespace
@@ -133,7 +146,7 @@ NearestIds::NearestIds(const PrerequisiteIndex& index) {
       total += 1 + (id.length >= kShortestNear && id.kept() ? id.length : 0);
     }
   }
-  if (total > INT_MAX) {
+  if (total > INT_MAX / 2) {
     throw std::bad_alloc();
   }
   Vector<Key> keys(static_cast<int>(total));
@@ -143,32 +156,45 @@ NearestIds::NearestIds(const PrerequisiteIndex& index) {
       continue;
     }
     Reading id(courses[c].id);
-    keys[next++] = Key{id.hash, -1, c};
+    keys[next++] = Key{keyOf(id.hash, -1), c};
     if (id.length >= kShortestNear && id.kept()) {
       for (int i = 0; i < id.length; ++i) {
-        keys[next++] = Key{id.hashWithout(i), i, c};
+        keys[next++] = Key{keyOf(id.hashWithout(i), i), c};
       }
     }
   }
   if (next > 0) {
-    std::sort(&keys[0], &keys[0] + next, [](const Key& a, const Key& b) {
-      return before(a.hash, a.dropped, b.hash, b.dropped);
-    });
+    std::sort(&keys[0], &keys[0] + next, [](const Key& a, const Key& b) { return a.key < b.key; });
   }
   keys_.swap(keys);
+  // About one key per bucket.
+  int bits = 1;
+  while (bits < 30 && (1 << bits) < next) {
+    ++bits;
+  }
+  shift_ = 64 - bits;
+  Vector<int> bucketStart((1 << bits) + 1, 0);
+  for (int k = 0, bucket = 0; bucket <= (1 << bits); ++bucket) {
+    while (k < next && static_cast<int>(keys_[k].key >> shift_) < bucket) {
+      ++k;
+    }
+    bucketStart[bucket] = k;
+  }
+  bucketStart_.swap(bucketStart);
 }
 
 int NearestIds::nearestTo(std::string_view id) const {
-  const Key* begin = keys_.size() > 0 ? &keys_[0] : nullptr;
-  const Key* end = begin + keys_.size();
-  // The keys of `hash` whose dropped character is in [fromDropped, toDropped].
-  auto keysOf = [begin, end](std::uint64_t hash, int fromDropped, int toDropped) {
-    const Key* first = std::lower_bound(begin, end, fromDropped, [hash](const Key& key, int d) {
-      return before(key.hash, key.dropped, hash, d);
-    });
-    const Key* last = std::upper_bound(first, end, toDropped, [hash](int d, const Key& key) {
-      return before(hash, d, key.hash, key.dropped);
-    });
+  // The keys from `low` to `high`, which differ only in the place dropped.
+  auto keysOf = [this](std::uint64_t low, std::uint64_t high) {
+    int bucket = static_cast<int>(low >> shift_);
+    const Key* begin = keys_.size() > 0 ? &keys_[0] : nullptr;
+    const Key* first =
+        std::lower_bound(begin + bucketStart_[bucket], begin + bucketStart_[bucket + 1], low,
+                         [](const Key& key, std::uint64_t k) { return key.key < k; });
+    const Key* last = first;
+    while (last != begin + keys_.size() && last->key <= high) {
+      ++last;
+    }
     return std::make_pair(first, last);
   };
   // One course found, told apart from none and from several.
@@ -184,7 +210,8 @@ int NearestIds::nearestTo(std::string_view id) const {
   };
 
   Reading query(id);
-  consider(keysOf(query.hash, -1, -1),
+  std::uint64_t whole = keyOf(query.hash, -1);
+  consider(keysOf(whole, whole),
            [id](const std::string& candidate) { return readTheSame(id, candidate); });
   // One character off says little of an id of one or two.
   if (found < 0 && !several && query.kept() && query.length >= kShortestNear) {
@@ -192,13 +219,15 @@ int NearestIds::nearestTo(std::string_view id) const {
       Reading near(candidate);
       return near.kept() && oneApart(query, near);
     };
-    // An id one longer, with a character dropped, is the query.
-    consider(keysOf(query.hash, 0, kLongestNear), oneOff);
+    // An id one longer, with a character dropped anywhere, is the query.
+    consider(keysOf(keyOf(query.hash, 0), keyOf(query.hash, kLongestNear)), oneOff);
     for (int i = 0; i < query.length; ++i) {
       std::uint64_t without = query.hashWithout(i);
-      consider(keysOf(without, i, i), oneOff);  // the same but at i
+      std::uint64_t changed = keyOf(without, i);
+      consider(keysOf(changed, changed), oneOff);  // the same but at i
       if (query.length > kShortestNear) {
-        consider(keysOf(without, -1, -1), oneOff);  // the query has one too many
+        std::uint64_t shorter = keyOf(without, -1);
+        consider(keysOf(shorter, shorter), oneOff);  // the query has one too many
       }
     }
   }

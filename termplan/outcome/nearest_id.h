@@ -13,12 +13,12 @@
 // O as 0, I and l as 1, and full-width letters and digits as ASCII ones. An
 // id is plainly near another when they then read the same, or differ in one
 // character (one changed, added or dropped, both ids of three to kLongestNear
-// characters) and no other id is as near. Each id is kept under the hash of
-// its reading and, up to kLongestNear characters, under the hash of its
-// reading with each character dropped, in one sorted Vector: a query is a
-// binary search per character, never a comparison with every id. Every
-// candidate is checked against the id itself, so a hash that two readings
-// share changes no answer.
+// characters) and no other id is as near. Each id is kept under a key of its
+// reading's hash and, up to kLongestNear characters, under one for its
+// reading with each character dropped, in one sorted Vector, so that a query
+// is a few searches per character, never a comparison with every id; every
+// candidate found is checked against the id itself, so a hash that two
+// readings share changes no answer.
 class NearestIds {
  public:
   static constexpr int kLongestNear = 16;
@@ -32,18 +32,18 @@ class NearestIds {
   int nearestTo(std::string_view id) const;
 
  private:
-  // The hash of a reading, with the character dropped at `dropped`, or -1
-  // for the whole reading.
   struct Key {
-    std::uint64_t hash;
-    int dropped;
-    int course;  // the first course with the id
+    std::uint64_t key;  // a reading's hash above, the place dropped (+1, 0 for none) below
+    int course;         // the first course with the id
   };
 
-  // Invariants: sorted by (hash, dropped); holds each first course's whole
-  // reading, and its readings with one character dropped when it has three to
-  // kLongestNear characters.
+  // Invariants: keys_ is sorted by key and holds each first course's whole
+  // reading, and its readings with one character dropped when it has three
+  // to kLongestNear characters; the keys whose top 64 - shift_ bits are b are
+  // keys_[bucketStart_[b], bucketStart_[b + 1]), so a search starts there.
   Vector<Key> keys_;
+  Vector<int> bucketStart_;
+  int shift_ = 63;
 };
 
 #endif  // TERMPLAN_OUTCOME_NEAREST_ID_H_

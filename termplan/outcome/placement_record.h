@@ -1,6 +1,7 @@
 // What became of every course: worked out once after scheduling, from the
 // tables and the schedule's outcome, for the warnings, the closing count and
 // anything that shows a timetable to a person.
+// Fails only for want of memory, as std::bad_alloc.
 #ifndef TERMPLAN_OUTCOME_PLACEMENT_RECORD_H_
 #define TERMPLAN_OUTCOME_PLACEMENT_RECORD_H_
 

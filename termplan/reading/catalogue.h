@@ -1,4 +1,5 @@
 // Loading the course catalogue file into the program-wide tables.
+// Fails with a console_io::Status; memory, as console_io::OutOfMemory.
 #ifndef TERMPLAN_READING_CATALOGUE_H_
 #define TERMPLAN_READING_CATALOGUE_H_
 

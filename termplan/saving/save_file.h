@@ -1,5 +1,6 @@
 // Writing a file so that a failed write never costs the user the file that was
 // there before, nor the catalogue being read.
+// Fails with a console_io::Status; memory, as std::bad_alloc.
 #ifndef TERMPLAN_SAVING_SAVE_FILE_H_
 #define TERMPLAN_SAVING_SAVE_FILE_H_
 

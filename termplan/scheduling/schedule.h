@@ -1,4 +1,5 @@
 // Ordering courses by prerequisites and placing their periods in courseTable.
+// Fails only for want of memory, as std::bad_alloc.
 #ifndef TERMPLAN_SCHEDULING_SCHEDULE_H_
 #define TERMPLAN_SCHEDULING_SCHEDULE_H_
 

@@ -1,5 +1,6 @@
 // The planner's program-wide tables: the courses, their prerequisites and the
 // timetable grid they are placed in.
+// Fails only for want of memory, as std::bad_alloc.
 #ifndef TERMPLAN_TABLES_TABLES_H_
 #define TERMPLAN_TABLES_TABLES_H_
 
