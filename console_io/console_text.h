@@ -11,6 +11,10 @@ namespace console_io {
 // the bytes; UTF-8 is for a screen that reads it.
 enum class TextForm { kGbk, kUtf8 };
 
+// What many editors write at the start of a UTF-8 file, and a spreadsheet
+// program needs at the start of a UTF-8 CSV file.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // The UTF-8 form is the text as written; the GBK form stands beside it, and a
 // test holds each against the other, so the two cannot drift.
 struct ConsoleText {

@@ -1,5 +1,6 @@
 #include "console_io/number_reader.h"
 
+#include "console_io/console_text.h"
 #include "console_io/quoted.h"
 
 namespace console_io {
@@ -12,7 +13,7 @@ NumberReader::NumberReader(ByteSource& source, OutputBuffer* tied)
       end_(block_.get()) {}
 
 void NumberReader::skipByteOrderMark() {
-  static const char kMark[] = "\xEF\xBB\xBF";
+  const std::string_view kMark = kUtf8ByteOrderMark;
   started_ = true;
   std::size_t matched = 0;
   for (;;) {

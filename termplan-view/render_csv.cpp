@@ -1,5 +1,6 @@
 #include "termplan-view/render_csv.h"
 
+#include "console_io/console_text.h"
 #include "termplan-view/attention.h"
 #include "termplan-view/grid_blocks.h"
 #include "termplan/tables/tables.h"
@@ -35,7 +36,7 @@ std::string csvField(const std::string& field) {
 
 void renderCsv(const ViewedPlan& plan, std::ostream& out) {
   // Spreadsheet programs take a file with this mark for UTF-8.
-  out << "\xEF\xBB\xBF";
+  out << console_io::kUtf8ByteOrderMark;
   row(out, {"学期", "星期", "起始节", "结束节", "课程号", "课程名", "状态"});
   for (const GridBlock& block : gridBlocks()) {
     row(out, {std::to_string(block.semester + 1), kDayNames[block.day],

@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "termplan/outcome/placement_report.h"
-#include "termplan/reading/catalogue.h"
 #include "termplan/reading/catalogue_file.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
@@ -22,9 +21,9 @@ console_io::Status planCatalogue(const std::string& path, bool keepWarnings, std
   // that cannot be read to its end.
   std::ostringstream kept;
   Warnings warnings(keepWarnings ? kept : err);
-  console_io::Status read = loadCatalogue(file, warnings);
+  console_io::Status read = loadCatalogueFile(file, path, warnings);
   if (!read.ok()) {
-    return read.within("cannot read " + path);
+    return read;
   }
   PrerequisiteIndex index;
   // The progress lines are termplan's dialogue, not part of the view.

@@ -11,9 +11,9 @@
 #include "termplan/outcome/placement_record.h"
 #include "termplan/outcome/placement_report.h"
 #include "termplan/path_answer.h"
-#include "termplan/reading/catalogue.h"
 #include "termplan/reading/catalogue_file.h"
 #include "termplan/saving/file_identity.h"
+#include "termplan/saving/save_file.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
 #include "termplan/tables/tables.h"
@@ -71,9 +71,8 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
       // A signal that ends the run either cancels the save or, once the
       // timetable is saved, waits until the console has been told so.
       console_io::EndingSignalsHeld held;
-      save = answer == PathAnswer::kTooLong
-                 ? console_io::Status("cannot write " + path, console_io::errnoCode(ENAMETOOLONG))
-                 : saveTimetable(path, catalogue);
+      save = answer == PathAnswer::kTooLong ? cannotWrite(path, console_io::errnoCode(ENAMETOOLONG))
+                                            : saveTimetable(path, catalogue);
       if (save.ok()) {
         out << "已存储至" << path << '\n' << std::flush;
         return true;
@@ -95,13 +94,13 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
   }
   Warnings warnings(err);
   bool countMatches = false;
-  console_io::Status read = loadCatalogue(catalogue, warnings, &countMatches);
+  console_io::Status read = loadCatalogueFile(catalogue, cataloguePath, warnings, &countMatches);
   catalogue.close();
   // Standard error may be buffered: what it was told shows before what
   // follows on the console.
   err.flush();
   if (!read.ok()) {
-    err << "termplan: " << read.within("cannot read " + cataloguePath).message() << '\n';
+    err << "termplan: " << read.message() << '\n';
     return 1;
   }
   if (!countMatches) {

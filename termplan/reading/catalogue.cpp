@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "console_io/console_text.h"
 #include "console_io/integer_scan.h"
 #include "console_io/out_of_memory.h"
 #include "termplan/containers/list.h"
@@ -33,7 +34,7 @@ bool isBlank(const std::string& line) {
 
 // Many editors write a UTF-8 byte-order mark at the start of a file.
 void dropByteOrderMark(std::string& firstLine) {
-  static const std::string kMark = "\xEF\xBB\xBF";
+  const std::string_view kMark = console_io::kUtf8ByteOrderMark;
   if (firstLine.compare(0, kMark.size(), kMark) == 0) {
     firstLine.erase(0, kMark.size());
   }

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "termplan/reading/catalogue.h"
+
 namespace {
 
 console_io::Status cannotOpen(const std::string& path, int error) {
@@ -29,4 +31,10 @@ console_io::Status openCatalogueFile(std::ifstream& file, const std::string& pat
     return cannotOpen(path, EISDIR);
   }
   return {};
+}
+
+console_io::Status loadCatalogueFile(std::ifstream& file, const std::string& path,
+                                     Warnings& warnings, bool* countMatches) {
+  console_io::Status read = loadCatalogue(file, warnings, countMatches);
+  return read.ok() ? read : read.within("cannot read " + path);
 }

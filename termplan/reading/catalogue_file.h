@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console_io/status.h"
+#include "termplan/tables/warnings.h"
 
 // Opens `path` into `file`. Returns ok, or "cannot open <path>" with the
 // reason: the open's own, EISDIR for a directory (which opens, then fails its
@@ -13,5 +14,10 @@
 // would cut it. A file that opens and then fails its first read stays open,
 // failed, for the load to tell.
 console_io::Status openCatalogueFile(std::ifstream& file, const std::string& path);
+
+// Loads the opened catalogue `file`, read from `path`, as loadCatalogue does;
+// ok, or "cannot read <path> at line N" with the reason.
+console_io::Status loadCatalogueFile(std::ifstream& file, const std::string& path,
+                                     Warnings& warnings, bool* countMatches = nullptr);
 
 #endif  // TERMPLAN_READING_CATALOGUE_FILE_H_

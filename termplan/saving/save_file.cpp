@@ -357,8 +357,12 @@ std::error_code make_error_code(SaveRefusal refusal) {
   return {static_cast<int>(refusal), category};
 }
 
+console_io::Status cannotWrite(const std::string& path, std::error_code reason) {
+  return console_io::Status("cannot write " + path, reason);
+}
+
 console_io::Status saveFile(const std::string& path, const FileIdentity& catalogue,
                             const StreamWriter& write) {
   std::error_code error = save(path, catalogue, write);
-  return error ? console_io::Status("cannot write " + path, error) : console_io::Status();
+  return error ? cannotWrite(path, error) : console_io::Status();
 }

@@ -40,6 +40,9 @@ std::error_code make_error_code(SaveRefusal refusal);
 // - The program's own standard output or error: written through that
 //   descriptor, after what was written there before, and never renamed over.
 // - Anything else (a FIFO, a device, a terminal): opened and written in place.
+// "cannot write <path>" with `reason`, as saveFile tells a failure.
+console_io::Status cannotWrite(const std::string& path, std::error_code reason);
+
 // Refused when the path names `catalogue` or holds a NUL byte. Returns ok, or
 // the reason with "cannot write <path>" as its context.
 console_io::Status saveFile(const std::string& path, const FileIdentity& catalogue,
