@@ -87,8 +87,8 @@ void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
       }
       LikelyCause separator = separatorIn(preCourse[j][k]);
       int near = separator == LikelyCause::kNone ? nearest.nearestTo(preCourse[j][k]) : -1;
-      entries[next++] = UnknownPrerequisite{
-          j, k, separator, near, near < 0 ? std::string() : courses[near].id};
+      entries[next++] =
+          UnknownPrerequisite{j, k, separator, near, near < 0 ? std::string() : courses[near].id};
     }
   }
   record.unknown.swap(entries);
