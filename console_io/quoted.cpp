@@ -1,18 +1,10 @@
 #include "console_io/quoted.h"
 
+#include "console_io/shown_text.h"
+
 namespace console_io {
 
 namespace {
-
-// How one kind of message quotes.
-struct QuoteMarks {
-  const char* open;
-  const char* close;
-  const char* cut;
-  std::size_t shown;     // characters, or bytes where !utf8
-  std::size_t maxBytes;  // shown at most, whatever the characters
-  bool utf8;             // bytes past ASCII pass as they are, counted as characters
-};
 
 bool continuesCharacter(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
@@ -25,28 +17,27 @@ void appendHex(std::string& out, unsigned char byte) {
   out += kHex[byte & 0xF];
 }
 
-std::string quotedWith(std::string_view text, const QuoteMarks& marks) {
-  std::string out = marks.open;
-  std::size_t units = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    // Stray continuation bytes are no characters, so bytes are counted too.
-    bool startsUnit = !marks.utf8 || !continuesCharacter(byte);
-    if ((startsUnit && units++ == marks.shown) || i == marks.maxBytes) {
-      out += marks.cut;
+}  // namespace
+
+std::string quoted(std::string_view text) {
+  constexpr std::size_t kShown = kQuotedCharacters;
+  // Stray continuation bytes are no characters, so bytes are counted too.
+  std::size_t kept = 0;
+  std::size_t characters = 0;
+  while (kept < text.size() && kept < 4 * kShown) {
+    if (!continuesCharacter(static_cast<unsigned char>(text[kept])) && characters++ == kShown) {
       break;
     }
-    if (marks.utf8) {
-      if (byte == '\t') {
-        out += "\\t";
-      } else if (byte == '\r') {
-        out += "\\r";
-      } else if (byte < 0x20 || byte == 0x7F) {
-        appendHex(out, byte);
-      } else {
-        out += text[i];
-      }
-    } else if (byte == '"' || byte == '\\') {
+    ++kept;
+  }
+  return "“" + escapedUnsafe(text.substr(0, kept)) + (kept < text.size() ? "…" : "") + "”";
+}
+
+std::string quotedAscii(std::string_view text, std::size_t shown) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < shown; ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '"' || byte == '\\') {
       out += '\\';
       out += text[i];
     } else if (byte >= 0x20 && byte < 0x7F) {
@@ -55,18 +46,7 @@ std::string quotedWith(std::string_view text, const QuoteMarks& marks) {
       appendHex(out, byte);
     }
   }
-  return out + marks.close;
-}
-
-}  // namespace
-
-std::string quoted(std::string_view text) {
-  constexpr std::size_t kShown = kQuotedCharacters;
-  return quotedWith(text, QuoteMarks{"“", "”", "…", kShown, 4 * kShown, true});
-}
-
-std::string quotedAscii(std::string_view text, std::size_t shown) {
-  return quotedWith(text, QuoteMarks{"\"", "\"", "...", shown, shown, false});
+  return out + (text.size() > shown ? "..." : "") + "\"";
 }
 
 }  // namespace console_io

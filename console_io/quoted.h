@@ -12,8 +12,8 @@ namespace console_io {
 constexpr int kQuotedCharacters = 32;
 
 // `text` between “ and ”, cut after kQuotedCharacters UTF-8 characters (or
-// four times as many bytes) with …, its control bytes written as \t, \r or
-// \xHH; for a UTF-8 message.
+// four times as many bytes) with …, what must not be shown as it is written
+// out as escapedUnsafe does; for a UTF-8 message.
 std::string quoted(std::string_view text);
 
 // `text` in printable ASCII alone, for a message in any code page: between

@@ -4,38 +4,30 @@
 
 #include <algorithm>
 
+#include "console_io/shown_text.h"
+
 namespace {
 
-constexpr utf8proc_int32_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char kReplacementBytes[] = "\xEF\xBF\xBD";
 
-// Calls `visit` with each code point of `text` as a terminal should show it,
-// and the bytes it was read from.
+// Calls `visit` with each character of `text` as a terminal should show it
+// (what must not be shown as it is, as U+FFFD) and the bytes it was read
+// from, until `visit` returns false.
 template <typename Visit>
 void forEachCharacter(std::string_view text, Visit visit) {
-  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
-  auto left = static_cast<utf8proc_ssize_t>(text.size());
-  while (left > 0) {
-    utf8proc_int32_t codePoint = 0;
-    utf8proc_ssize_t length = 1;
-    if (*bytes >= 0x20 && *bytes < 0x7F) {
-      codePoint = *bytes;  // printable ASCII, the most of any catalogue
-    } else {
-      length = utf8proc_iterate(bytes, left, &codePoint);
-      if (length <= 0) {
-        codePoint = kReplacement;
-        length = 1;
-      } else if (codePoint < 0xA0 && utf8proc_category(codePoint) == UTF8PROC_CATEGORY_CC) {
-        codePoint = kReplacement;  // the C0 and C1 controls and DEL; none lies above
-      }
+  for (std::size_t at = 0; at < text.size();) {
+    console_io::TextCharacter c = console_io::characterAt(text, at);
+    char32_t shown = console_io::unsafeToShow(c.codePoint) ? kReplacement : c.codePoint;
+    if (!visit(shown, text.substr(at, c.length))) {
+      return;
     }
-    visit(codePoint, bytes, length);
-    bytes += length;
-    left -= length;
+    at += c.length;
   }
 }
 
-int columnsOf(utf8proc_int32_t codePoint) {
-  return codePoint < 0x7F ? 1 : utf8proc_charwidth(codePoint);
+int columnsOf(char32_t codePoint) {
+  return codePoint < 0x7F ? 1 : utf8proc_charwidth(static_cast<utf8proc_int32_t>(codePoint));
 }
 
 // Whether `text` is printable ASCII throughout, which shows as it is.
@@ -43,30 +35,19 @@ bool plainAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
-void append(std::string& out, utf8proc_int32_t codePoint) {
-  utf8proc_uint8_t encoded[4];
-  utf8proc_ssize_t length = utf8proc_encode_char(codePoint, encoded);
-  out.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(length));
+// A character shown as it is keeps its own bytes; only a replaced one is written anew.
+void append(std::string& out, char32_t shown, std::string_view bytes) {
+  if (shown == kReplacement) {
+    out += kReplacementBytes;
+  } else {
+    out.append(bytes.data(), bytes.size());
+  }
 }
 
 }  // namespace
 
 std::string printable(std::string_view text) {
-  if (plainAscii(text)) {
-    return std::string(text);
-  }
-  // A character shown as it is keeps its own bytes; only a replaced one is encoded.
-  std::string out;
-  out.reserve(text.size());
-  forEachCharacter(text, [&out](utf8proc_int32_t codePoint, const utf8proc_uint8_t* bytes,
-                                utf8proc_ssize_t length) {
-    if (codePoint == kReplacement) {
-      append(out, codePoint);
-    } else {
-      out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-    }
-  });
-  return out;
+  return console_io::replacedUnsafe(text);
 }
 
 int displayWidth(std::string_view text) {
@@ -74,31 +55,39 @@ int displayWidth(std::string_view text) {
     return static_cast<int>(text.size());
   }
   int columns = 0;
-  forEachCharacter(text, [&columns](utf8proc_int32_t codePoint, const utf8proc_uint8_t*,
-                                    utf8proc_ssize_t) { columns += columnsOf(codePoint); });
+  forEachCharacter(text, [&columns](char32_t shown, std::string_view) {
+    columns += columnsOf(shown);
+    return true;
+  });
   return columns;
 }
 
 std::string fitted(std::string_view text, int columns) {
-  if (displayWidth(text) <= columns) {
-    return printable(text);
-  }
   std::string out;
   if (columns < 1) {
     return out;
   }
-  // Room for the ellipsis, one column, at the end.
+  // Walks no further than the columns allow: the text may be far longer.
   int used = 0;
-  bool full = false;
-  forEachCharacter(text,
-                   [&](utf8proc_int32_t codePoint, const utf8proc_uint8_t*, utf8proc_ssize_t) {
-                     int width = columnsOf(codePoint);
-                     full = full || used + width > columns - 1;
-                     if (!full) {
-                       append(out, codePoint);
-                       used += width;
-                     }
-                   });
+  std::size_t keptBytes = 0;  // of `out`, before the last column needed for "…"
+  bool cut = false;
+  forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
+    int width = columnsOf(shown);
+    if (used + width > columns) {
+      cut = true;
+      return false;
+    }
+    append(out, shown, bytes);
+    used += width;
+    if (used <= columns - 1) {
+      keptBytes = out.size();
+    }
+    return true;
+  });
+  if (!cut) {
+    return out;
+  }
+  out.resize(keptBytes);
   return out + "…";
 }
 
@@ -106,20 +95,16 @@ std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
   std::vector<std::string> lines(1);
   lines.back().reserve(text.size());
   int used = 0;
-  forEachCharacter(text, [&](utf8proc_int32_t codePoint, const utf8proc_uint8_t* bytes,
-                             utf8proc_ssize_t length) {
-    int width = columnsOf(codePoint);
+  forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
+    int width = columnsOf(shown);
     int room = lines.size() == 1 ? first : rest;
     if (used > 0 && used + width > room) {
       lines.emplace_back();
       used = 0;
     }
-    if (codePoint == kReplacement) {
-      append(lines.back(), codePoint);
-    } else {
-      lines.back().append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-    }
+    append(lines.back(), shown, bytes);
     used += width;
+    return true;
   });
   return lines;
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "console_io/quoted.h"
+#include "console_io/shown_text.h"
 #include "termplan/outcome/counted_for.h"
 #include "termplan/reading/fault_cause.h"
 #include "termplan/tables/tables.h"
@@ -12,12 +13,17 @@ namespace {
 
 const char kFromZero[] = "学期从0数起：0为第1学期，7为第8学期";
 
+// Catalogue text as a message shows it, so that none of it acts on the terminal.
+std::string shown(const std::string& text) {
+  return console_io::escapedUnsafe(text);
+}
+
 // A course as the messages name it: its id and its name.
 struct Named {
   int course;
 };
 std::ostream& operator<<(std::ostream& out, Named named) {
-  return out << courses[named.course].id << " " << courses[named.course].name;
+  return out << shown(courses[named.course].id) << " " << shown(courses[named.course].name);
 }
 
 long long lineOf(int course) {
@@ -52,7 +58,7 @@ void tellCountedFor(const CountedFor& countedFor, int copy, std::ostream& line) 
     line << "等" << counted << "门课程";
   }
   if (counted > 0) {
-    line << "的先修课程" << courses[copy].id;
+    line << "的先修课程" << shown(courses[copy].id);
   }
 }
 
@@ -60,7 +66,7 @@ void tellRepeatedId(int i, const PlacementRecord& record, const PrerequisiteInde
                     const CountedFor& countedFor, Warnings& warnings) {
   int first = index.firstWithId(i);
   std::ostream& line = warnings.aboutLine(lineOf(i));
-  line << "课程号" << courses[i].id << "与第" << lineOf(first) << "行重复";
+  line << "课程号" << shown(courses[i].id) << "与第" << lineOf(first) << "行重复";
   if (record.courses[i].takenAt >= 0) {
     if (record.courses[first].takenAt >= 0) {
       line << "，两门都排入课表";
@@ -77,7 +83,7 @@ void tellUnknown(const UnknownPrerequisite& unknown, Warnings& warnings) {
   if (unknown.separator != LikelyCause::kNone) {
     line << separatorAdvice(unknown.separator);
   } else if (unknown.nearest >= 0) {
-    line << "，是否为" << unknown.nearestId << "？";
+    line << "，是否为" << shown(unknown.nearestId) << "？";
   }
   line << '\n';
 }
@@ -88,9 +94,9 @@ void tellCycle(const PlacementRecord& record, int cycle, Warnings& warnings) {
   line << "先修课程成环：";
   for (int p = range.begin; p < range.end; ++p) {
     int member = record.cycleCourses[p];
-    line << courses[member].id << "（第" << lineOf(member) << "行）→ ";
+    line << shown(courses[member].id) << "（第" << lineOf(member) << "行）→ ";
   }
-  line << courses[record.cycleCourses[range.begin]].id << '\n';
+  line << shown(courses[record.cycleCourses[range.begin]].id) << '\n';
 }
 
 void tellNotPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
@@ -106,7 +112,8 @@ void tellNotPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
     case Waiting::kForCourse:
       if (course.cycle >= 0) {
         int head = record.cycleCourses[record.cycles[course.cycle].begin];
-        line << "等待" << courses[head].id << "（第" << lineOf(head) << "行）所在的先修课程环";
+        line << "等待" << shown(courses[head].id) << "（第" << lineOf(head)
+             << "行）所在的先修课程环";
       } else {
         line << "先修课程" << Named{course.waitsFor} << "未能排课";
       }
@@ -159,7 +166,7 @@ void tellTakenAnyway(int i, const PlacementRecord& record, const PrerequisiteInd
   }
   if (unmet && repeated >= 0) {
     warnings.aboutLine(lineOf(i)) << Named{i} << " 有先修课程未能满足，仍排入课表：重复的课程号"
-                                  << courses[repeated].id << "为它计了不止一次" << '\n';
+                                  << shown(courses[repeated].id) << "为它计了不止一次" << '\n';
   }
 }
 

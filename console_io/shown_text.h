@@ -1,0 +1,45 @@
+// The one rule for text from a file that a person is shown: what must never
+// reach a terminal, a page or a spreadsheet as it is.
+#ifndef CONSOLE_IO_SHOWN_TEXT_H_
+#define CONSOLE_IO_SHOWN_TEXT_H_
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace console_io {
+
+// One character of UTF-8 text, as read from its first byte.
+struct TextCharacter {
+  char32_t codePoint;  // kNotUtf8 for a byte that starts no well-formed character
+  std::size_t length;  // its bytes: 1 to 4, and 1 for a byte that is not UTF-8
+};
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+// The character of `text` at byte `at`. Overlong forms, surrogates and code
+// points past U+10FFFF are not UTF-8.
+// REQUIRES: at < text.size().
+TextCharacter characterAt(std::string_view text, std::size_t at);
+
+// Whether `c` must not be shown as it is: the C0 controls and DEL, the C1
+// controls (U+0080–U+009F), the bidirectional controls (U+202A–U+202E and
+// U+2066–U+2069), the line and paragraph separators (U+2028, U+2029), and a
+// byte that is not UTF-8. Any of them can move the cursor, change the
+// terminal, or reorder the words around them.
+inline bool unsafeToShow(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 || c == kNotUtf8;
+}
+
+// `text` as a message shows it: each unsafe character written out, a tab as
+// \t, a carriage return as \r, a C0 control, DEL or a byte that is not UTF-8
+// as \xHH, any other as \uHHHH; everything else as it is.
+std::string escapedUnsafe(std::string_view text);
+
+// `text` as a grid, a page or a spreadsheet shows it: each unsafe character
+// replaced by U+FFFD; everything else keeps its own bytes.
+std::string replacedUnsafe(std::string_view text);
+
+}  // namespace console_io
+
+#endif  // CONSOLE_IO_SHOWN_TEXT_H_
