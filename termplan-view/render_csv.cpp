@@ -1,7 +1,10 @@
 #include "termplan-view/render_csv.h"
 
+#include <string_view>
+
 #include "console_io/console_text.h"
 #include "termplan-view/attention.h"
+#include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
 #include "termplan/tables/tables.h"
 
@@ -21,11 +24,16 @@ void row(std::ostream& out, std::initializer_list<std::string> fields) {
 }  // namespace
 
 std::string csvField(const std::string& field) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) {
-    return field;
+  std::string shown = printable(field);
+  // A spreadsheet program takes a cell that starts so for a formula.
+  if (!shown.empty() && std::string_view("=+-@\t\r").find(shown[0]) != std::string_view::npos) {
+    shown.insert(0, 1, '\'');
+  }
+  if (shown.find_first_of(",\"\r\n") == std::string::npos) {
+    return shown;
   }
   std::string quoted = "\"";
-  for (char c : field) {
+  for (char c : shown) {
     quoted += c;
     if (c == '"') {
       quoted += '"';

@@ -12,7 +12,10 @@
 // with no block, its placement left empty. Rows end in CRLF.
 void renderCsv(const ViewedPlan& plan, std::ostream& out);
 
-// `field` as a CSV field: in double quotes, its quotes doubled, when it holds
+// `field` as a CSV field: what must not be shown as it is replaced by U+FFFD,
+// as printable() does, so that the file is UTF-8 throughout; a leading ' when
+// it starts with =, +, -, @, a tab or a CR, which a spreadsheet program would
+// take for a formula; then in double quotes, its quotes doubled, when it holds
 // a comma, a quote, a CR or an LF.
 std::string csvField(const std::string& field);
 

@@ -27,6 +27,7 @@ table.grid tbody th { background: #f6f6f6; font-weight: normal; }
 table.grid td.free { background: #fff; }
 td .id { display: block; font-size: 0.85em; color: #444; }
 ul.courses { font-size: 0.9em; margin-top: 0; }
+li { overflow-wrap: anywhere; }
 table.attention { border-collapse: collapse; }
 table.attention th, table.attention td { border: 1px solid #999; padding: 0.2em 0.4em;
   text-align: left; overflow-wrap: anywhere; }
@@ -44,6 +45,12 @@ std::string colourOf(const std::string& id) {
     hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
   }
   return "hsl(" + std::to_string(hash % 360) + ", 70%, 86%)";
+}
+
+// Catalogue text in the page: shown by the one rule, escaped, and isolated so
+// that no direction in it runs on into the page's own words.
+std::string isolated(const std::string& text) {
+  return "<bdi>" + escapedHtml(printable(text)) + "</bdi>";
 }
 
 std::string periodsText(int first, int last) {
@@ -79,8 +86,8 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream
         out << "<td class=\"block\" rowspan=\"" << block->lastPeriod - block->firstPeriod + 1
             << "\" style=\"background: " << colourOf(course.id) << "\" data-course=\""
             << escapedHtml(printable(course.id)) << "\"><span class=\"name\">"
-            << escapedHtml(printable(course.name)) << "</span><span class=\"id\">"
-            << escapedHtml(printable(course.id)) << "</span></td>";
+            << isolated(course.name) << "</span><span class=\"id\">" << isolated(course.id)
+            << "</span></td>";
       } else if (!covered[cell]) {
         out << "<td class=\"free\"></td>";
       }
@@ -111,9 +118,8 @@ void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, s
       where += (where.empty() ? "" : "、") + std::string(kDayNames[block->day]) +
                periodsText(block->firstPeriod, block->lastPeriod);
     }
-    out << "<li><b>" << escapedHtml(printable(courses[course].id)) << "</b> "
-        << escapedHtml(printable(courses[course].name)) << "：" << periods << "学时，" << where
-        << "</li>\n";
+    out << "<li><b>" << isolated(courses[course].id) << "</b> " << isolated(courses[course].name)
+        << "：" << periods << "学时，" << where << "</li>\n";
   }
   out << "</ul>\n";
 }
@@ -129,10 +135,9 @@ void renderAttention(const ViewedPlan& plan, std::ostream& out) {
         << "<th scope=\"col\">状态</th><th scope=\"col\">说明</th></tr></thead>\n<tbody>\n";
     for (int course : attention) {
       out << "<tr><td>第" << courseSource[course].line << "行</td><td>"
-          << escapedHtml(printable(courses[course].id)) << "</td><td>"
-          << escapedHtml(printable(courses[course].name)) << "</td><td>"
-          << statusWords(plan.record.courses[course].status) << "</td><td>"
-          << escapedHtml(printable(attentionDetail(plan.record, course))) << "</td></tr>\n";
+          << isolated(courses[course].id) << "</td><td>" << isolated(courses[course].name)
+          << "</td><td>" << statusWords(plan.record.courses[course].status) << "</td><td>"
+          << isolated(attentionDetail(plan.record, course)) << "</td></tr>\n";
     }
     out << "</tbody>\n</table>\n";
   }
@@ -147,7 +152,7 @@ void renderWarnings(const ViewedPlan& plan, std::ostream& out) {
     out << "<ul>\n";
     std::istringstream lines(plan.warnings);
     for (std::string line; std::getline(lines, line);) {
-      out << "<li>" << escapedHtml(printable(line)) << "</li>\n";
+      out << "<li>" << isolated(line) << "</li>\n";
     }
     out << "</ul>\n";
   }
@@ -188,11 +193,11 @@ std::string escapedHtml(const std::string& text) {
 }
 
 void renderHtml(const ViewedPlan& plan, std::ostream& out) {
-  std::string title = "课表：" + escapedHtml(printable(plan.catalogue));
   out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
       << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      << "<title>" << title << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n"
-      << "<h1>" << title << "</h1>\n";
+      << "<title>课表：" << escapedHtml(printable(plan.catalogue)) << "</title>\n<style>" << kStyle
+      << "</style>\n</head>\n<body>\n"
+      << "<h1>课表：" << isolated(plan.catalogue) << "</h1>\n";
   std::vector<GridBlock> blocks = gridBlocks();
   for (int s = 0; s < kSemesters; ++s) {
     out << "<section class=\"semester\">\n";

@@ -49,7 +49,8 @@ TEST(ViewText, PaddedFillsToTheColumnsAndNeverCuts) {
   EXPECT_EQ(padded("abcdef", 3), "abcdef");
 }
 
-TEST(ViewText, CsvFieldsAreQuotedOnlyWhereRfc4180AsksIt) {
+// Quoted only where RFC 4180 asks it, UTF-8 throughout, and never a formula.
+TEST(ViewText, CsvFieldsAreQuotedSafeAndNoFormula) {
   const struct {
     const char* field;
     const char* written;
@@ -58,8 +59,16 @@ TEST(ViewText, CsvFieldsAreQuotedOnlyWhereRfc4180AsksIt) {
       {"", ""},
       {"a,b", "\"a,b\""},
       {"say \"hi\"", "\"say \"\"hi\"\"\""},
-      {"two\nlines", "\"two\nlines\""},
-      {"cr\r", "\"cr\r\""},
+      {"two\nlines", "two\xEF\xBF\xBDlines"},
+      {"cr\r", "cr\xEF\xBF\xBD"},
+      {"\xFF\x1B[31mX", "\xEF\xBF\xBD\xEF\xBF\xBD[31mX"},
+      {"=1+1", "'=1+1"},
+      {"+名", "'+名"},
+      {"-3", "'-3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"=HYPERLINK(\"http://x.example/\",\"点我\")",
+       "\"'=HYPERLINK(\"\"http://x.example/\"\",\"\"点我\"\")\""},
+      {"a=b", "a=b"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(csvField(c.field), c.written) << c.field;
