@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "console_io/status.h"
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -15,7 +17,6 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-#include "console_io/status.h"
 #include "console_io/write_all.h"
 #endif
 
