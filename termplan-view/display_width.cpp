@@ -62,6 +62,15 @@ int displayWidth(std::string_view text) {
   return columns;
 }
 
+int displayWidthUpTo(std::string_view text, int limit) {
+  int columns = 0;
+  forEachCharacter(text, [&columns, limit](char32_t shown, std::string_view) {
+    columns += columnsOf(shown);
+    return columns < limit;
+  });
+  return std::min(columns, limit);
+}
+
 std::string fitted(std::string_view text, int columns) {
   std::string out;
   if (columns < 1) {

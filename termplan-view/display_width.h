@@ -14,6 +14,10 @@ std::string printable(std::string_view text);
 // The columns printable(text) takes.
 int displayWidth(std::string_view text);
 
+// displayWidth(text), or `limit` when that is less, reading no further than
+// the limit needs: for text that may be far longer than anything shows.
+int displayWidthUpTo(std::string_view text, int limit);
+
 // printable(text), cut so that it takes at most `columns` columns and ending
 // in "…" when cut; "" when `columns` is below 1.
 std::string fitted(std::string_view text, int columns);

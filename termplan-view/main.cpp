@@ -52,6 +52,13 @@ void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& ou
 }
 
 int view(const ViewOptions& options) {
+  // As `termplan-view c.txt >> c.txt` would: the view must not go into the catalogue.
+  if (options.output.empty() &&
+      identityOfDescriptor(STDOUT_FILENO).sameAs(identityOfPath(options.catalogue))) {
+    std::cerr << "termplan-view: cannot write the output: "
+              << make_error_code(SaveRefusal::kIsTheCatalogue).message() << '\n';
+    return 1;
+  }
   ViewedPlan plan;
   // Only the page shows the warnings; text and CSV leave them on standard error.
   bool keepWarnings = options.format == ViewFormat::kHtml;

@@ -18,26 +18,30 @@ std::string periodLabel(int period) {
   return "第" + std::to_string(period + 1) + "节";
 }
 
-// A course as a cell shows it: its name, shortened to leave its id whole.
+// A course as a cell of `columns` shows it: its name, shortened to leave its
+// id whole, or the id alone, shortened, when the id fills the cell.
 std::string cellText(int course, int columns) {
   const std::string& id = courses[course].id;
-  int idColumns = displayWidth(id);
+  int idColumns = displayWidthUpTo(id, columns + 1);
+  if (idColumns >= columns) {
+    return fitted(id, columns);
+  }
   return fitted(courses[course].name, columns - idColumns) + printable(id);
 }
 
 // The columns of a day: its share of `width`, but no more than the widest
 // course the grid shows needs, so that a wide terminal gets a grid, not a
-// field of spaces; and always room for an id and the "…" before it.
+// field of spaces.
+// REQUIRES: width >= kMinimumTextWidth, so that a share holds a day's name.
 int cellColumns(int width, int labelColumns, const std::vector<GridBlock>& blocks) {
   int share = (width - labelColumns - kDays * kSeparatorColumns) / kDays;
   int widest = displayWidth(kDayNames[0]);
-  int longestId = 0;
   for (const GridBlock& block : blocks) {
     const Course& course = courses[block.course];
-    widest = std::max(widest, displayWidth(course.name) + displayWidth(course.id));
-    longestId = std::max(longestId, displayWidth(course.id));
+    int nameColumns = displayWidthUpTo(course.name, share);
+    widest = std::max(widest, nameColumns + displayWidthUpTo(course.id, share - nameColumns));
   }
-  return std::max({std::min(share, widest), longestId + 1, displayWidth(kDayNames[0])});
+  return std::min(share, widest);
 }
 
 void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labelColumns,
@@ -72,6 +76,7 @@ void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labe
 
 // Continuation lines of a needs-attention entry are indented this far.
 constexpr int kAttentionIndent = 8;
+constexpr int kAttentionLines = 4;
 
 void renderAttention(const ViewedPlan& plan, int width, std::ostream& out) {
   std::vector<int> attention = needingAttention(plan.record);
@@ -81,11 +86,16 @@ void renderAttention(const ViewedPlan& plan, int width, std::ostream& out) {
   }
   out << "需要注意（" << attention.size() << "门课程）" << '\n';
   const std::string indent(kAttentionIndent, ' ');
+  // An id or a name takes at most a third of a line, and an entry at most a
+  // few lines, whatever the catalogue holds.
+  const int textColumns = width / 3;
   for (int course : attention) {
     std::string entry = "第" + std::to_string(courseSource[course].line) + "行  " +
-                        courses[course].id + " " + courses[course].name + "  " +
+                        fitted(courses[course].id, textColumns) + " " +
+                        fitted(courses[course].name, textColumns) + "  " +
                         statusWords(plan.record.courses[course].status) + "：" +
                         attentionDetail(plan.record, course);
+    entry = fitted(entry, kAttentionLines * (width - kAttentionIndent));
     std::vector<std::string> lines = wrapped(entry, width, width - kAttentionIndent);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       out << (i == 0 ? "" : indent) << lines[i] << '\n';

@@ -7,10 +7,16 @@
 
 #include "termplan-view/viewed_plan.h"
 
-// Lines fit in `width` columns where the ids allow: names are shortened with
-// "…", ids never, and the needs-attention entries are wrapped. A day is no
-// wider than its widest course needs. A block shows its course in its first
-// period and "│" below.
+// The narrowest width the grid fits in: a day's name in each day's column.
+constexpr int kMinimumTextWidth = 36;
+
+// Every line fits in `width` columns: a cell shows its course's name,
+// shortened with "…" to leave the id whole, or the id alone, shortened, when
+// it fills the cell; the needs-attention entries are cut to a few lines and
+// wrapped. A day is no wider than its widest course needs. A block shows its
+// course in its first period and "│" below. The text is at most a few times
+// the grid's cells times `width`, whatever the catalogue holds.
+// REQUIRES: width >= kMinimumTextWidth.
 void renderText(const ViewedPlan& plan, int width, std::ostream& out);
 
 #endif  // TERMPLAN_VIEW_RENDER_TEXT_H_

@@ -3,7 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
+#include <string>
+
+#include "termplan-view/render_text.h"
 
 namespace {
 
@@ -31,6 +35,38 @@ ViewFormat formatOfPath(const std::string& path) {
   return extension == ".csv" ? ViewFormat::kCsv : ViewFormat::kText;
 }
 
+// Whether `path` names a kind of file the viewer does not write, which text
+// under its name would only pass off as one.
+bool namesAnotherFormat(const std::string& path) {
+  static const char* const kOthers[] = {".xlsx", ".xls",  ".ods", ".pdf",
+                                        ".doc",  ".docx", ".odt", ".json"};
+  std::string extension = extensionOf(path);
+  return std::any_of(std::begin(kOthers), std::end(kOthers),
+                     [&extension](const char* other) { return extension == other; });
+}
+
+// "" when `text` is a plain decimal number of columns the text can be fitted
+// in, else what is wrong with it.
+std::string widthProblem(const std::string& text) {
+  if (text.empty() || text.size() > 5 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return text + " is not a whole number of columns";
+  }
+  int width = std::stoi(text);
+  if (width < kMinimumTextWidth || width > kMaximumTextWidth) {
+    return "Value " + text + " not in range " + std::to_string(kMinimumTextWidth) + " to " +
+           std::to_string(kMaximumTextWidth);
+  }
+  return "";
+}
+
+int usageError(const std::string& what, std::ostream& err) {
+  err << "termplan-view: " << what << '\n'
+      << kUsage << '\n'
+      << "Try 'termplan-view --help'." << '\n';
+  return 2;
+}
+
 }  // namespace
 
 std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
@@ -50,11 +86,16 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
           ->option_text("text|html|csv")
           ->check(CLI::IsMember({"text", "html", "csv"}));
   app.add_option("--output", options.output, "write to FILE, safely, instead of standard output")
-      ->option_text("FILE");
-  app.add_option("--width", options.width,
-                 "fit text in N columns (default: the terminal's, else 100)")
+      ->option_text("FILE")
+      ->check([](const std::string& path) {
+        return path.empty() ? std::string("the file name is empty") : std::string();
+      });
+  std::string width;
+  app.add_option("--width", width,
+                 "fit text in N columns, at least " + std::to_string(kMinimumTextWidth) +
+                     " (default: the terminal's, else 100)")
       ->option_text("N")
-      ->check(CLI::Range(20, 10000));
+      ->check(widthProblem);
   app.add_option("CATALOGUE", options.catalogue, "the course catalogue, as termplan reads it")
       ->required();
   try {
@@ -66,11 +107,15 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
     out << version.what() << '\n';
     return 0;
   } catch (const CLI::ParseError& error) {
-    err << "termplan-view: " << error.what() << '\n'
-        << kUsage << '\n'
-        << "Try 'termplan-view --help'." << '\n';
-    return 2;
+    return usageError(error.what(), err);
   }
+  if (formatOption->count() == 0 && namesAnotherFormat(options.output)) {
+    return usageError("--output: " + extensionOf(options.output) +
+                          " is not a format termplan-view writes (text, html, csv); "
+                          "give --format to write one of them under this name",
+                      err);
+  }
+  options.width = width.empty() ? 0 : std::stoi(width);
   options.format = formatOption->count() > 0 ? formats.at(format) : formatOfPath(options.output);
   return std::nullopt;
 }

@@ -163,10 +163,37 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
        "",
        "termplan-view: --format: pdf not in {text,html,csv}\n" + usage},
       {"a width too small",
-       {"--width", "5", "x.txt"},
+       {"--width", "35", "x.txt"},
        2,
        "",
-       "termplan-view: --width: Value 5 not in range 20 to 10000\n" + usage},
+       "termplan-view: --width: Value 35 not in range 36 to 10000\n" + usage},
+      {"a width in hexadecimal",
+       {"--width", "0x40", "x.txt"},
+       2,
+       "",
+       "termplan-view: --width: 0x40 is not a whole number of columns\n" + usage},
+      {"a width with a space",
+       {"--width", " 40", "x.txt"},
+       2,
+       "",
+       "termplan-view: --width:  40 is not a whole number of columns\n" + usage},
+      {"a width with letters after it",
+       {"--width", "40abc", "x.txt"},
+       2,
+       "",
+       "termplan-view: --width: 40abc is not a whole number of columns\n" + usage},
+      {"an empty output name",
+       {"--output", "", "x.txt"},
+       2,
+       "",
+       "termplan-view: --output: the file name is empty\n" + usage},
+      {"an output named for a format not written",
+       {"--output", "plan.xlsx", "x.txt"},
+       2,
+       "",
+       "termplan-view: --output: .xlsx is not a format termplan-view writes (text, html, csv); "
+       "give --format to write one of them under this name\n" +
+           usage},
       {"a catalogue that is not there",
        {"missing.txt"},
        1,
@@ -187,6 +214,31 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
       EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// The view never goes into the catalogue it reads, as `>> catalogue` would put it.
+TEST_F(TermplanView, StandardOutputThatIsTheCatalogueIsRefused) {
+  const std::string catalogue = "1\nA 甲 1 0\n";
+  writeFile(dir.file("catalogue.txt"), catalogue);
+  RunOptions options;
+  options.workingDirectory = dir.path();
+  ProgramRun run = runCommand(
+      {"/bin/sh", "-c", std::string(VIEW_PATH) + " catalogue.txt >> catalogue.txt"}, options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "termplan-view: cannot write the output: it is the catalogue being read\n");
+  EXPECT_EQ(readFile(dir.file("catalogue.txt")), catalogue);
+}
+
+// --help and --version whose output is lost fail, as any other output would.
+TEST_F(TermplanView, LostHelpOrVersionFails) {
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    RunOptions options;
+    options.output = OutputSink::kFullDevice;
+    ProgramRun run = runCommand({VIEW_PATH, option}, options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "termplan-view: cannot write the output: No space left on device\n");
   }
 }
 

@@ -2,12 +2,17 @@
 // padding to columns, and the CSV and HTML escapes.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "termplan-view/display_width.h"
 #include "termplan-view/render_csv.h"
 #include "termplan-view/render_html.h"
+#include "termplan-view/render_text.h"
+#include "termplan-view/viewed_plan.h"
+#include "termplan/tables/tables.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -79,6 +84,43 @@ TEST(ViewText, HtmlEscapesTextAndAttributeValues) {
   EXPECT_EQ(escapedHtml("<a href=\"x\">Tom & Jerry's</a>"),
             "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt;");
   EXPECT_EQ(escapedHtml("数学 C1"), "数学 C1");
+}
+
+// The text fits its width however long an id or a name is, and grows with
+// the grid's cells and the courses, never with the length of what they hold.
+TEST(ViewText, EveryLineFitsTheWidthWhateverTheCatalogueHolds) {
+  const std::string longId(20000, 'X');
+  std::string longName;
+  for (int i = 0; i < 5000; ++i) {
+    longName += "课";
+  }
+  const std::string catalogues[] = {
+      "2\n" + longId + " 甲 3 0\nB " + longName + " 4 0 " + longId + "\n",
+      "2\n" + longId + " " + longName + " 10 0 NOPE\nC1 数学 3 0\n",
+  };
+  TempDir dir;
+  for (const std::string& catalogue : catalogues) {
+    for (int width : {kMinimumTextWidth, 50, 80, 100, 200}) {
+      SCOPED_TRACE(width);
+      writeFile(dir.file("c.txt"), catalogue);
+      resetTables();
+      ViewedPlan plan;
+      std::ostringstream warnings;
+      ASSERT_TRUE(planCatalogue(dir.file("c.txt"), false, warnings, plan).ok());
+      std::ostringstream out;
+      renderText(plan, width, out);
+      std::istringstream text(out.str());
+      int lines = 0;
+      for (std::string line; std::getline(text, line); ++lines) {
+        EXPECT_LE(displayWidth(line), width) << line;
+      }
+      // Eight semesters of a heading, a day row and ten periods, a blank line
+      // after each, the list's heading and a few lines per course.
+      EXPECT_LE(lines, 8 * 13 + 1 + 4 * 2);
+      EXPECT_LE(out.str().size(), static_cast<std::size_t>(4 * width * lines));
+    }
+  }
+  resetTables();
 }
 
 }  // namespace
