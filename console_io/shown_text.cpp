@@ -1,5 +1,7 @@
 #include "console_io/shown_text.h"
 
+#include <algorithm>
+
 namespace console_io {
 
 namespace {
@@ -12,12 +14,7 @@ bool continues(unsigned char byte) {
 
 // Whether printable ASCII alone, which every rule shows as it is.
 bool plainAscii(std::string_view text) {
-  for (char c : text) {
-    if (c < 0x20 || c >= 0x7F) {
-      return false;
-    }
-  }
-  return true;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
 // Copies `text` to `out`, each safe run in one piece, each unsafe character
