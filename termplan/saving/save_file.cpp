@@ -7,7 +7,8 @@
 
 #include <cerrno>
 #include <new>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <utility>
 
 #include "console_io/ending_signals.h"
@@ -71,15 +72,46 @@ std::error_code writeInPlace(const std::string& path, const StreamWriter& write)
   return error ? error : closed;
 }
 
-// The whole of what `write` writes. A string stream fails only for want of
-// memory, and then holds the bytes only in part, which must never be saved.
-std::string rendered(const StreamWriter& write) {
-  std::ostringstream bytes;
-  write(bytes);
-  if (!bytes) {
-    throw std::bad_alloc();
+// Counts the bytes written through it and keeps none.
+class CountingBuffer final : public std::streambuf {
+ public:
+  std::size_t count() const { return count_; }
+
+ private:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      ++count_;
+    }
+    return traits_type::not_eof(c);
   }
-  return bytes.str();
+  std::streamsize xsputn(const char* /*bytes*/, std::streamsize count) override {
+    count_ += static_cast<std::size_t>(count);
+    return count;
+  }
+
+  std::size_t count_ = 0;
+};
+
+// How many bytes `write` writes, found by writing them nowhere: a file
+// written in place is streamed, never held whole.
+std::size_t renderedSize(const StreamWriter& write) {
+  CountingBuffer counter;
+  std::ostream stream(&counter);
+  write(stream);
+  return counter.count();
+}
+
+// Streams what `write` writes, `size` bytes, over `descriptor` from its
+// start, and cuts it there.
+std::error_code streamFromStart(int descriptor, const StreamWriter& write, std::size_t size) {
+  if (lseek(descriptor, 0, SEEK_SET) != 0) {
+    return lastSystemError();
+  }
+  std::error_code error = writeThrough(descriptor, write);
+  if (!error && ftruncate(descriptor, static_cast<off_t>(size)) != 0) {
+    error = lastSystemError();
+  }
+  return !error && fsync(descriptor) != 0 ? lastSystemError() : error;
 }
 
 // Writes `bytes` over `descriptor` from its start and cuts it there.
@@ -127,11 +159,11 @@ std::error_code reserve(int descriptor, std::size_t size) {
 
 // Writes a regular file where it stands, keeping its inode and so its other
 // names: room for the new bytes is reserved first, the old bytes are kept to
-// put back, and a failure, or an ending signal before the new bytes are whole,
-// leaves the old file as it was.
+// put back (the one copy of anything held), and a failure, or an ending
+// signal before the new bytes are whole, leaves the old file as it was.
 std::error_code overwriteRegularFile(const std::string& path, const StreamWriter& write) {
   console_io::EndingSignalsHeld held;
-  const std::string bytes = rendered(write);
+  const std::size_t size = renderedSize(write);
   OpenFile file(open(path.c_str(), O_RDWR | O_CLOEXEC));
   const bool readable = file.descriptor >= 0;
   if (!readable) {
@@ -143,10 +175,18 @@ std::error_code overwriteRegularFile(const std::string& path, const StreamWriter
   std::string old;
   std::error_code error = readable ? readWhole(file.descriptor, old) : std::error_code();
   if (!error) {
-    error = reserve(file.descriptor, bytes.size());
+    error = reserve(file.descriptor, size);
   }
   if (!error) {
-    error = writeFromStart(file.descriptor, bytes);
+    try {
+      error = streamFromStart(file.descriptor, write, size);
+    } catch (...) {
+      // Memory that ran out part-way through the new bytes.
+      if (readable) {
+        static_cast<void>(writeFromStart(file.descriptor, old));
+      }
+      throw;
+    }
     if (!error && console_io::EndingSignalsHeld::endingSignalWaits()) {
       error = errnoCode(EINTR);
     }

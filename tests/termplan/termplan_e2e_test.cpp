@@ -54,6 +54,23 @@ TEST_F(Termplan, WorkedExampleWithDefaultsMatchesTheGoldenFile) {
   EXPECT_EQ(timetable(), readFile(FIXTURES_DIR "/worked_example_timetable.txt"));
 }
 
+// A catalogue from someone else: nothing in its ids and names acts on the
+// terminal that shows the warnings. Standard output and the timetable keep
+// the catalogue's bytes, as the dialogue has always shown them.
+TEST_F(Termplan, TheWarningsNeverPassCatalogueControlsToTheTerminal) {
+  const std::string catalogue =
+      "2\nA1\x1B[2J 名\xE2\x80\xAE字 3 0 NOPE\nB\xFF 乙\xC2\x85\x1B]8;;http://x.example/\x07 3 9\n";
+  ProgramRun result = runDefault(catalogue);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err,
+            "第2行：先修课程“NOPE”不存在\n"
+            "第2行：A1\\x1B[2J 名\\u202E字 未能排课（先修课程不存在）\n"
+            "第3行：B\\xFF 乙\\u0085\\x1B]8;;http://x.example/\\x07 的开课学期为9，没有这个学期"
+            "（学期从0数起：0为第1学期，7为第8学期）\n"
+            "共2门课程：0门完整排入课表，1门未排完（超出第8学期），1门未能排课\n");
+  EXPECT_NE(result.out.find("B\xFF 乙\xC2\x85\x1B]8;;http://x.example/\x07"), std::string::npos);
+}
+
 TEST_F(Termplan, NamedPathsAreUsedAsTyped) {
   writeFile(dir.file("plan.txt"), readFile(FIXTURES_DIR "/worked_example.txt"));
   ProgramRun result = run("\n\nplan.txt\nterm.txt\n");

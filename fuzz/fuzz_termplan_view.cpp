@@ -1,0 +1,381 @@
+// Runs a catalogue the bytes choose through termplan-view's planning and each
+// of its renderers, and holds each to what a user relies on:
+// - the page is well formed (only the tags the renderer writes, properly
+//   nested, no stray <, > or bare &), has 8 semester tables and names every
+//   course that has periods or needs attention;
+// - the CSV parses as RFC 4180, is UTF-8 throughout, has no field a
+//   spreadsheet would take for a formula, and has every course;
+// - every text line is UTF-8 with no control or bidirectional character,
+//   fits the width in display columns, and the grid's columns line up.
+// Each check is first fed output broken on purpose, once, and must fail it.
+//
+// The bytes: the first chooses the text width (kMinimumTextWidth up), the
+// rest is the catalogue.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console_io/console_text.h"
+#include "console_io/shown_text.h"
+#include "fuzz/abort_on.h"
+#include "termplan-view/attention.h"
+#include "termplan-view/display_width.h"
+#include "termplan-view/render_csv.h"
+#include "termplan-view/render_html.h"
+#include "termplan-view/render_text.h"
+#include "termplan-view/viewed_plan.h"
+#include "termplan/tables/tables.h"
+
+namespace {
+
+// "" when `text` is UTF-8 with nothing a person must not be shown, else why not.
+std::string unsafeIn(std::string_view text, bool newlinesAllowed) {
+  for (std::size_t at = 0; at < text.size();) {
+    console_io::TextCharacter c = console_io::characterAt(text, at);
+    bool lineEnd = newlinesAllowed && (c.codePoint == '\n' || c.codePoint == '\r');
+    if (console_io::unsafeToShow(c.codePoint) && !lineEnd) {
+      return "an unsafe character at byte " + std::to_string(at);
+    }
+    at += c.length;
+  }
+  return "";
+}
+
+// --- the page ---
+
+bool knownTag(const std::string& name) {
+  static const std::set<std::string> kTags = {
+      "html",  "head", "title", "style", "body", "h1", "h2", "section", "table", "caption", "thead",
+      "tbody", "tr",   "th",    "td",    "span", "ul", "li", "b",       "p",     "bdi"};
+  return kTags.count(name) > 0;
+}
+
+// "" when `page` is well formed as the renderer writes it, else where not.
+std::string pageProblem(const std::string& page) {
+  std::vector<std::string> open;
+  std::size_t at = 0;
+  auto entityAt = [&page](std::size_t i) {
+    for (const char* entity : {"&amp;", "&lt;", "&gt;", "&quot;", "&#39;"}) {
+      if (page.compare(i, std::string_view(entity).size(), entity) == 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+  while (at < page.size()) {
+    char c = page[at];
+    if (c == '>') {
+      return "a stray > at byte " + std::to_string(at);
+    }
+    if (c == '&' && !entityAt(at)) {
+      return "a bare & at byte " + std::to_string(at);
+    }
+    if (c != '<') {
+      ++at;
+      continue;
+    }
+    std::size_t end = page.find('>', at);
+    if (end == std::string::npos) {
+      return "a tag not closed at byte " + std::to_string(at);
+    }
+    std::string tag = page.substr(at + 1, end - at - 1);
+    if (tag.find('<') != std::string::npos) {
+      return "a stray < at byte " + std::to_string(at);
+    }
+    at = end + 1;
+    if (tag == "!DOCTYPE html" || tag.rfind("meta ", 0) == 0) {
+      continue;
+    }
+    bool closing = !tag.empty() && tag[0] == '/';
+    std::string name = tag.substr(closing ? 1 : 0, tag.find(' ') - (closing ? 1 : 0));
+    if (!knownTag(name)) {
+      return "an unknown tag <" + tag + ">";
+    }
+    if (closing) {
+      if (open.empty() || open.back() != name) {
+        return "</" + name + "> closes " + (open.empty() ? "nothing" : "<" + open.back() + ">");
+      }
+      open.pop_back();
+      continue;
+    }
+    // An attribute value holds no quote, nor anything unescaped.
+    std::size_t quotes = 0;
+    for (std::size_t i = 0; i < tag.size(); ++i) {
+      quotes += tag[i] == '"' ? 1u : 0u;
+      if (tag[i] == '&' && !entityAt(at - tag.size() - 1 + i)) {
+        return "a bare & in <" + name + ">";
+      }
+    }
+    if (quotes % 2 != 0) {
+      return "an attribute value not closed in <" + name + ">";
+    }
+    open.push_back(name);
+    if (name == "style") {
+      std::size_t close = page.find("</style>", at);
+      if (close == std::string::npos) {
+        return "<style> not closed";
+      }
+      at = close;
+    }
+  }
+  return open.empty() ? "" : "<" + open.back() + "> not closed";
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// Whether course `i` shows in the grid or the needs-attention list.
+bool shownInPage(const ViewedPlan& plan, int i) {
+  const CoursePlacement& course = plan.record.courses[i];
+  return course.cellsBegin != course.cellsEnd || course.status != PlacementStatus::kPlacedAsAsked;
+}
+
+std::string checkPage(const ViewedPlan& plan, const std::string& page) {
+  std::string problem = pageProblem(page);
+  if (problem.empty()) {
+    problem = unsafeIn(page, true);
+  }
+  if (problem.empty() && occurrences(page, "<table class=\"grid\">") != kSemesters) {
+    problem = "not 8 semester tables";
+  }
+  for (int i = 0; i < courseNum && problem.empty(); ++i) {
+    if (shownInPage(plan, i) && page.find("<bdi>" + escapedHtml(printable(courses[i].id)) +
+                                          "</bdi>") == std::string::npos) {
+      problem = "course " + std::to_string(i) + " is not named in the page";
+    }
+  }
+  return problem.empty() ? "" : "html: " + problem;
+}
+
+// --- the spreadsheet ---
+
+// The rows of `csv` as RFC 4180 reads them; "" in `problem` when it does.
+std::vector<std::vector<std::string>> parsedCsv(const std::string& csv, std::string& problem) {
+  std::vector<std::vector<std::string>> rows;
+  const std::string mark(console_io::kUtf8ByteOrderMark);
+  if (csv.compare(0, mark.size(), mark) != 0) {
+    problem = "no byte-order mark";
+    return rows;
+  }
+  std::size_t at = mark.size();
+  std::vector<std::string> row;
+  std::string field;
+  while (at < csv.size()) {
+    if (csv[at] == '"') {
+      for (++at;; ++at) {
+        if (at == csv.size()) {
+          problem = "a quoted field not closed";
+          return rows;
+        }
+        if (csv[at] == '"') {
+          if (at + 1 < csv.size() && csv[at + 1] == '"') {
+            field += '"';
+            ++at;
+            continue;
+          }
+          ++at;
+          break;
+        }
+        field += csv[at];
+      }
+    } else {
+      while (at < csv.size() && csv[at] != ',' && csv[at] != '\r' && csv[at] != '\n') {
+        if (csv[at] == '"') {
+          problem = "a quote inside an unquoted field";
+          return rows;
+        }
+        field += csv[at++];
+      }
+    }
+    if (at < csv.size() && csv[at] == ',') {
+      row.push_back(field);
+      field.clear();
+      ++at;
+    } else if (csv.compare(at, 2, "\r\n") == 0) {
+      row.push_back(field);
+      field.clear();
+      rows.push_back(row);
+      row.clear();
+      at += 2;
+    } else {
+      problem = "a row that does not end in CRLF at byte " + std::to_string(at);
+      return rows;
+    }
+  }
+  if (!row.empty() || !field.empty()) {
+    problem = "a last row without its CRLF";
+  }
+  return rows;
+}
+
+std::string checkCsv(const std::string& csv) {
+  std::string problem = unsafeIn(csv, true);
+  std::vector<std::vector<std::string>> rows;
+  if (problem.empty()) {
+    rows = parsedCsv(csv, problem);
+  }
+  std::multiset<std::string> ids;
+  for (std::size_t r = 0; r < rows.size() && problem.empty(); ++r) {
+    if (rows[r].size() != 7) {
+      problem = "row " + std::to_string(r) + " has " + std::to_string(rows[r].size()) + " fields";
+      break;
+    }
+    for (const std::string& field : rows[r]) {
+      if (!field.empty() && std::string_view("=+-@\t\r").find(field[0]) != std::string_view::npos) {
+        problem = "a field a spreadsheet takes for a formula: " + field;
+      }
+    }
+    if (r > 0) {
+      ids.insert(rows[r][4]);
+    }
+  }
+  for (int i = 0; i < courseNum && problem.empty(); ++i) {
+    // The id as it reads back: shown by the rule, a formula defused.
+    std::string expected = printable(courses[i].id);
+    if (!expected.empty() && std::string_view("=+-@").find(expected[0]) != std::string_view::npos) {
+      expected.insert(0, 1, '\'');
+    }
+    if (ids.count(expected) == 0) {
+      problem = "course " + std::to_string(i) + " is not in the file";
+    }
+  }
+  return problem.empty() ? "" : "csv: " + problem;
+}
+
+// --- the text ---
+
+// The display column where each of the five days starts in the grid's
+// header row ("       周一  周二 …"), or an empty list when it is not one.
+std::vector<int> dayColumns(const std::string& header) {
+  std::vector<int> columns;
+  for (const char* day : kDayNames) {
+    std::size_t at = header.find(day);
+    if (at == std::string::npos) {
+      return {};
+    }
+    columns.push_back(displayWidth(header.substr(0, at)));
+  }
+  return columns;
+}
+
+// Whether the cell of a period row that starts at display column `column`
+// starts there: the characters before it take exactly that many columns, the
+// last two of them spaces. A row trimmed before it passes.
+bool cellStartsAt(const std::string& line, int column) {
+  int used = 0;
+  std::size_t at = 0;
+  while (at < line.size() && used < column) {
+    console_io::TextCharacter c = console_io::characterAt(line, at);
+    used += displayWidth(line.substr(at, c.length));
+    at += c.length;
+  }
+  if (at == line.size() && used <= column) {
+    return true;
+  }
+  return used == column && at >= 2 && line.compare(at - 2, 2, "  ") == 0;
+}
+
+std::string checkText(const std::string& text, int width) {
+  std::istringstream lines(text);
+  std::vector<int> days;
+  int line = 0;
+  for (std::string each; std::getline(lines, each); ++line) {
+    std::string where = "text line " + std::to_string(line + 1) + ": ";
+    std::string problem = unsafeIn(each, false);
+    if (!problem.empty()) {
+      return where + problem;
+    }
+    if (displayWidth(each) > width) {
+      return where + std::to_string(displayWidth(each)) + " columns, over " + std::to_string(width);
+    }
+    // A semester's grid: its header row, then ten period rows, then a blank line.
+    if (each.empty()) {
+      days.clear();
+    } else if (each.rfind("      ", 0) == 0 && each.find("周一") != std::string::npos) {
+      days = dayColumns(each);
+    } else if (!days.empty()) {
+      // A period row: each day's cell starts where the header's day does, after two spaces.
+      for (int column : days) {
+        if (!cellStartsAt(each, column)) {
+          return where + "a cell not in its day's column";
+        }
+      }
+    }
+  }
+  return "";
+}
+
+// Each check must fail on output broken the way it looks for.
+void checksCanFail() {
+  static bool checked = false;
+  if (checked) {
+    return;
+  }
+  checked = true;
+  abortOn(pageProblem("<p>a <b>bold</p></b>").empty() ? "the page check passed misnested tags"
+                                                      : "");
+  abortOn(pageProblem("<p>1 < 2</p>").empty() ? "the page check passed a stray <" : "");
+  abortOn(pageProblem("<p>Tom & Jerry</p>").empty() ? "the page check passed a bare &" : "");
+  abortOn(pageProblem("<script>x</script>").empty() ? "the page check passed <script>" : "");
+  std::string problem;
+  parsedCsv(std::string(console_io::kUtf8ByteOrderMark) + "a\"b\r\n", problem);
+  abortOn(problem.empty() ? "the CSV check passed a quote in an unquoted field" : "");
+  abortOn(checkCsv(std::string(console_io::kUtf8ByteOrderMark) + "1,2,3,4,=1+1,x,y\r\n").empty()
+              ? "the CSV check passed a formula"
+              : "");
+  abortOn(checkCsv("\xFF").empty() ? "the CSV check passed bytes that are not UTF-8" : "");
+  abortOn(checkText(std::string(40, 'x') + "\n", 36).empty() ? "the text check passed a long line"
+                                                             : "");
+  abortOn(checkText("a\x1b[2J\n", 36).empty() ? "the text check passed ESC" : "");
+  abortOn(checkText("       周一  周二  周三  周四  周五\n第1节 数学X\n", 36).empty()
+              ? "the text check passed a misaligned cell"
+              : "");
+}
+
+// The catalogue's file, one per process, in the temporary folder.
+const std::string& cataloguePath() {
+  static const std::string path = "/tmp/fuzz-termplan-view-" + std::to_string(getpid()) + ".txt";
+  return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  checksCanFail();
+  if (size == 0) {
+    return 0;
+  }
+  int width = kMinimumTextWidth + data[0] % 165;
+  {
+    std::ofstream file(cataloguePath(), std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+  }
+  resetTables();
+  ViewedPlan plan;
+  std::ostringstream warnings;
+  abortOn(planCatalogue(cataloguePath(), true, warnings, plan).ok() ? ""
+                                                                    : "the catalogue did not load");
+  std::ostringstream page;
+  renderHtml(plan, page);
+  abortOn(checkPage(plan, page.str()));
+  std::ostringstream csv;
+  renderCsv(plan, csv);
+  abortOn(checkCsv(csv.str()));
+  std::ostringstream text;
+  renderText(plan, width, text);
+  abortOn(checkText(text.str(), width));
+  resetTables();
+  return 0;
+}
