@@ -28,5 +28,10 @@ PathAnswer readPath(std::istream& in, std::string& path) {
     }
     bytes->sbumpc();
   }
+  bool quotedWhole = path.size() >= 2 && (path.front() == '\'' || path.front() == '"') &&
+                     path.back() == path.front();
+  if (quotedWhole && !tooLong) {
+    path = path.substr(1, path.size() - 2);
+  }
   return tooLong ? PathAnswer::kTooLong : PathAnswer::kRead;
 }

@@ -16,7 +16,9 @@ enum class PathAnswer {
 };
 
 // Reads one whitespace-delimited token, as `in >> path` does, in memory
-// bounded by kLongestPath however long the token runs.
+// bounded by kLongestPath however long the token runs. A token wrapped in
+// matching single or double quotes, as a terminal pastes a file dropped on
+// it, names the file inside them.
 PathAnswer readPath(std::istream& in, std::string& path);
 
 #endif  // TERMPLAN_PATH_ANSWER_H_

@@ -10,6 +10,7 @@
 #include "console_io/out_of_memory.h"
 #include "termplan/containers/list.h"
 #include "termplan/reading/course_line.h"
+#include "termplan/reading/fault_cause.h"
 #include "termplan/reading/fields.h"
 #include "termplan/reading/line_reader.h"
 #include "termplan/tables/tables.h"
@@ -73,15 +74,18 @@ void fillTables(Queue<NumberedLine>& pending, int count, long long& parsing) {
   }
 }
 
-// Why a count cannot be used, or null when it can.
-const char* countProblem(FieldNumber read, int declared) {
-  if (read == FieldNumber::kNotANumber) {
-    return "课程总数不是整数";
+// Whether a count cannot be used.
+bool unusableCount(FieldNumber read, int declared) {
+  return read == FieldNumber::kNotANumber || read == FieldNumber::kOutOfRange || declared < 0;
+}
+
+// Why, for the warning about the count line.
+void describeCountProblem(const std::string& line, FieldNumber read, std::ostream& out) {
+  if (read == FieldNumber::kNotANumber || read == FieldNumber::kOutOfRange) {
+    describeCountFault(line, read, out);
+  } else {
+    out << "课程总数为负数";
   }
-  if (read == FieldNumber::kOutOfRange) {
-    return "课程总数超出范围";
-  }
-  return declared < 0 ? "课程总数为负数" : nullptr;
 }
 
 // Reads the count and the course lines, then fills the tables; `parsing` is
@@ -98,14 +102,17 @@ ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& pars
   const long long countLine = lines.lineNumber();
   int declared = 0;
   FieldNumber count = Fields(text).number(declared);
-  if (const char* problem = countProblem(count, declared)) {
+  if (unusableCount(count, declared)) {
     // Nothing is loaded, but a file that cannot be read to its end is still a read error.
+    const std::string countText = text;
     while (lines.next(text)) {
     }
     if (lines.failed()) {
       return ReadOutcome::kReadError;
     }
-    warnings.aboutLine(countLine) << problem << "，未读入任何课程" << '\n';
+    std::ostream& line = warnings.aboutLine(countLine);
+    describeCountProblem(countText, count, line);
+    line << "，未读入任何课程" << '\n';
     return ReadOutcome::kCountDiffers;
   }
 

@@ -21,14 +21,18 @@ enum class CourseField { kNone, kName, kHours, kTerm };
 // What most likely made a field unreadable, where the line makes it plain.
 enum class LikelyCause {
   kNone,
-  kCommaSeparated,   // the fields are separated by commas: a spreadsheet's CSV export
-  kFullWidthComma,   // a full-width comma (U+FF0C) stands between fields
-  kFullWidthSpace,   // a full-width space (U+3000) stands between fields
-  kEmptyTabCell,     // two tabs with nothing between: an empty cell of a tab-separated export
-  kSpaceInName,      // the name holds a space, so its second word is read as the periods
-  kFullWidthDigits,  // the number is written in full-width digits
-  kUnitAfterNumber,  // a unit follows the number, as in 4学时
-  kDecimal,          // the number has a fraction, as in 3.5
+  kCommaSeparated,     // the fields are separated by commas: a spreadsheet's CSV export
+  kFullWidthComma,     // a full-width comma (U+FF0C) stands between fields
+  kFullWidthSpace,     // a full-width space (U+3000) stands between fields
+  kEnumerationComma,   // an enumeration comma (U+3001, 、) stands between fields
+  kSemicolon,          // a semicolon, half- or full-width, stands between fields
+  kEmptyTabCell,       // two tabs with nothing between: an empty cell of a tab-separated export
+  kSpaceInName,        // the name holds a space, so its second word is read as the periods
+  kFullWidthDigits,    // the number is written in full-width digits
+  kUnitAfterNumber,    // a unit follows the number, as in 4学时
+  kDecimal,            // the number has a fraction, as in 3.5
+  kSemesterName,       // the semester is written as its name, as in 第1学期
+  kWordsAroundNumber,  // the number stands among words, as in 共3门
 };
 
 // The first field of a course line that could not be read.

@@ -1,5 +1,6 @@
 #include "termplan/reading/fault_cause.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "console_io/integer_scan.h"
@@ -8,8 +9,10 @@
 
 namespace {
 
-const char kFullWidthComma[] = "\xEF\xBC\x8C";  // U+FF0C
-const char kFullWidthSpace[] = "\xE3\x80\x80";  // U+3000
+const char kFullWidthComma[] = "\xEF\xBC\x8C";      // U+FF0C
+const char kFullWidthSpace[] = "\xE3\x80\x80";      // U+3000
+const char kEnumerationComma[] = "\xE3\x80\x81";    // U+3001
+const char kFullWidthSemicolon[] = "\xEF\xBC\x9B";  // U+FF1B
 
 // Where the sign and the digits that start `text` end, as a number field reads
 // them; `digits` says whether there were any.
@@ -74,6 +77,47 @@ std::string nameWithSpaces(const std::string& line) {
   return "";
 }
 
+// The semester that `text` names as a person writes it, 第1学期 or 第一学期
+// (1 for the first), or 0 when it names none.
+int semesterNamed(const std::string& text) {
+  const std::string kBefore = "第";
+  const std::string kAfter = "学期";
+  if (text.size() <= kBefore.size() + kAfter.size() ||
+      text.compare(0, kBefore.size(), kBefore) != 0 ||
+      text.compare(text.size() - kAfter.size(), kAfter.size(), kAfter) != 0) {
+    return 0;
+  }
+  std::string number = text.substr(kBefore.size(), text.size() - kBefore.size() - kAfter.size());
+  static const char* const kNumerals[] = {"一", "二", "三", "四", "五",
+                                          "六", "七", "八", "九", "十"};
+  for (int n = 0; n < 10; ++n) {
+    if (number == kNumerals[n]) {
+      return n + 1;
+    }
+  }
+  bool digits =
+      number.size() <= 2 && std::all_of(number.begin(), number.end(), console_io::isDigit);
+  return digits ? std::stoi(number) : 0;
+}
+
+// The one run of digits in a field of words that is not a number, as 3 in
+// 共3门; "" when it holds none, several, or control bytes (the field is then
+// no words a person wrote).
+std::string digitsAmongWords(const std::string& rejected) {
+  bool control = std::any_of(rejected.begin(), rejected.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  std::size_t first = rejected.find_first_of("0123456789");
+  if (control || first == std::string::npos) {
+    return "";
+  }
+  std::size_t end = rejected.find_first_not_of("0123456789", first);
+  if (end != std::string::npos && rejected.find_first_of("0123456789", end) != std::string::npos) {
+    return "";
+  }
+  return rejected.substr(first, end == std::string::npos ? std::string::npos : end - first);
+}
+
 // The part of a partly read number after its digits.
 std::string afterDigits(const std::string& rejected) {
   bool digits = false;
@@ -91,6 +135,13 @@ LikelyCause separatorIn(const std::string& token) {
   }
   if (token.find(kFullWidthSpace) != std::string::npos) {
     return LikelyCause::kFullWidthSpace;
+  }
+  if (token.find(kEnumerationComma) != std::string::npos) {
+    return LikelyCause::kEnumerationComma;
+  }
+  if (token.find(';') != std::string::npos ||
+      token.find(kFullWidthSemicolon) != std::string::npos) {
+    return LikelyCause::kSemicolon;
   }
   return LikelyCause::kNone;
 }
@@ -126,11 +177,25 @@ void findLikelyCause(const std::string& line, std::size_t faultAt, ReadFault& fa
       return;
     }
   }
+  if (fault.field == CourseField::kTerm) {
+    int semester = semesterNamed(fault.rejected);
+    if (semester > 0) {
+      fault.cause = LikelyCause::kSemesterName;
+      fault.evidence = std::to_string(semester - 1);
+      return;
+    }
+  }
   if (fault.read == FieldNumber::kPartial) {
     std::string rest = afterDigits(fault.rejected);
     bool fraction = rest.size() >= 2 && rest[0] == '.' && console_io::isDigit(rest[1]);
     fault.cause = fraction ? LikelyCause::kDecimal : LikelyCause::kUnitAfterNumber;
     fault.evidence = fraction ? "" : rest;
+    return;
+  }
+  std::string digits = digitsAmongWords(fault.rejected);
+  if (!digits.empty()) {
+    fault.cause = LikelyCause::kWordsAroundNumber;
+    fault.evidence = digits;
   }
 }
 
@@ -163,6 +228,12 @@ void describeCause(const ReadFault& fault, std::ostream& line) {
     case LikelyCause::kFullWidthSpace:
       line << "（" << quoted(fault.evidence) << "中有全角空格：各项之间应以半角空格分开）";
       return;
+    case LikelyCause::kEnumerationComma:
+      line << "（" << quoted(fault.evidence) << "中有顿号：各项之间应以空格分开）";
+      return;
+    case LikelyCause::kSemicolon:
+      line << "（" << quoted(fault.evidence) << "中有分号：各项之间应以空格分开）";
+      return;
     case LikelyCause::kEmptyTabCell:
       line << "（以制表符分开的各项中有一项是空的）";
       return;
@@ -177,6 +248,13 @@ void describeCause(const ReadFault& fault, std::ostream& line) {
       return;
     case LikelyCause::kDecimal:
       line << "（小数只读入了整数部分）";
+      return;
+    case LikelyCause::kSemesterName:
+      line << "（开课学期只写数字，从0数起：" << quoted(fault.rejected) << "应写" << fault.evidence
+           << "）";
+      return;
+    case LikelyCause::kWordsAroundNumber:
+      line << "（只写数字" << fault.evidence << "）";
       return;
   }
 }
@@ -199,9 +277,33 @@ const char* separatorAdvice(LikelyCause separator) {
       return "（其中有逗号：先修课程之间应以空格分开）";
     case LikelyCause::kFullWidthComma:
       return "（其中有全角逗号：先修课程之间应以半角空格分开）";
+    case LikelyCause::kEnumerationComma:
+      return "（其中有顿号：先修课程之间应以空格分开）";
+    case LikelyCause::kSemicolon:
+      return "（其中有分号：先修课程之间应以空格分开）";
     case LikelyCause::kFullWidthSpace:
     default:
       break;
   }
   return "（其中有全角空格：先修课程之间应以半角空格分开）";
+}
+
+void describeCountFault(const std::string& line, FieldNumber read, std::ostream& out) {
+  Fields fields(line);
+  ReadFault fault;
+  fault.field = CourseField::kNone;
+  fault.read = read;
+  fields.token(fault.rejected);
+  findLikelyCause(fault.rejected, 0, fault);
+  out << "课程总数" << console_io::quoted(fault.rejected)
+      << (read == FieldNumber::kOutOfRange ? "超出范围" : "不是整数");
+  bool pasted = line.find('\t') != std::string::npos || line.find("课程") != std::string::npos;
+  bool aCourse = Fields(line).tokensLeft() >= 3;
+  if (pasted) {
+    out << "（这一行像是表头或从表格粘贴的内容：第一行应只写课程总数）";
+  } else if (aCourse) {
+    out << "（这一行像是一门课程：第一行应只写课程总数）";
+  } else if (fault.cause != LikelyCause::kSpaceInName) {
+    describeCause(fault, out);
+  }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console_io/quoted.h"
 #include "termplan/reading/fields.h"
 #include "termplan/tables/tables.h"
 #include "tests/termplan/loaded_catalogue.h"
@@ -137,11 +138,16 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
   std::istringstream countFields(lines[countLine]);
   int declared = 0;
   FieldNumber count = streamNumber(countFields, declared);
-  const char* problem = count == FieldNumber::kNotANumber   ? "课程总数不是整数"
-                        : count == FieldNumber::kOutOfRange ? "课程总数超出范围"
-                        : declared < 0                      ? "课程总数为负数"
-                                                            : nullptr;
-  if (problem != nullptr) {
+  // The count's first field, quoted as every field of a warning is; what it
+  // likely means is the fault causes' to tell, and is not compared here.
+  std::string first;
+  std::istringstream(lines[countLine]) >> first;
+  const std::string problem =
+      count == FieldNumber::kNotANumber ? "课程总数" + console_io::quoted(first) + "不是整数"
+      : count == FieldNumber::kOutOfRange ? "课程总数" + console_io::quoted(first) + "超出范围"
+      : declared < 0                      ? "课程总数为负数"
+                                          : "";
+  if (!problem.empty()) {
     warnings << "第" << countNumber << "行：" << problem << "，未读入任何课程" << '\n';
     result.warnings = warnings.str();
     return result;
@@ -169,6 +175,27 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
   return result;
 }
 
+// `warnings` with the likely cause left out of the line on a count that
+// could not be used: the bracketed words between the verdict and
+// "，未读入任何课程".
+inline std::string withoutCountCause(const std::string& warnings) {
+  const std::string kEnd = "，未读入任何课程\n";
+  std::size_t end = warnings.find(kEnd);
+  if (end == std::string::npos) {
+    return warnings;
+  }
+  std::size_t lineStart = warnings.rfind('\n', end);
+  lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
+  for (const char* verdict : {"”不是整数", "”超出范围"}) {
+    std::size_t at = warnings.rfind(verdict, end);
+    if (at != std::string::npos && at >= lineStart) {
+      std::size_t causeStart = at + std::string(verdict).size();
+      return warnings.substr(0, causeStart) + warnings.substr(end);
+    }
+  }
+  return warnings;
+}
+
 // Where the tables and what loadCatalogue gave part from `expected`, or ""
 // where they agree.
 inline std::string differenceFrom(const ReferenceCatalogue& expected, CatalogueLoad load,
@@ -176,7 +203,7 @@ inline std::string differenceFrom(const ReferenceCatalogue& expected, CatalogueL
   if (load != expected.load) {
     return "the load's outcome differs";
   }
-  if (warnings != expected.warnings) {
+  if (withoutCountCause(warnings) != expected.warnings) {
     return "the warnings differ:\n" + warnings + "instead of\n" + expected.warnings;
   }
   if (courseNum != static_cast<int>(expected.courses.size()) || courses.size() != courseNum ||
