@@ -13,9 +13,11 @@
 // rest is the catalogue.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -62,12 +64,10 @@ std::string pageProblem(const std::string& page) {
   std::vector<std::string> open;
   std::size_t at = 0;
   auto entityAt = [&page](std::size_t i) {
-    for (const char* entity : {"&amp;", "&lt;", "&gt;", "&quot;", "&#39;"}) {
-      if (page.compare(i, std::string_view(entity).size(), entity) == 0) {
-        return true;
-      }
-    }
-    return false;
+    static const std::string_view kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&#39;"};
+    return std::any_of(std::begin(kEntities), std::end(kEntities), [&page, i](std::string_view e) {
+      return page.compare(i, e.size(), e) == 0;
+    });
   };
   while (at < page.size()) {
     char c = page[at];

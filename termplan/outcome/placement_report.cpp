@@ -12,6 +12,7 @@
 namespace {
 
 const char kFromZero[] = "学期从0数起：0为第1学期，7为第8学期";
+const char kFromOneFix[] = "若课程文件从1数起，请把每门课程的开课学期减1";
 
 // Catalogue text as a message shows it, so that none of it acts on the terminal.
 std::string shown(const std::string& text) {
@@ -193,19 +194,28 @@ void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteInd
   }
 }
 
-// Many a catalogue numbers its semesters 1 to 8; the grid numbers them 0 to 7.
+// Many a catalogue numbers its semesters 1 to 8; the grid numbers them 0 to
+// 7. A catalogue with courses, none of which asks for 0, most likely does.
 void tellOneBased(const PlacementRecord& record, Warnings& warnings) {
   int atZero = 0;
   int atEight = 0;
+  int readWhole = 0;
   for (int i = 0; i < courseNum; ++i) {
     if (courseSource[i].fault.field == CourseField::kNone) {
-      atZero += record.courses[i].termAsked == 0 ? 1 : 0;
+      ++readWhole;
+      atZero += record.courses[i].termAsked <= 0 ? 1 : 0;  // below 0 reads as 0
       atEight += record.courses[i].termAsked == kSemesters ? 1 : 0;
     }
   }
-  if (atZero == 0 && atEight > 0) {
-    warnings.general() << "课程文件的学期像是从1数起：没有课程的开课学期为0，有" << atEight
-                       << "门为8；" << kFromZero << '\n';
+  if (atZero > 0 || readWhole == 0) {
+    return;
+  }
+  std::ostream& line = warnings.general();
+  if (atEight > 0) {
+    line << "课程文件的学期像是从1数起：没有课程的开课学期为0，有" << atEight << "门为8；"
+         << kFromZero << "；" << kFromOneFix << '\n';
+  } else {
+    line << "没有课程的开课学期为0（第1学期）：" << kFromOneFix << '\n';
   }
 }
 

@@ -485,11 +485,12 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
        "第4行：开课学期为负数，按0读取\n共1门课程：1门完整排入课表\n"},
       {"past the eighth semester", "1\nL 迟 2 9\n", done("L", "迟"),
        "第2行：L 迟 的开课学期为9，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
+       "没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1\n"
        "共1门课程：0门完整排入课表，1门未排完（超出第8学期）\n"},
       {"semesters counted from 1", "2\nA 甲 2 1\nB 乙 2 8 A\n", done("A", "甲") + done("B", "乙"),
        "第3行：B 乙 的开课学期为8，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
        "课程文件的学期像是从1数起：没有课程的开课学期为0，有1门为8；学期从0数起：0为第1学期，7为第8"
-       "学期\n"
+       "学期；若课程文件从1数起，请把每门课程的开课学期减1\n"
        "共2门课程：1门完整排入课表，1门未排完（超出第8学期）\n"},
       // Ids.
       {"an id twice", "2\nA 甲 1 0\nA 乙 1 0\n", done("A", "甲") + done("A", "乙"),
@@ -545,6 +546,7 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
        sameProgress(14, "T", "三"), ""},
       {"ran out of room in the eighth semester", "1\nF 满 400 7\n", done("F", "满"),
        "第2行：F 满 只排入30/400学时（第8学期30学时），其余超出第8学期\n"
+       "没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1\n"
        "共1门课程：0门完整排入课表，1门未排完（超出第8学期）\n"},
   };
   std::vector<RunCase> runs;
