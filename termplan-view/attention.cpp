@@ -24,6 +24,8 @@ std::string waitingText(const PlacementRecord& record, int course) {
       return "";
     case Waiting::kMissingPrerequisite:
     case Waiting::kOnCycle:
+    case Waiting::kNoPeriods:
+    case Waiting::kPastLastSemester:
       return waitingWords(placement.waiting);
     case Waiting::kForCourse:
       break;
@@ -37,14 +39,45 @@ std::string semesterText(int term) {
              : "第" + std::to_string(static_cast<long long>(term) + 1) + "学期（超出课表）";
 }
 
+// Where blocks of each length go, as the timetable counts periods.
+const char* blockPlaces(int length) {
+  return length == 3 ? "第3–5节或第8–10节" : "第1–2节或第8–9节";
+}
+
+// Why the course moved or what to change, for the statuses that need it.
+std::string reasonText(const CoursePlacement& placement) {
+  switch (placement.status) {
+    case PlacementStatus::kLaterForRoom:
+      return semesterText(placement.termRaised) + "的课时已排满";
+    case PlacementStatus::kLaterForRun: {
+      std::string length = std::to_string(placement.blockLength);
+      return semesterText(placement.termRaised) + "没有连续" + length + "节的空位（" + length +
+             "节连堂只排在" + blockPlaces(placement.blockLength) + "）";
+    }
+    case PlacementStatus::kBeforePrerequisite: {
+      int before = courses[placement.notAfter].term;
+      return "先修课程" + courses[placement.notAfter].id + "排在" + semesterText(before) +
+             "：开课学期应写" + std::to_string(before + 1) + "或更大";
+    }
+    default:
+      return "";
+  }
+}
+
 }  // namespace
 
 std::string attentionDetail(const PlacementRecord& record, int course) {
   const CoursePlacement& placement = record.courses[course];
+  const ReadFault& fault = courseSource[course].fault;
   int asked = placement.termAsked < 0 ? 0 : placement.termAsked;
-  std::string detail = "要求" + semesterText(asked);
+  std::string detail =
+      wasRead(fault, CourseField::kTerm) ? "要求" + semesterText(asked) : "开课学期未读入";
   if (placement.termRaised > asked) {
     detail += "，先修课程推到" + semesterText(placement.termRaised);
+  }
+  std::string reason = reasonText(placement);
+  if (!reason.empty()) {
+    detail += "；" + reason;
   }
   std::string where = whereItWent(record, placement);
   if (!where.empty()) {

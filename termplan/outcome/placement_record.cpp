@@ -41,27 +41,69 @@ void collectCells(PlacementRecord& record) {
   record.cells.swap(cells);
 }
 
-PlacementStatus statusOf(int index, const CoursePlacement& course, const Vector<PlacedCell>& cells,
+// The first prerequisite of course `j` placed in semester `landed` or later;
+// -1 when none is. Only the prerequisite that released a course is sure to
+// come a semester before it. A repeated id names the first course with it
+// taken, the one that counted for it.
+int prerequisiteNotBefore(int j, int landed, const PlacementRecord& record,
+                          const PrerequisiteIndex& index) {
+  for (int k = 0; k < preCourse[j].size(); ++k) {
+    int named = index.courseNamed(j, k);
+    int prerequisite = named < 0 ? -1 : record.byId[named].first;
+    if (prerequisite >= 0 && courses[prerequisite].term < kSemesters &&
+        landed <= courses[prerequisite].term) {
+      return prerequisite;
+    }
+  }
+  return -1;
+}
+
+// Why course `i`, placed whole in a semester past the one it was taken for,
+// moved: that semester was full when it came, or it had free periods but no
+// run of the first block's length where such blocks go.
+PlacementStatus movedFor(int i, PlacementRecord& record) {
+  CoursePlacement& course = record.courses[i];
+  int occupied = 0;
+  for (int d = 0; d < kDays; ++d) {
+    for (int p = 0; p < kPeriods; ++p) {
+      int holder = courseTable[course.termRaised][d][p];
+      occupied += holder != kFreeCell && record.courses[holder].takenAt < course.takenAt ? 1 : 0;
+    }
+  }
+  int hours = course.hoursAsked;
+  course.blockLength = hours > 2 ? 3 : hours > 1 ? 2 : 1;
+  // A single period goes in any free one, so only a full semester moves it.
+  bool full = occupied == kDays * kPeriods || course.blockLength == 1;
+  return full ? PlacementStatus::kLaterForRoom : PlacementStatus::kLaterForRun;
+}
+
+PlacementStatus statusOf(int i, PlacementRecord& record, const PrerequisiteIndex& index,
                          bool taken) {
-  if (courseSource[index].fault.field != CourseField::kNone) {
+  CoursePlacement& course = record.courses[i];
+  if (courseSource[i].fault.field != CourseField::kNone) {
     return PlacementStatus::kNotReadWhole;
   }
   if (!taken) {
     return PlacementStatus::kNotPlaced;
   }
+  if (course.periodsPlaced == 0) {
+    course.waiting = course.hoursAsked <= 0 ? Waiting::kNoPeriods : Waiting::kPastLastSemester;
+    return PlacementStatus::kNotPlaced;
+  }
   if (course.periodsPlaced < course.hoursAsked) {
     return PlacementStatus::kPartlyPlaced;
   }
-  if (course.cellsBegin == course.cellsEnd) {
-    return PlacementStatus::kPlacedAsAsked;  // nothing to place
-  }
-  int first = cells[course.cellsBegin].semester;
-  int last = cells[course.cellsEnd - 1].semester;
+  int first = record.cells[course.cellsBegin].semester;
+  int last = record.cells[course.cellsEnd - 1].semester;
   if (first != last) {
     return PlacementStatus::kSplit;
   }
+  course.notAfter = prerequisiteNotBefore(i, first, record, index);
+  if (course.notAfter >= 0) {
+    return PlacementStatus::kBeforePrerequisite;
+  }
   if (first > course.termRaised) {
-    return PlacementStatus::kLaterForRoom;
+    return movedFor(i, record);
   }
   int asked = course.termAsked < 0 ? 0 : course.termAsked;
   return first > asked ? PlacementStatus::kLaterByPrerequisites : PlacementStatus::kPlacedAsAsked;
@@ -104,6 +146,10 @@ const char* statusWords(PlacementStatus status) {
       return "因先修课程推迟";
     case PlacementStatus::kLaterForRoom:
       return "因课时已满推迟";
+    case PlacementStatus::kLaterForRun:
+      return "因没有连续空节推迟";
+    case PlacementStatus::kBeforePrerequisite:
+      return "不晚于先修课程";
     case PlacementStatus::kSplit:
       return "拆到多个学期";
     case PlacementStatus::kPartlyPlaced:
@@ -117,7 +163,19 @@ const char* statusWords(PlacementStatus status) {
 }
 
 const char* waitingWords(Waiting waiting) {
-  return waiting == Waiting::kOnCycle ? "先修课程成环" : "先修课程不存在";
+  switch (waiting) {
+    case Waiting::kOnCycle:
+      return "先修课程成环";
+    case Waiting::kNoPeriods:
+      return "没有学时";
+    case Waiting::kPastLastSemester:
+      return "超出第8学期";
+    case Waiting::kNothing:
+    case Waiting::kMissingPrerequisite:
+    case Waiting::kForCourse:
+      break;
+  }
+  return "先修课程不存在";
 }
 
 PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleOutcome& outcome) {
@@ -135,7 +193,6 @@ PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleO
     course.termRaised = scheduled.taken ? scheduled.termTaken : -1;
     course.releasedBy = scheduled.releasedBy;
     course.periodsPlaced = scheduled.periodsPlaced;
-    course.status = statusOf(i, course, record.cells, scheduled.taken);
   }
   Vector<IdTaken> byId(courseNum);
   for (int taken = 0; taken < outcome.takingOrder.size(); ++taken) {
@@ -148,6 +205,10 @@ PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleO
   }
   record.byId.swap(byId);
   traceWaiting(index, outcome, record);
+  // The statuses ask which courses were taken before which.
+  for (int i = 0; i < courseNum; ++i) {
+    record.courses[i].status = statusOf(i, record, index, outcome.courses[i].taken);
+  }
   collectUnknown(index, record);
   return record;
 }

@@ -15,28 +15,35 @@
 enum class PlacementStatus {
   kPlacedAsAsked,         // every period in the semester the catalogue asked for
   kLaterByPrerequisites,  // every period in the semester its prerequisites raised it to
-  kLaterForRoom,          // every period in one semester past that, for want of room
+  kLaterForRoom,          // every period in one semester past that: that one was full
+  kLaterForRun,           // the same, though that one had free periods, none in a run
+                          // of the block's length where such blocks go
+  kBeforePrerequisite,    // every period in one semester, no later than a prerequisite's
   kSplit,                 // every period placed, across more than one semester
-  kPartlyPlaced,          // taken, but it ran past the eighth semester with periods unplaced
-  kNotPlaced,             // never taken: a prerequisite is missing or it waits on a cycle
+  kPartlyPlaced,          // some periods placed, the rest past the eighth semester
+  kNotPlaced,             // no period placed, for the reason its Waiting says
   kNotReadWhole,          // a field of its line could not be read, wherever its periods went
 };
-constexpr int kPlacementStatuses = 7;
+constexpr int kPlacementStatuses = 10;
 
 // The status in the timetable's words, for the report and every view:
 // 按要求排入, 因先修课程推迟, 拆到多个学期, …
 const char* statusWords(PlacementStatus status);
 
-// Why a course was never taken.
+// Why a course was not placed: the first three for one never taken, the
+// last two for one taken with nothing to place or no semester left.
 enum class Waiting {
-  kNothing,              // it was taken
+  kNothing,              // some period of it was placed, or it was not read whole
   kMissingPrerequisite,  // its only unmet prerequisites name no course
   kOnCycle,              // it is on a cycle of prerequisites
   kForCourse,            // a prerequisite of it was never taken either
+  kNoPeriods,            // its periods per week are 0 or fewer
+  kPastLastSemester,     // its semester, as asked or raised, is past the eighth
 };
 
-// Why a course waits, in the words of the report and every view: 先修课程成环
-// for kOnCycle, else 先修课程不存在 (kForCourse is told with the course waited for).
+// Why a course was not placed, in the words of the report and every view:
+// 先修课程成环, 没有学时, 超出第8学期, else 先修课程不存在 (kForCourse is told
+// with the course waited for).
 const char* waitingWords(Waiting waiting);
 
 struct PlacedCell {
@@ -72,6 +79,10 @@ struct CoursePlacement {
   Waiting waiting = Waiting::kNothing;
   int waitsFor = -1;  // for kForCourse and kOnCycle, the prerequisite it waits for
   int cycle = -1;     // the cycle it is on or waits on, by index into record.cycles
+  // For kBeforePrerequisite, the first prerequisite whose semester it is no later than.
+  int notAfter = -1;
+  // For kLaterForRoom and kLaterForRun, the length of the block that found no room.
+  int blockLength = 0;
 };
 
 // How the courses sharing an id were taken.

@@ -102,12 +102,28 @@ void tellCycle(const PlacementRecord& record, int cycle, Warnings& warnings) {
 
 void tellNotPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
   const CoursePlacement& course = record.courses[i];
+  bool taken = course.waiting == Waiting::kPastLastSemester || course.waiting == Waiting::kNoPeriods;
+  if (taken && course.termAsked >= kSemesters) {
+    return;  // told with its semester
+  }
   std::ostream& line = warnings.aboutLine(lineOf(i));
+  if (course.waiting == Waiting::kNoPeriods) {
+    line << Named{i} << " 的周学时为" << course.hoursAsked
+         << (course.hoursAsked < 0 ? "（负数）" : "") << "，没有学时可排" << '\n';
+    return;
+  }
   line << Named{i} << " 未能排课（";
   switch (course.waiting) {
+    case Waiting::kPastLastSemester:
+      if (course.releasedBy >= 0) {
+        line << "须排在先修课程" << Named{course.releasedBy} << "之后，";
+      }
+      line << "已超出第8学期";
+      break;
     case Waiting::kMissingPrerequisite:
     case Waiting::kNothing:
     case Waiting::kOnCycle:
+    case Waiting::kNoPeriods:
       line << waitingWords(course.waiting);
       break;
     case Waiting::kForCourse:
@@ -129,18 +145,8 @@ void tellPartlyPlaced(int i, const PlacementRecord& record, Warnings& warnings) 
     return;  // told with its semester
   }
   std::ostream& line = warnings.aboutLine(lineOf(i));
-  line << Named{i} << " 只排入" << course.periodsPlaced << "/" << course.hoursAsked << "学时";
-  if (course.termRaised >= kSemesters && course.releasedBy >= 0) {
-    line << "：须排在先修课程" << Named{course.releasedBy} << "之后，已超出第8学期";
-  } else {
-    if (course.periodsPlaced > 0) {
-      line << "（";
-      line << whereItWent(record, course);
-      line << "）";
-    }
-    line << "，其余超出第8学期";
-  }
-  line << '\n';
+  line << Named{i} << " 只排入" << course.periodsPlaced << "/" << course.hoursAsked << "学时（"
+       << whereItWent(record, course) << "），其余超出第8学期" << '\n';
 }
 
 void tellSplit(int i, const PlacementRecord& record, Warnings& warnings) {
@@ -190,7 +196,8 @@ void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteInd
     }
     warnings.aboutLine(lineOf(j)) << Named{j} << " 排在第" << landed + 1 << "学期，不晚于先修课程 "
                                   << Named{prerequisite} << "（第" << courses[prerequisite].term + 1
-                                  << "学期）" << '\n';
+                                  << "学期）：" << shown(courses[j].id) << "的开课学期应写"
+                                  << courses[prerequisite].term + 1 << "或更大" << '\n';
   }
 }
 
@@ -228,10 +235,11 @@ void tellCount(const PlacementRecord& record, Warnings& warnings) {
   std::ostream& line = warnings.general();
   line << "共" << courseNum << "门课程："
        << count(PlacementStatus::kPlacedAsAsked) + count(PlacementStatus::kLaterByPrerequisites) +
-              count(PlacementStatus::kLaterForRoom)
+              count(PlacementStatus::kLaterForRoom) + count(PlacementStatus::kLaterForRun)
        << "门完整排入课表";
-  for (PlacementStatus other : {PlacementStatus::kSplit, PlacementStatus::kPartlyPlaced,
-                                PlacementStatus::kNotPlaced, PlacementStatus::kNotReadWhole}) {
+  for (PlacementStatus other : {PlacementStatus::kBeforePrerequisite, PlacementStatus::kSplit,
+                                PlacementStatus::kPartlyPlaced, PlacementStatus::kNotPlaced,
+                                PlacementStatus::kNotReadWhole}) {
     if (count(other) > 0) {
       line << "，" << count(other) << "门" << statusWords(other);
     }

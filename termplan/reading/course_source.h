@@ -46,6 +46,16 @@ struct ReadFault {
   std::string evidence;
 };
 
+// Whether `field` was read, in whole or in part, on a line whose first fault
+// is `fault`: the line stops at the field that could not be read.
+inline bool wasRead(const ReadFault& fault, CourseField field) {
+  if (fault.field == CourseField::kNone ||
+      static_cast<int>(field) < static_cast<int>(fault.field)) {
+    return true;
+  }
+  return field == fault.field && fault.read == FieldNumber::kPartial;
+}
+
 struct CourseSource {
   long long line = 0;  // the catalogue line, for messages
   int askedTerm = 0;   // the semester as read, even below 0; 0 when it was not read

@@ -70,6 +70,10 @@ TEST_F(PlacementRecordTest, EachCourseGetsTheStatusOfWhatBecameOfIt) {
   for (int i = 0; i < 10; ++i) {
     tenTriples += "T" + std::to_string(i) + " 三 3 0\n";
   }
+  std::string fiftySingles;
+  for (int i = 0; i < 50; ++i) {
+    fiftySingles += "S" + std::to_string(i) + " 一 1 0\n";
+  }
   const struct {
     const char* what;
     std::string catalogue;
@@ -77,16 +81,21 @@ TEST_F(PlacementRecordTest, EachCourseGetsTheStatusOfWhatBecameOfIt) {
     Waiting waiting;
   } cases[] = {
       {"as asked", "1\nA 甲 3 2\n", PlacementStatus::kPlacedAsAsked, Waiting::kNothing},
-      {"no periods to place", "1\nA 甲 0 9\n", PlacementStatus::kPlacedAsAsked, Waiting::kNothing},
+      {"no periods to place", "1\nA 甲 0 2\n", PlacementStatus::kNotPlaced, Waiting::kNoPeriods},
+      {"fewer than no periods", "1\nA 甲 -3 2\n", PlacementStatus::kNotPlaced, Waiting::kNoPeriods},
       {"raised by its prerequisite", "2\nP 甲 1 3\nA 乙 1 0 P\n",
        PlacementStatus::kLaterByPrerequisites, Waiting::kNothing},
-      {"later for want of room", "11\n" + tenTriples + "A 乙 3 0\n", PlacementStatus::kLaterForRoom,
-       Waiting::kNothing},
+      {"later, its semester full", "51\n" + fiftySingles + "A 乙 1 0\n",
+       PlacementStatus::kLaterForRoom, Waiting::kNothing},
+      {"later, no run of three free", "11\n" + tenTriples + "A 乙 3 0\n",
+       PlacementStatus::kLaterForRun, Waiting::kNothing},
+      {"no later than a prerequisite", "3\nP1 基础甲 3 3\nP2 基础乙 3 0\nQ1 进阶 3 0 P1 P2\n",
+       PlacementStatus::kBeforePrerequisite, Waiting::kNothing},
       {"split", "11\n" + tenPairs + "A 五 5 0\n", PlacementStatus::kSplit, Waiting::kNothing},
       {"past the last semester", "1\nA 甲 400 7\n", PlacementStatus::kPartlyPlaced,
        Waiting::kNothing},
-      {"asked past the last semester", "1\nA 甲 2 8\n", PlacementStatus::kPartlyPlaced,
-       Waiting::kNothing},
+      {"asked past the last semester", "1\nA 甲 2 8\n", PlacementStatus::kNotPlaced,
+       Waiting::kPastLastSemester},
       {"a missing prerequisite", "1\nA 甲 1 0 Z\n", PlacementStatus::kNotPlaced,
        Waiting::kMissingPrerequisite},
       {"waiting for a course not placed", "2\nP 甲 1 0 Z\nA 乙 1 0 P\n",
@@ -203,7 +212,10 @@ TEST_F(PlacementRecordTest, EveryFilledCellBelongsToExactlyOneCourseRecord) {
           course.cellsBegin < course.cellsEnd ? record.cells[course.cellsBegin].semester : -1;
       int last =
           course.cellsBegin < course.cellsEnd ? record.cells[course.cellsEnd - 1].semester : -1;
-      EXPECT_EQ(course.waiting == Waiting::kNothing, taken);
+      bool waitsForAPrerequisite = course.waiting == Waiting::kMissingPrerequisite ||
+                                   course.waiting == Waiting::kOnCycle ||
+                                   course.waiting == Waiting::kForCourse;
+      EXPECT_EQ(waitsForAPrerequisite, !taken);
       switch (course.status) {
         case PlacementStatus::kPlacedAsAsked:
           EXPECT_TRUE(taken && inFull);
@@ -214,16 +226,24 @@ TEST_F(PlacementRecordTest, EveryFilledCellBelongsToExactlyOneCourseRecord) {
           EXPECT_GT(first, course.termAsked);
           break;
         case PlacementStatus::kLaterForRoom:
+        case PlacementStatus::kLaterForRun:
           EXPECT_TRUE(taken && inFull && first == last && first > course.termRaised);
+          EXPECT_GE(course.blockLength, 1);
+          break;
+        case PlacementStatus::kBeforePrerequisite:
+          EXPECT_TRUE(taken && inFull && first == last && course.notAfter >= 0);
+          EXPECT_LE(first, courses[course.notAfter].term);
           break;
         case PlacementStatus::kSplit:
           EXPECT_TRUE(taken && inFull && first < last);
           break;
         case PlacementStatus::kPartlyPlaced:
-          EXPECT_TRUE(taken && !inFull);
+          EXPECT_TRUE(taken && !inFull && course.periodsPlaced > 0);
           break;
         case PlacementStatus::kNotPlaced:
-          EXPECT_TRUE(!taken && course.periodsPlaced == 0 && course.termRaised < 0);
+          EXPECT_EQ(course.periodsPlaced, 0);
+          EXPECT_EQ(taken, course.waiting == Waiting::kNoPeriods ||
+                               course.waiting == Waiting::kPastLastSemester);
           break;
         case PlacementStatus::kNotReadWhole:
           EXPECT_NE(courseSource[i].fault.field, CourseField::kNone);

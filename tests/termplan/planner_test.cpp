@@ -162,7 +162,8 @@ TEST_F(Planner, PrerequisitesDecideTheOrderAndTheSemester) {
        "3\nA 甲 1 3\nB 乙 1 0\nC 丙 1 0 A B\n",
        done("A", "甲") + done("B", "乙") + done("C", "丙"),
        {{3, 0, 0, "甲A"}, {0, 0, 0, "乙B"}, {1, 0, 0, "丙C"}},
-       "第4行：C 丙 排在第2学期，不晚于先修课程 A 甲（第4学期）\n共3门课程：3门完整排入课表\n"},
+       "第4行：C 丙 排在第2学期，不晚于先修课程 A 甲（第4学期）：C的开课学期应写4或更大\n"
+       "共3门课程：2门完整排入课表，1门不晚于先修课程\n"},
       {"D waits for B, which waits for A; C is ready from the start, so it is taken before B",
        "4\nD 丁 1 0 B\nA 甲 1 0\nB 乙 1 0 A\nC 丙 1 0\n",
        done("A", "甲") + done("C", "丙") + done("B", "乙") + done("D", "丁"),
@@ -202,9 +203,11 @@ TEST_F(Planner, ACourseIsJudgedAgainstItsPrerequisitesByWhereItLanded) {
                                  : "3\nQ 乙 1 1\nP 甲 1 0\nD 丁 1 0 Q P\n";
     ProgramRun result = runDefault(catalogue);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.err, full ? ""
-                               : "第4行：D 丁 排在第2学期，不晚于先修课程 Q 乙（第2学期）\n"
-                                 "共3门课程：3门完整排入课表\n");
+    EXPECT_EQ(
+        result.err,
+        full ? ""
+             : "第4行：D 丁 排在第2学期，不晚于先修课程 Q 乙（第2学期）：D的开课学期应写2或更大\n"
+               "共3门课程：2门完整排入课表，1门不晚于先修课程\n");
   }
 }
 
@@ -224,7 +227,7 @@ TEST_F(Planner, UnschedulableCoursesAreListedOnStandardError) {
             "第5行：L 迟 的开课学期为8，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
             "第6行：F 满 只排入30/400学时（第8学期30学时），其余超出第8学期\n"
             "第7行：K 空 的开课学期为9，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
-            "共6门课程：1门完整排入课表，2门未排完（超出第8学期），3门未能排课\n");
+            "共6门课程：0门完整排入课表，1门未排完（超出第8学期），5门未能排课\n");
   // F's three-period blocks take periods 2-4 and 7-9 of every day; its next
   // block finds no room, so it moves past the last semester.
   ExpectedTimetable expected;
@@ -299,8 +302,8 @@ TEST_F(Planner, SuccessorOfACourseAtTheSemesterLimitStaysUnplaced) {
   EXPECT_EQ(
       result.err,
       "第2行：A 甲 的开课学期为2147483647，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
-      "第3行：B 乙 只排入0/1学时：须排在先修课程A 甲之后，已超出第8学期\n"
-      "共2门课程：0门完整排入课表，2门未排完（超出第8学期）\n");
+      "第3行：B 乙 未能排课（须排在先修课程A 甲之后，已超出第8学期）\n"
+      "共2门课程：0门完整排入课表，2门未能排课\n");
   EXPECT_EQ(timetable(), ExpectedTimetable().bytes());
 }
 

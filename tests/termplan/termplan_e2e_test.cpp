@@ -67,7 +67,7 @@ TEST_F(Termplan, TheWarningsNeverPassCatalogueControlsToTheTerminal) {
             "第2行：A1\\x1B[2J 名\\u202E字 未能排课（先修课程不存在）\n"
             "第3行：B\\xFF 乙\\u0085\\x1B]8;;http://x.example/\\x07 的开课学期为9，没有这个学期"
             "（学期从0数起：0为第1学期，7为第8学期）\n"
-            "共2门课程：0门完整排入课表，1门未排完（超出第8学期），1门未能排课\n");
+            "共2门课程：0门完整排入课表，2门未能排课\n");
   EXPECT_NE(result.out.find("B\xFF 乙\xC2\x85\x1B]8;;http://x.example/\x07"), std::string::npos);
 }
 
@@ -486,12 +486,12 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
       {"past the eighth semester", "1\nL 迟 2 9\n", done("L", "迟"),
        "第2行：L 迟 的开课学期为9，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
        "没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1\n"
-       "共1门课程：0门完整排入课表，1门未排完（超出第8学期）\n"},
+       "共1门课程：0门完整排入课表，1门未能排课\n"},
       {"semesters counted from 1", "2\nA 甲 2 1\nB 乙 2 8 A\n", done("A", "甲") + done("B", "乙"),
        "第3行：B 乙 的开课学期为8，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
        "课程文件的学期像是从1数起：没有课程的开课学期为0，有1门为8；学期从0数起：0为第1学期，7为第8"
        "学期；若课程文件从1数起，请把每门课程的开课学期减1\n"
-       "共2门课程：1门完整排入课表，1门未排完（超出第8学期）\n"},
+       "共2门课程：1门完整排入课表，1门未能排课\n"},
       // Ids.
       {"an id twice", "2\nA 甲 1 0\nA 乙 1 0\n", done("A", "甲") + done("A", "乙"),
        "第3行：课程号A与第2行重复，两门都排入课表\n共2门课程：2门完整排入课表\n"},
@@ -536,8 +536,8 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
       // Placement.
       {"placed before a prerequisite", "3\nP1 先一 1 6\nP2 先二 1 0\nC 后 1 0 P1 P2\n",
        done("P1", "先一") + done("P2", "先二") + done("C", "后"),
-       "第4行：C 后 排在第2学期，不晚于先修课程 P1 先一（第7学期）\n"
-       "共3门课程：3门完整排入课表\n"},
+       "第4行：C 后 排在第2学期，不晚于先修课程 P1 先一（第7学期）：C的开课学期应写7或更大\n"
+       "共3门课程：2门完整排入课表，1门不晚于先修课程\n"},
       {"split across semesters", "11\n" + sameCourses(10, "T", "二", 2) + "F 五 5 0\n",
        sameProgress(10, "T", "二") + done("F", "五"),
        "第12行：F 五 拆开排入：第1学期3学时，第2学期2学时\n"
