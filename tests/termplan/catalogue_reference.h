@@ -175,25 +175,30 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
   return result;
 }
 
-// `warnings` with the likely cause left out of the line on a count that
-// could not be used: the bracketed words between the verdict and
-// "，未读入任何课程".
-inline std::string withoutCountCause(const std::string& warnings) {
+// Whether `warnings` are `expected`, but for the likely cause in brackets
+// that a count which could not be used may have before "，未读入任何课程".
+inline bool sameAllowingCountCause(const std::string& warnings, const std::string& expected) {
+  if (warnings == expected) {
+    return true;
+  }
   const std::string kEnd = "，未读入任何课程\n";
-  std::size_t end = warnings.find(kEnd);
+  std::size_t end = expected.find(kEnd);
   if (end == std::string::npos) {
-    return warnings;
+    return false;
   }
-  std::size_t lineStart = warnings.rfind('\n', end);
-  lineStart = lineStart == std::string::npos ? 0 : lineStart + 1;
-  for (const char* verdict : {"”不是整数", "”超出范围"}) {
-    std::size_t at = warnings.rfind(verdict, end);
-    if (at != std::string::npos && at >= lineStart) {
-      std::size_t causeStart = at + std::string(verdict).size();
-      return warnings.substr(0, causeStart) + warnings.substr(end);
-    }
+  const std::string head = expected.substr(0, end);
+  const std::string tail = expected.substr(end);
+  if (warnings.size() < head.size() + tail.size() || warnings.compare(0, head.size(), head) != 0 ||
+      warnings.compare(warnings.size() - tail.size(), tail.size(), tail) != 0) {
+    return false;
   }
-  return warnings;
+  const std::string cause =
+      warnings.substr(head.size(), warnings.size() - head.size() - tail.size());
+  const std::string kOpen = "（";
+  const std::string kClose = "）";
+  return cause.size() >= kOpen.size() + kClose.size() &&
+         cause.compare(0, kOpen.size(), kOpen) == 0 &&
+         cause.compare(cause.size() - kClose.size(), kClose.size(), kClose) == 0;
 }
 
 // Where the tables and what loadCatalogue gave part from `expected`, or ""
@@ -203,7 +208,7 @@ inline std::string differenceFrom(const ReferenceCatalogue& expected, CatalogueL
   if (load != expected.load) {
     return "the load's outcome differs";
   }
-  if (withoutCountCause(warnings) != expected.warnings) {
+  if (!sameAllowingCountCause(warnings, expected.warnings)) {
     return "the warnings differ:\n" + warnings + "instead of\n" + expected.warnings;
   }
   if (courseNum != static_cast<int>(expected.courses.size()) || courses.size() != courseNum ||
