@@ -102,7 +102,8 @@ void tellCycle(const PlacementRecord& record, int cycle, Warnings& warnings) {
 
 void tellNotPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
   const CoursePlacement& course = record.courses[i];
-  bool taken = course.waiting == Waiting::kPastLastSemester || course.waiting == Waiting::kNoPeriods;
+  bool taken =
+      course.waiting == Waiting::kPastLastSemester || course.waiting == Waiting::kNoPeriods;
   if (taken && course.termAsked >= kSemesters) {
     return;  // told with its semester
   }
