@@ -1,6 +1,7 @@
 #include "termplan-view/attention.h"
 
 #include "termplan/outcome/placement_report.h"
+#include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
 const char* const kDayNames[5] = {"周一", "周二", "周三", "周四", "周五"};
@@ -95,4 +96,28 @@ std::string attentionDetail(const PlacementRecord& record, int course) {
     detail += "；第" + std::to_string(courseSource[course].line) + "行有一项未能读取";
   }
   return detail;
+}
+
+const char* const kLeftOutStatus = "未读入";
+
+std::string leftOutDetail() {
+  return catalogueNotes.countUsable ? "课程总数为" + std::to_string(catalogueNotes.declared)
+                                    : "课程总数不可用";
+}
+
+std::vector<std::string> catalogueNotices(const PlacementRecord& record) {
+  std::vector<std::string> notices;
+  std::string encoding = encodingNote(catalogueNotes);
+  if (!encoding.empty()) {
+    notices.push_back(encoding);
+  }
+  std::string semesters = semestersNote(record);
+  if (!semesters.empty()) {
+    notices.push_back(semesters);
+  }
+  return notices;
+}
+
+std::size_t attentionEntries(const PlacementRecord& record) {
+  return needingAttention(record).size() + static_cast<std::size_t>(catalogueNotes.leftOut.size());
 }

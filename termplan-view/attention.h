@@ -18,4 +18,17 @@ std::vector<int> needingAttention(const PlacementRecord& record);
 // it went, and what a course never placed waits on.
 std::string attentionDetail(const PlacementRecord& record, int course);
 
+// The status and the detail of a line the count left out: 未读入, and the
+// count that left it (课程总数为1).
+extern const char* const kLeftOutStatus;
+std::string leftOutDetail();
+
+// What the catalogue as a whole needs a word on, a line each: its encoding,
+// semesters that look counted from 1.
+std::vector<std::string> catalogueNotices(const PlacementRecord& record);
+
+// The number of entries the needs-attention list has: the courses not placed
+// as asked and the lines the count left out.
+std::size_t attentionEntries(const PlacementRecord& record);
+
 #endif  // TERMPLAN_VIEW_ATTENTION_H_

@@ -6,6 +6,7 @@
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
+#include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
 namespace {
@@ -58,5 +59,9 @@ void renderCsv(const ViewedPlan& plan, std::ostream& out) {
       row(out, {"", "", "", "", courses[i].id, courses[i].name,
                 statusWords(plan.record.courses[i].status)});
     }
+  }
+  for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
+    const LineLeftOut& left = catalogueNotes.leftOut[i];
+    row(out, {"", "", "", "", left.id, left.name, kLeftOutStatus});
   }
 }

@@ -9,6 +9,7 @@
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
+#include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
 namespace {
@@ -127,9 +128,12 @@ void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, s
 void renderAttention(const ViewedPlan& plan, std::ostream& out) {
   std::vector<int> attention = needingAttention(plan.record);
   out << "<section class=\"attention\">\n<h2>需要注意</h2>\n";
-  if (attention.empty()) {
+  for (const std::string& notice : catalogueNotices(plan.record)) {
+    out << "<p>" << escapedHtml(notice) << "</p>\n";
+  }
+  if (everythingAsAsked(plan.record)) {
     out << "<p>每门课程都按要求排入课表。</p>\n";
-  } else {
+  } else if (attentionEntries(plan.record) > 0) {
     out << "<table class=\"attention\">\n<thead><tr><th scope=\"col\">行</th>"
         << "<th scope=\"col\">课程号</th><th scope=\"col\">课程名</th>"
         << "<th scope=\"col\">状态</th><th scope=\"col\">说明</th></tr></thead>\n<tbody>\n";
@@ -138,6 +142,12 @@ void renderAttention(const ViewedPlan& plan, std::ostream& out) {
           << isolated(courses[course].id) << "</td><td>" << isolated(courses[course].name)
           << "</td><td>" << statusWords(plan.record.courses[course].status) << "</td><td>"
           << isolated(attentionDetail(plan.record, course)) << "</td></tr>\n";
+    }
+    for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
+      const LineLeftOut& left = catalogueNotes.leftOut[i];
+      out << "<tr><td>第" << left.line << "行</td><td>" << isolated(left.id) << "</td><td>"
+          << isolated(left.name) << "</td><td>" << kLeftOutStatus << "</td><td>"
+          << escapedHtml(leftOutDetail()) << "</td></tr>\n";
     }
     out << "</tbody>\n</table>\n";
   }

@@ -7,6 +7,7 @@
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
+#include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
 namespace {
@@ -78,28 +79,48 @@ void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labe
 constexpr int kAttentionIndent = 8;
 constexpr int kAttentionLines = 4;
 
+// `entry` cut to a few lines and wrapped to the width, continuation lines indented.
+void renderEntry(const std::string& entry, int width, std::ostream& out) {
+  const std::string indent(kAttentionIndent, ' ');
+  std::string cut = fitted(entry, kAttentionLines * (width - kAttentionIndent));
+  std::vector<std::string> lines = wrapped(cut, width, width - kAttentionIndent);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << (i == 0 ? "" : indent) << lines[i] << '\n';
+  }
+}
+
 void renderAttention(const ViewedPlan& plan, int width, std::ostream& out) {
-  std::vector<int> attention = needingAttention(plan.record);
-  if (attention.empty()) {
+  if (everythingAsAsked(plan.record)) {
     out << "每门课程都按要求排入课表" << '\n';
     return;
   }
-  out << "需要注意（" << attention.size() << "门课程）" << '\n';
-  const std::string indent(kAttentionIndent, ' ');
+  std::vector<int> attention = needingAttention(plan.record);
+  std::size_t entries = attentionEntries(plan.record);
+  out << "需要注意";
+  if (entries > 0) {
+    out << "（" << entries << "门课程）";
+  }
+  out << '\n';
   // An id or a name takes at most a third of a line, and an entry at most a
   // few lines, whatever the catalogue holds.
   const int textColumns = width / 3;
+  auto named = [textColumns](long long line, const std::string& id, const std::string& name) {
+    return "第" + std::to_string(line) + "行  " + fitted(id, textColumns) + " " +
+           fitted(name, textColumns) + "  ";
+  };
   for (int course : attention) {
-    std::string entry = "第" + std::to_string(courseSource[course].line) + "行  " +
-                        fitted(courses[course].id, textColumns) + " " +
-                        fitted(courses[course].name, textColumns) + "  " +
-                        statusWords(plan.record.courses[course].status) + "：" +
-                        attentionDetail(plan.record, course);
-    entry = fitted(entry, kAttentionLines * (width - kAttentionIndent));
-    std::vector<std::string> lines = wrapped(entry, width, width - kAttentionIndent);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      out << (i == 0 ? "" : indent) << lines[i] << '\n';
-    }
+    renderEntry(named(courseSource[course].line, courses[course].id, courses[course].name) +
+                    statusWords(plan.record.courses[course].status) + "：" +
+                    attentionDetail(plan.record, course),
+                width, out);
+  }
+  for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
+    const LineLeftOut& left = catalogueNotes.leftOut[i];
+    renderEntry(named(left.line, left.id, left.name) + kLeftOutStatus + "：" + leftOutDetail(),
+                width, out);
+  }
+  for (const std::string& notice : catalogueNotices(plan.record)) {
+    renderEntry(notice, width, out);
   }
 }
 

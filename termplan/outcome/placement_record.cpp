@@ -4,6 +4,7 @@
 
 #include "termplan/outcome/nearest_id.h"
 #include "termplan/outcome/waiting_chains.h"
+#include "termplan/reading/catalogue_notes.h"
 #include "termplan/reading/fault_cause.h"
 #include "termplan/tables/tables.h"
 
@@ -136,7 +137,43 @@ void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
   record.unknown.swap(entries);
 }
 
+// Many a catalogue numbers its semesters 1 to 8; the grid numbers them 0 to
+// 7. A catalogue with courses, none of which asks for 0, most likely does.
+void noteSemesterCounting(PlacementRecord& record) {
+  int atZero = 0;
+  int readWhole = 0;
+  for (int i = 0; i < courseNum; ++i) {
+    if (courseSource[i].fault.field == CourseField::kNone) {
+      ++readWhole;
+      atZero += record.courses[i].termAsked <= 0 ? 1 : 0;  // below 0 reads as 0
+      record.coursesAtEight += record.courses[i].termAsked == kSemesters ? 1 : 0;
+    }
+  }
+  record.semestersFromOne = atZero == 0 && readWhole > 0;
+}
+
 }  // namespace
+
+std::string semestersNote(const PlacementRecord& record) {
+  const std::string fix = "若课程文件从1数起，请把每门课程的开课学期减1";
+  if (!record.semestersFromOne) {
+    return "";
+  }
+  if (record.coursesAtEight > 0) {
+    return "课程文件的学期像是从1数起：没有课程的开课学期为0，有" +
+           std::to_string(record.coursesAtEight) + "门为8；" + kSemestersFromZero + "；" + fix;
+  }
+  return "没有课程的开课学期为0（第1学期）：" + fix;
+}
+
+bool everythingAsAsked(const PlacementRecord& record) {
+  for (int i = 0; i < record.courses.size(); ++i) {
+    if (record.courses[i].status != PlacementStatus::kPlacedAsAsked) {
+      return false;
+    }
+  }
+  return catalogueNotes.leftOut.size() == 0 && !catalogueNotes.notUtf8 && !record.semestersFromOne;
+}
 
 const char* statusWords(PlacementStatus status) {
   switch (status) {
@@ -210,5 +247,6 @@ PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleO
     record.courses[i].status = statusOf(i, record, index, outcome.courses[i].taken);
   }
   collectUnknown(index, record);
+  noteSemesterCounting(record);
   return record;
 }

@@ -6,6 +6,7 @@
 #define TERMPLAN_OUTCOME_PLACEMENT_RECORD_H_
 
 #include <string>
+#include <utility>
 
 #include "termplan/containers/vector.h"
 #include "termplan/reading/course_source.h"
@@ -111,6 +112,8 @@ struct PlacementRecord {
     cycles.swap(other.cycles);
     unknown.swap(other.unknown);
     byId.swap(other.byId);
+    std::swap(semestersFromOne, other.semestersFromOne);
+    std::swap(coursesAtEight, other.coursesAtEight);
   }
 
   Vector<CoursePlacement> courses;
@@ -121,7 +124,23 @@ struct PlacementRecord {
   // By the first course with each id (PrerequisiteIndex::firstWithId); the
   // other slots stay empty.
   Vector<IdTaken> byId;
+  // No course read whole asks for semester 0, though some course was read
+  // whole: the catalogue most likely counts its semesters from 1.
+  bool semestersFromOne = false;
+  int coursesAtEight = 0;  // the courses read whole that ask for semester 8
 };
+
+// How the catalogue counts semesters, for every line that has to remind of it.
+inline constexpr char kSemestersFromZero[] = "学期从0数起：0为第1学期，7为第8学期";
+
+// What to tell when the catalogue looks counted from 1, with the fix; "" when
+// it does not.
+std::string semestersNote(const PlacementRecord& record);
+
+// Whether every course was placed as asked and nothing else needs a word:
+// no line left out by the count, no byte that is not UTF-8, and semesters
+// that do not look counted from 1.
+bool everythingAsAsked(const PlacementRecord& record);
 
 // The record of the tables as they stand after `outcome`. Linear in the
 // courses, the entries and the unknown ids' lengths.

@@ -6,13 +6,11 @@
 #include "console_io/quoted.h"
 #include "console_io/shown_text.h"
 #include "termplan/outcome/counted_for.h"
+#include "termplan/reading/catalogue_notes.h"
 #include "termplan/reading/fault_cause.h"
 #include "termplan/tables/tables.h"
 
 namespace {
-
-const char kFromZero[] = "学期从0数起：0为第1学期，7为第8学期";
-const char kFromOneFix[] = "若课程文件从1数起，请把每门课程的开课学期减1";
 
 // Catalogue text as a message shows it, so that none of it acts on the terminal.
 std::string shown(const std::string& text) {
@@ -42,7 +40,7 @@ void tellSemester(int i, const CoursePlacement& course, Warnings& warnings) {
     warnings.aboutLine(lineOf(i)) << "开课学期为负数，按0读取" << '\n';
   } else if (course.termAsked >= kSemesters) {
     warnings.aboutLine(lineOf(i)) << Named{i} << " 的开课学期为" << course.termAsked
-                                  << "，没有这个学期（" << kFromZero << "）" << '\n';
+                                  << "，没有这个学期（" << kSemestersFromZero << "）" << '\n';
   }
 }
 
@@ -202,28 +200,10 @@ void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteInd
   }
 }
 
-// Many a catalogue numbers its semesters 1 to 8; the grid numbers them 0 to
-// 7. A catalogue with courses, none of which asks for 0, most likely does.
+// Said once, with the fix.
 void tellOneBased(const PlacementRecord& record, Warnings& warnings) {
-  int atZero = 0;
-  int atEight = 0;
-  int readWhole = 0;
-  for (int i = 0; i < courseNum; ++i) {
-    if (courseSource[i].fault.field == CourseField::kNone) {
-      ++readWhole;
-      atZero += record.courses[i].termAsked <= 0 ? 1 : 0;  // below 0 reads as 0
-      atEight += record.courses[i].termAsked == kSemesters ? 1 : 0;
-    }
-  }
-  if (atZero > 0 || readWhole == 0) {
-    return;
-  }
-  std::ostream& line = warnings.general();
-  if (atEight > 0) {
-    line << "课程文件的学期像是从1数起：没有课程的开课学期为0，有" << atEight << "门为8；"
-         << kFromZero << "；" << kFromOneFix << '\n';
-  } else {
-    line << "没有课程的开课学期为0（第1学期）：" << kFromOneFix << '\n';
+  if (record.semestersFromOne) {
+    warnings.general() << semestersNote(record) << '\n';
   }
 }
 
@@ -244,6 +224,10 @@ void tellCount(const PlacementRecord& record, Warnings& warnings) {
     if (count(other) > 0) {
       line << "，" << count(other) << "门" << statusWords(other);
     }
+  }
+  // A count that could not be used has already said that nothing was read.
+  if (catalogueNotes.countUsable && catalogueNotes.leftOut.size() > 0) {
+    line << "；另有" << catalogueNotes.leftOut.size() << "行课程未读入";
   }
   line << '\n';
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "console_io/integer_scan.h"
 #include "console_io/out_of_memory.h"
 #include "termplan/containers/list.h"
+#include "termplan/reading/catalogue_notes.h"
 #include "termplan/reading/course_line.h"
 #include "termplan/reading/fault_cause.h"
 #include "termplan/reading/fields.h"
@@ -42,11 +45,12 @@ void dropByteOrderMark(std::string& firstLine) {
 }
 
 // Reads lines until one is not blank; false when none is left.
-bool findCountLine(LineReader& lines, std::string& text) {
+bool findCountLine(LineReader& lines, std::string& text, EncodingCheck& encoding) {
   while (lines.next(text)) {
     if (lines.lineNumber() == 1) {
       dropByteOrderMark(text);
     }
+    encoding.look(text);
     if (!isBlank(text)) {
       return true;
     }
@@ -88,28 +92,81 @@ void describeCountProblem(const std::string& line, FieldNumber read, std::ostrea
   }
 }
 
+// The line of a course past the count, as the views list it.
+LineLeftOut leftOut(long long number, const std::string& text) {
+  LineLeftOut line;
+  line.line = number;
+  Fields fields(text);
+  fields.token(line.id);
+  fields.token(line.name);
+  return line;
+}
+
+// Reads the lines after those loaded, keeping each course line in `left`;
+// returns how many it kept.
+int readLeftOut(LineReader& lines, EncodingCheck& encoding, Queue<LineLeftOut>& left) {
+  std::string text;
+  int kept = 0;
+  while (lines.next(text)) {
+    encoding.look(text);
+    if (!isBlank(text)) {
+      if (kept == INT_MAX) {
+        throw std::bad_alloc();  // more lines than any table can count
+      }
+      left.push(leftOut(lines.lineNumber(), text));
+      ++kept;
+    }
+  }
+  return kept;
+}
+
+// Tells, once, that the file is not UTF-8, and how to convert it when it reads as GBK.
+void tellEncoding(const EncodingCheck& encoding, Warnings& warnings) {
+  catalogueNotes.notUtf8 = encoding.notUtf8();
+  catalogueNotes.readsAsGbk = encoding.readsAsGbk();
+  if (encoding.notUtf8()) {
+    warnings.general() << encodingNote(catalogueNotes) << '\n';
+  }
+}
+
+// The `count` lines the count left out, moved into the notes in one sizing.
+void keepLeftOut(Queue<LineLeftOut>& left, int count) {
+  Vector<LineLeftOut> kept(count);
+  for (int i = 0; i < kept.size(); ++i) {
+    kept[i] = std::move(left.front());
+    left.pop();
+  }
+  catalogueNotes.leftOut.swap(kept);
+}
+
 // Reads the count and the course lines, then fills the tables; `parsing` is
 // as fillTables keeps it, and -1 while lines are still being read.
 ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& parsing) {
   std::string text;
-  if (!findCountLine(lines, text)) {
+  EncodingCheck encoding;
+  if (!findCountLine(lines, text, encoding)) {
     if (lines.failed()) {
       return ReadOutcome::kReadError;
     }
+    tellEncoding(encoding, warnings);
+    catalogueNotes.countUsable = false;
     warnings.general() << "课程文件中没有课程总数" << '\n';
     return ReadOutcome::kCountDiffers;
   }
   const long long countLine = lines.lineNumber();
   int declared = 0;
   FieldNumber count = Fields(text).number(declared);
+  Queue<LineLeftOut> left;
   if (unusableCount(count, declared)) {
     // Nothing is loaded, but a file that cannot be read to its end is still a read error.
     const std::string countText = text;
-    while (lines.next(text)) {
-    }
+    int leftCount = readLeftOut(lines, encoding, left);
     if (lines.failed()) {
       return ReadOutcome::kReadError;
     }
+    tellEncoding(encoding, warnings);
+    catalogueNotes.countUsable = false;
+    keepLeftOut(left, leftCount);
     std::ostream& line = warnings.aboutLine(countLine);
     describeCountProblem(countText, count, line);
     line << "，未读入任何课程" << '\n';
@@ -119,20 +176,20 @@ ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& pars
   Queue<NumberedLine> pending;
   int loaded = 0;
   while (loaded < declared && lines.next(text)) {
+    encoding.look(text);
     if (!isBlank(text)) {
       pending.push(NumberedLine{lines.lineNumber(), std::move(text)});
       ++loaded;
     }
   }
-  long long courseLines = loaded;
-  while (lines.next(text)) {
-    if (!isBlank(text)) {
-      ++courseLines;
-    }
-  }
+  int leftCount = readLeftOut(lines, encoding, left);
+  long long courseLines = static_cast<long long>(loaded) + leftCount;
   if (lines.failed()) {
     return ReadOutcome::kReadError;
   }
+  tellEncoding(encoding, warnings);
+  catalogueNotes.declared = declared;
+  keepLeftOut(left, leftCount);
   if (count == FieldNumber::kPartial) {
     warnings.aboutLine(countLine) << "课程总数不是整数，按" << declared << "读取" << '\n';
   }
@@ -150,6 +207,7 @@ console_io::Status loadCatalogue(std::istream& file, Warnings& warnings, bool* c
   assert(courses.size() == 0 && preCourse.size() == 0 && "loadCatalogue: the tables hold courses");
   courseNum = 0;
   courseSource.clear();
+  catalogueNotes = CatalogueNotes();
   LineReader lines(file);
   long long parsing = -1;
   try {

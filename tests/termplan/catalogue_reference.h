@@ -112,6 +112,73 @@ inline ReferenceCourse readCourse(const std::string& text, long long line) {
   return read;
 }
 
+// Whether `text` is UTF-8: each character one byte below 0x80, or a lead
+// byte and its continuation bytes making a code point that needs them all,
+// no surrogate and none past U+10FFFF.
+inline bool utf8(const std::string& text) {
+  for (std::size_t at = 0; at < text.size();) {
+    unsigned lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = lead < 0x80       ? 1
+                         : lead >> 5 == 6  ? 2
+                         : lead >> 4 == 14 ? 3
+                         : lead >> 3 == 30 ? 4
+                                           : 0;
+    if (length == 0 || at + length > text.size()) {
+      return false;
+    }
+    unsigned long codePoint = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      unsigned next = static_cast<unsigned char>(text[at + k]);
+      if (next >> 6 != 2) {
+        return false;
+      }
+      codePoint = codePoint << 6 | (next & 0x3F);
+    }
+    const unsigned long kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kLeast[length] || (codePoint >= 0xD800 && codePoint <= 0xDFFF) ||
+        codePoint > 0x10FFFF) {
+      return false;
+    }
+    at += length;
+  }
+  return true;
+}
+
+// Whether `text` is GBK: bytes below 0x80 alone, else a lead byte from 0x81 to
+// 0xFE and a trail byte from 0x40 to 0xFE other than 0x7F.
+inline bool gbk(const std::string& text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    unsigned lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+      continue;
+    }
+    if (lead < 0x81 || lead > 0xFE || at + 1 == text.size()) {
+      return false;
+    }
+    unsigned trail = static_cast<unsigned char>(text[++at]);
+    if (trail < 0x40 || trail > 0xFE || trail == 0x7F) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// What the warnings say first of a file whose `lines` are not all UTF-8.
+inline std::string encodingNotice(const std::vector<std::string>& lines) {
+  bool allUtf8 = true;
+  bool allGbk = true;
+  for (const std::string& line : lines) {
+    allUtf8 = allUtf8 && utf8(line);
+    allGbk = allGbk && gbk(line);
+  }
+  if (allUtf8) {
+    return "";
+  }
+  return allGbk ? "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f "
+                  "GBK -t UTF-8 旧文件 > 新文件\n"
+                : "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件\n";
+}
+
 }  // namespace catalogue_reference
 
 inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
@@ -126,12 +193,14 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
   if (!lines.empty() && lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0) {
     lines[0].erase(0, 3);
   }
+  warnings << catalogue_reference::encodingNotice(lines);
   std::size_t countLine = 0;
   while (countLine < lines.size() && blank(lines[countLine])) {
     ++countLine;
   }
   if (countLine == lines.size()) {
-    result.warnings = "课程文件中没有课程总数\n";
+    warnings << "课程文件中没有课程总数\n";
+    result.warnings = warnings.str();
     return result;
   }
   const long long countNumber = static_cast<long long>(countLine) + 1;

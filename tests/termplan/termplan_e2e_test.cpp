@@ -63,6 +63,7 @@ TEST_F(Termplan, TheWarningsNeverPassCatalogueControlsToTheTerminal) {
   ProgramRun result = runDefault(catalogue);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err,
+            "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件\n"
             "第2行：先修课程“NOPE”不存在\n"
             "第2行：A1\\x1B[2J 名\\u202E字 未能排课（先修课程不存在）\n"
             "第3行：B\\xFF 乙\\u0085\\x1B]8;;http://x.example/\\x07 的开课学期为9，没有这个学期"

@@ -1,0 +1,56 @@
+#include "termplan/reading/catalogue_notes.h"
+
+#include "console_io/shown_text.h"
+
+CatalogueNotes catalogueNotes;
+
+namespace {
+
+// Whether `line` is GBK throughout: ASCII, or a lead byte 0x81-0xFE and a
+// trail byte 0x40-0xFE other than 0x7F.
+bool isGbk(std::string_view line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    auto lead = static_cast<unsigned char>(line[at]);
+    if (lead < 0x80) {
+      continue;
+    }
+    if (lead == 0x80 || lead == 0xFF || at + 1 == line.size()) {
+      return false;
+    }
+    auto trail = static_cast<unsigned char>(line[++at]);
+    if (trail < 0x40 || trail == 0x7F || trail == 0xFF) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool isUtf8(std::string_view line) {
+  for (std::size_t at = 0; at < line.size();) {
+    console_io::TextCharacter c = console_io::characterAt(line, at);
+    if (c.codePoint == console_io::kNotUtf8) {
+      return false;
+    }
+    at += c.length;
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* encodingNote(const CatalogueNotes& notes) {
+  if (notes.readsAsGbk) {
+    return "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f GBK -t "
+           "UTF-8 旧文件 > 新文件";
+  }
+  return notes.notUtf8 ? "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件" : "";
+}
+
+void EncodingCheck::look(std::string_view line) {
+  if (!isUtf8(line)) {
+    notUtf8_ = true;
+  }
+  if (allGbk_ && !isGbk(line)) {
+    allGbk_ = false;
+  }
+}
