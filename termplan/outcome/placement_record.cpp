@@ -1,5 +1,6 @@
 #include "termplan/outcome/placement_record.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "termplan/outcome/nearest_id.h"
@@ -110,6 +111,48 @@ PlacementStatus statusOf(int i, PlacementRecord& record, const PrerequisiteIndex
   return first > asked ? PlacementStatus::kLaterByPrerequisites : PlacementStatus::kPlacedAsAsked;
 }
 
+// The courses first with their id, sorted by name, to find the one course a
+// prerequisite written as a name means.
+class CoursesByName {
+ public:
+  explicit CoursesByName(const PrerequisiteIndex& index) {
+    int first = 0;
+    for (int c = 0; c < courseNum; ++c) {
+      first += index.firstWithId(c) == c ? 1 : 0;
+    }
+    Vector<int> sorted(first);
+    int next = 0;
+    for (int c = 0; c < courseNum; ++c) {
+      if (index.firstWithId(c) == c) {
+        sorted[next++] = c;
+      }
+    }
+    if (next > 0) {
+      std::stable_sort(&sorted[0], &sorted[0] + next,
+                       [](int a, int b) { return courses[a].name < courses[b].name; });
+    }
+    sorted_.swap(sorted);
+  }
+
+  // The one course named `name`; -1 when none is or more than one is.
+  int named(const std::string& name) const {
+    if (sorted_.size() == 0) {
+      return -1;
+    }
+    const int* begin = &sorted_[0];
+    const int* end = begin + sorted_.size();
+    const int* first = std::lower_bound(
+        begin, end, name, [](int c, const std::string& n) { return courses[c].name < n; });
+    if (first == end || courses[*first].name != name) {
+      return -1;
+    }
+    return first + 1 != end && courses[first[1]].name == name ? -1 : *first;
+  }
+
+ private:
+  Vector<int> sorted_;  // Invariant: by name, each course first with its id once
+};
+
 void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
   int unknown = 0;
   for (int j = 0; j < courseNum; ++j) {
@@ -121,6 +164,7 @@ void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
     return;  // the ids are indexed for hints only when one is needed
   }
   NearestIds nearest(index);
+  CoursesByName byName(index);
   Vector<UnknownPrerequisite> entries(unknown);
   int next = 0;
   for (int j = 0; j < courseNum; ++j) {
@@ -130,8 +174,13 @@ void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
       }
       LikelyCause separator = separatorIn(preCourse[j][k]);
       int near = separator == LikelyCause::kNone ? nearest.nearestTo(preCourse[j][k]) : -1;
-      entries[next++] =
-          UnknownPrerequisite{j, k, separator, near, near < 0 ? std::string() : courses[near].id};
+      bool isName = false;
+      if (separator == LikelyCause::kNone && near < 0) {
+        near = byName.named(preCourse[j][k]);
+        isName = near >= 0;
+      }
+      entries[next++] = UnknownPrerequisite{
+          j, k, separator, near, near < 0 ? std::string() : courses[near].id, isName};
     }
   }
   record.unknown.swap(entries);

@@ -63,6 +63,7 @@ struct UnknownPrerequisite {
   // That course's id, kept here so that telling a million hints does not
   // visit a million courses spread through memory.
   std::string nearestId;
+  bool byName = false;  // the entry is that course's name, not an id near its id
 };
 
 // One course's record. Its line, id and name stand in the tables, at the same index.

@@ -81,6 +81,9 @@ void tellUnknown(const UnknownPrerequisite& unknown, Warnings& warnings) {
   line << "先修课程" << console_io::quoted(id) << "不存在";
   if (unknown.separator != LikelyCause::kNone) {
     line << separatorAdvice(unknown.separator);
+  } else if (unknown.nearest >= 0 && unknown.byName) {
+    line << "，是否为" << shown(unknown.nearestId) << "？（" << console_io::quoted(id)
+         << "是它的课程名，先修课程应写课程号）";
   } else if (unknown.nearest >= 0) {
     line << "，是否为" << shown(unknown.nearestId) << "？";
   }

@@ -25,6 +25,10 @@ class TermplanView : public ::testing::Test {
 
 // Catalogues × formats, and what each page must hold and must not.
 TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
+  std::string tenTriples;
+  for (int i = 0; i < 10; ++i) {
+    tenTriples += "T" + std::to_string(i) + " 三 3 0\n";
+  }
   const struct {
     const char* what;
     std::string catalogue;
@@ -56,6 +60,46 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
        "1\nA 甲 1 0 Z\n",
        {"--width", "40"},
        {"第2行  A 甲  未能排课：要求第1学期；先修\n        课程不存在\n"},
+       ""},
+      {"text: lines the count left out need attention",
+       "1\nA 甲 1 0\nB 乙 1 0\n",
+       {},
+       {"需要注意（1门课程）\n第3行  B 乙  未读入：课程总数为1\n"},
+       "每门课程都按要求排入课表"},
+      {"text: semesters counted from 1 are not all as asked",
+       "1\nA 甲 1 1\n",
+       {},
+       {"需要注意\n没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1"
+        "\n"},
+       "每门课程都按要求排入课表"},
+      {"text: moved on for want of a run of free periods, not for a full semester",
+       "11\n" + tenTriples + "A 乙 3 0\n",
+       {"--width", "200"},
+       {"第12行  A 乙  "
+        "因没有连续空节推迟：要求第1学期；第1学期没有连续3节的空位（3节连堂只排在第3–5节"
+        "或第8–10节）；第2学期3学时\n"},
+       "因课时已满推迟"},
+      {"text: placed no later than a prerequisite, with what to write",
+       "3\nP1 基础甲 3 3\nP2 基础乙 3 0\nQ1 进阶 3 0 P1 P2\n",
+       {"--width", "200"},
+       {"第4行  Q1 进阶  "
+        "不晚于先修课程：要求第1学期，先修课程推到第2学期；先修课程P1排在第4学期：开课学"
+        "期应写4或更大；第2学期3学时\n"},
+       "因先修课程推迟"},
+      {"text: no periods shown, never left out",
+       "2\nZ 零 0 0\nA 甲 1 0\n",
+       {},
+       {"第2行  Z 零  未能排课：要求第1学期；没有学时\n"},
+       ""},
+      {"text: a semester never read is not told as asked",
+       "1\nA Web 应用开发 3 5\n",
+       {},
+       {"第2行  A Web  未能读全：开课学期未读入；第2行有一项未能读取\n"},
+       "要求第1学期"},
+      {"csv: a line the count left out has its row",
+       "1\nA 甲 1 0\nB 乙 1 0\n",
+       {"--format", "csv"},
+       {",,,,B,乙,未读入\r\n"},
        ""},
       {"html: a block one cell spanning its periods",
        "1\nC1 数学 3 0\n",

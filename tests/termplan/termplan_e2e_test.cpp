@@ -549,6 +549,38 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
        "第2行：F 满 只排入30/400学时（第8学期30学时），其余超出第8学期\n"
        "没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1\n"
        "共1门课程：0门完整排入课表，1门未排完（超出第8学期）\n"},
+      // What a person most often gets wrong, each with its fix.
+      {"lines past the count", "1\nA 甲 1 0\nB 乙 1 0\nC 丙 1 0\n",
+       joined({kCountWarning, done("A", "甲")}),
+       "第1行：课程总数为1，但有3行课程\n共1门课程：1门完整排入课表；另有2行课程未读入\n"},
+      {"a header row first", "课程号\t课程名\t周学时\t开课学期\nA\t甲\t1\t0\n",
+       std::string(kCountWarning),
+       "第1行：课程总数“课程号”不是整数（这一行像是表头或从表格粘贴的内容：第一行应只写课程总数），"
+       "未读入任何课程\n共0门课程：0门完整排入课表\n"},
+      {"the count in words", "共1门\nA 甲 1 0\n", std::string(kCountWarning),
+       "第1行：课程总数“共1门”不是整数（只写数字1），未读入任何课程\n共0门课程：0门完整排入课表\n"},
+      {"a semester written as its name", "1\nA 甲 1 第1学期\n", done("A", "甲"),
+       "第2行：开课学期“第1学期”不是整数（开课学期只写数字，从0数起：“第1学期”应写0）\n"
+       "共1门课程：0门完整排入课表，1门未能读全\n"},
+      {"semesters all counted from 1", "2\nA 甲 1 1\nB 乙 1 3 A\n",
+       done("A", "甲") + done("B", "乙"),
+       "没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1\n"
+       "共2门课程：2门完整排入课表\n"},
+      {"no periods, or fewer", "3\nZ 零 0 0\nN 负 -3 0\nA 甲 1 0\n",
+       done("Z", "零") + done("N", "负") + done("A", "甲"),
+       "第2行：Z 零 的周学时为0，没有学时可排\n第3行：N 负 的周学时为-3（负数），没有学时可排\n"
+       "共3门课程：1门完整排入课表，2门未能排课\n"},
+      {"prerequisites joined by 、 or a name for an id",
+       "3\nCS101 程序设计 1 0\nCS102 数据结构 1 1 CS101\nCS201 算法 1 2 数据结构 CS102、CS101\n",
+       done("CS101", "程序设计") + done("CS102", "数据结构"),
+       "第4行：先修课程“数据结构”不存在，是否为CS102？（“数据结构”是它的课程名，先修课程应写课程号"
+       "）\n"
+       "第4行：先修课程“CS102、CS101”不存在（其中有顿号：先修课程之间应以空格分开）\n"
+       "第4行：CS201 算法 未能排课（先修课程不存在）\n共3门课程：2门完整排入课表，1门未能排课\n"},
+      {"saved as GBK", "1\nCS1 \xCB\xE3\xB7\xA8 1 0\n", done("CS1", "\xCB\xE3\xB7\xA8"),
+       "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f GBK -t "
+       "UTF-8 "
+       "旧文件 > 新文件\n共1门课程：1门完整排入课表\n"},
   };
   std::vector<RunCase> runs;
   for (const auto& c : cases) {
