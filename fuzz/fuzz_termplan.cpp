@@ -7,8 +7,11 @@
 // saved its timetable must have left exactly that timetable; one that did not
 // must have left the old one byte for byte; the catalogue stays untouched and
 // no temporary file is left. The catalogue must load as the loading rules
-// written plainly say; then, cut where the bytes say by a read that fails, it
-// must load as a read error.
+// written plainly say, and schedule as the scheduling rules written plainly
+// say (the grid and every semester); its report must tell each kind of thing
+// of a course once and close with the record's tally. Then, cut where the
+// bytes say (anywhere in it, past the first block too) by a read that hands
+// back the bytes before the failure, it must load as a read error.
 //
 // A device that takes no byte and a FIFO are answered only where the output
 // prompt asks, after an answer that opens a catalogue for sure: as a
@@ -19,7 +22,7 @@
 // answers end in a failed read (bit 3), whether out.txt holds an old
 // timetable (bit 4) and has a second name (bit 5), whether a file-size limit
 // holds (bit 6) and whether one allocation fails (bit 7); the next two say
-// where the catalogue is cut, the next the size limit in 256-byte steps, the
+// where the catalogue is cut (in 1/65536ths of it), the next the size limit in 256-byte steps, the
 // next two which allocation fails; then one byte an answer, choosing from
 // kAnswers and kOutputAnswers; the rest is the catalogue.
 #include <fcntl.h>
@@ -35,18 +38,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <new>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "console_io/out_of_memory.h"
+#include "console_io/shown_text.h"
 #include "fuzz/abort_on.h"
+#include "termplan/outcome/placement_record.h"
+#include "termplan/outcome/placement_report.h"
 #include "termplan/planner.h"
+#include "termplan/reading/course_source.h"
+#include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/scheduling/schedule.h"
 #include "termplan/tables/tables.h"
 #include "termplan/timetable.h"
 #include "tests/support/replaced_new.h"
@@ -54,6 +66,7 @@
 #include "tests/termplan/dialogue_texts.h"
 #include "tests/termplan/failing_stream.h"
 #include "tests/termplan/loaded_catalogue.h"
+#include "tests/termplan/schedule_reference.h"
 
 namespace {
 
@@ -288,6 +301,89 @@ void unlessMemoryRunsOut(Load load) {
   }
 }
 
+// What is wrong with `report`, told from `record`, or "": a line about a
+// course says each kind of thing of it once, and the closing count is the
+// record's tally.
+std::string reportProblem(const std::string& report, const PlacementRecord& record) {
+  // The kinds of line a course has at most one of, by what follows its name.
+  static const char* const kOnce[] = {" 未能排课（",   " 拆开排入：", " 只排入",
+                                      " 的开课学期为", " 的周学时为", " 有先修课程未能满足"};
+  std::set<std::pair<int, std::string>> told;
+  std::istringstream lines(report);
+  std::string last;
+  for (std::string line; std::getline(lines, line); last = line) {
+    for (int i = 0; i < courseNum; ++i) {
+      std::string named = "第" + std::to_string(courseSource[i].line) + "行：" +
+                          console_io::escapedUnsafe(courses[i].id) + " " +
+                          console_io::escapedUnsafe(courses[i].name);
+      if (line.compare(0, named.size(), named) != 0) {
+        continue;
+      }
+      for (const char* kind : kOnce) {
+        if (line.compare(named.size(), std::strlen(kind), kind) == 0 &&
+            !told.insert({i, kind}).second) {
+          return "course " + std::to_string(i) + " told twice:" + kind;
+        }
+      }
+    }
+  }
+  if (report.empty()) {
+    return "";
+  }
+  int counted[kPlacementStatuses] = {};
+  for (int i = 0; i < courseNum; ++i) {
+    ++counted[static_cast<int>(record.courses[i].status)];
+  }
+  auto count = [&counted](PlacementStatus status) { return counted[static_cast<int>(status)]; };
+  std::string close =
+      "共" + std::to_string(courseNum) + "门课程：" +
+      std::to_string(count(PlacementStatus::kPlacedAsAsked) +
+                     count(PlacementStatus::kLaterByPrerequisites) +
+                     count(PlacementStatus::kLaterForRoom) + count(PlacementStatus::kLaterForRun)) +
+      "门完整排入课表";
+  for (PlacementStatus other : {PlacementStatus::kBeforePrerequisite, PlacementStatus::kSplit,
+                                PlacementStatus::kPartlyPlaced, PlacementStatus::kNotPlaced,
+                                PlacementStatus::kNotReadWhole}) {
+    if (count(other) > 0) {
+      close += "，" + std::to_string(count(other)) + "门" + statusWords(other);
+    }
+  }
+  if (last.compare(0, close.size(), close) != 0) {
+    return "the closing count is not the record's tally: " + last + " instead of " + close;
+  }
+  return "";
+}
+
+// Schedules `catalogue` again outside the dialogue: the grid and semesters
+// must be the rules' written plainly, and the report must read as it should.
+void checkScheduleAndReport(const std::string& catalogue) {
+  resetTables();
+  try {
+    std::istringstream whole(catalogue);
+    loadedCatalogue(whole);
+    long long entries = 0;
+    for (int i = 0; i < courseNum; ++i) {
+      entries += preCourse[i].size();
+    }
+    // The plain rules take courses times entries; a long catalogue is left to the tests.
+    if (static_cast<long long>(courseNum) * (courseNum + entries) <= 4000000) {
+      ReferenceSchedule expected = referenceSchedule();
+      PrerequisiteIndex index;
+      std::ostream progress(nullptr);
+      ScheduleOutcome outcome = topoSort(index, progress);
+      abortOn(differenceFromSchedule(expected));
+      PlacementRecord record = recordPlacements(index, outcome);
+      std::ostringstream told;
+      Warnings warnings(told);
+      tellPlacements(record, index, warnings);
+      abortOn(reportProblem(told.str(), record));
+    }
+  } catch (const std::bad_alloc&) {
+    // Fuzzing limits memory: running out is told in the dialogue, not here.
+  }
+  resetTables();
+}
+
 }  // namespace
 
 // Counts the allocations while a FailingAllocation lives and fails the one it names.
@@ -391,8 +487,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     abortOn(differenceFrom(referenceCatalogue(catalogue), load, told.str()));
   });
 
-  // A read that fails before the end, at any byte, is never taken for the end.
-  std::size_t cut = cutAt % (catalogue.size() + 1);
+  checkScheduleAndReport(catalogue);
+
+  // A read that fails before the end, at any byte (the two bytes choose it in
+  // proportion to the catalogue, so past the first block too), is never taken
+  // for the end.
+  std::size_t cut = static_cast<std::size_t>(
+      (static_cast<unsigned long long>(cutAt) * (catalogue.size() + 1)) >> 16);
   resetTables();
   FailingAfter failing(catalogue.substr(0, cut));
   std::istream file(&failing);

@@ -33,15 +33,28 @@ bool LineReader::next(std::string& line) {
 }
 
 bool LineReader::refill() {
-  if (failed() || !in_) {
+  begin_ = 0;
+  end_ = 0;
+  if (failed() || ended_) {
+    return false;
+  }
+  if (!in_) {
+    if (in_.bad()) {
+      error_ = console_io::errnoCode(EIO);
+    }
     return false;
   }
   errno = 0;  // a stream that fails keeps the system's reason, if any, here
-  in_.read(block_, static_cast<std::streamsize>(kBlockBytes));
-  if (in_.bad()) {
+  std::streamsize got = 0;
+  try {
+    // From the buffer itself: a stream's read() hands back nothing of a block
+    // whose read fails part-way, and a file's buffer fails by throwing.
+    got = in_.rdbuf()->sgetn(block_, static_cast<std::streamsize>(kBlockBytes));
+  } catch (...) {
     error_ = console_io::lastSystemError();
+    return false;
   }
-  begin_ = 0;
-  end_ = static_cast<std::size_t>(in_.gcount());
+  ended_ = got == 0;
+  end_ = static_cast<std::size_t>(got);
   return end_ > 0;
 }

@@ -38,6 +38,7 @@ class LineReader {
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
   std::error_code error_;  // set once the stream fails
+  bool ended_ = false;     // the stream's buffer gave no more bytes
   long long lineNumber_ = 0;
 };
 

@@ -1,7 +1,8 @@
-// Scheduling through the prerequisite index held against the plain rule it
-// replaces: after each placed course, scan every entry of every course in
-// catalogue order. Seeded catalogues with repeated, shared, unknown and cyclic
-// ids must give the same progress lines, semesters and timetable.
+// Scheduling held against plain rules: the releases through the prerequisite
+// index against a scan of every entry of every course in catalogue order, and
+// the whole schedule (the grid and every semester) against the rules written
+// plainly. Seeded catalogues with repeated, shared, unknown and cyclic ids,
+// and full semesters, must give the same progress lines, semesters and grid.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,6 +14,7 @@
 #include "termplan/tables/tables.h"
 #include "termplan/timetable.h"
 #include "tests/termplan/loaded_catalogue.h"
+#include "tests/termplan/schedule_reference.h"
 #include "tests/termplan/seeded_catalogue.h"
 
 namespace {
@@ -107,6 +109,39 @@ TEST(ReleaseOrder, IndexedReleasesMatchAScanOverEveryEntry) {
     ASSERT_EQ(byIndex.outcome, byScan.outcome);
     ASSERT_EQ(byIndex.timetable, byScan.timetable);
   }
+}
+
+// Catalogues that fill semesters: many courses of up to nine periods, so that
+// blocks find no room and courses move on, split or run past the eighth.
+std::string crowdedCatalogue(std::mt19937& random) {
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  int count = 1 + below(90);
+  std::string text = std::to_string(count) + "\n";
+  for (int i = 0; i < count; ++i) {
+    text += "c" + std::to_string(i) + " N " + std::to_string(below(10)) + " " +
+            std::to_string(below(3) == 0 ? below(9) : below(2));
+    for (int k = below(3); k > 0; --k) {
+      text += " c" + std::to_string(below(count + 2));
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+TEST(ScheduleReference, TopoSortPlacesAsTheRulesWrittenPlainlySay) {
+  std::mt19937 random(20261221);
+  for (int round = 0; round < 600; ++round) {
+    std::string catalogue = round % 2 == 0 ? randomCatalogue(random) : crowdedCatalogue(random);
+    SCOPED_TRACE(catalogue);
+    resetTables();
+    std::istringstream file(catalogue);
+    loadedCatalogue(file);
+    ReferenceSchedule expected = referenceSchedule();
+    std::ostream progress(nullptr);
+    topoSort(progress);
+    ASSERT_EQ(differenceFromSchedule(expected), "");
+  }
+  resetTables();
 }
 
 }  // namespace
