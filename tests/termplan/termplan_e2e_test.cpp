@@ -72,6 +72,16 @@ TEST_F(Termplan, TheWarningsNeverPassCatalogueControlsToTheTerminal) {
   EXPECT_NE(result.out.find("B\xFF 乙\xC2\x85\x1B]8;;http://x.example/\x07"), std::string::npos);
 }
 
+// A terminal pastes a dropped file's path in quotes; the file is the one inside them.
+TEST_F(Termplan, APathAnswerInQuotesNamesTheFileInside) {
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  ProgramRun result = run("'input.txt'\n\"plan.txt\"\n\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out,
+            joined({kInputPrompt, done("A", "甲"), kOutputPrompt, savedTo("plan.txt"), kExit}));
+  EXPECT_EQ(timetable("plan.txt"), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+}
+
 TEST_F(Termplan, NamedPathsAreUsedAsTyped) {
   writeFile(dir.file("plan.txt"), readFile(FIXTURES_DIR "/worked_example.txt"));
   ProgramRun result = run("\n\nplan.txt\nterm.txt\n");
