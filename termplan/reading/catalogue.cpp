@@ -159,7 +159,6 @@ ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& pars
   Queue<LineLeftOut> left;
   if (unusableCount(count, declared)) {
     // Nothing is loaded, but a file that cannot be read to its end is still a read error.
-    const std::string countText = text;
     int leftCount = readLeftOut(lines, encoding, left);
     if (lines.failed()) {
       return ReadOutcome::kReadError;
@@ -168,7 +167,7 @@ ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& pars
     catalogueNotes.countUsable = false;
     keepLeftOut(left, leftCount);
     std::ostream& line = warnings.aboutLine(countLine);
-    describeCountProblem(countText, count, line);
+    describeCountProblem(text, count, line);
     line << "，未读入任何课程" << '\n';
     return ReadOutcome::kCountDiffers;
   }

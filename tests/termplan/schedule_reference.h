@@ -35,7 +35,8 @@ struct ReferenceSchedule {
 namespace schedule_reference {
 
 inline std::size_t cellAt(int semester, int day, int period) {
-  return static_cast<std::size_t>(semester * kDays * kPeriods + day * kPeriods + period);
+  return (static_cast<std::size_t>(semester) * kDays + static_cast<std::size_t>(day)) * kPeriods +
+         static_cast<std::size_t>(period);
 }
 
 // Places `hours` periods of `course` from `term` on, as the rules say; the
@@ -86,7 +87,7 @@ inline void place(ReferenceSchedule& schedule, int course, int hours, int& term)
 inline ReferenceSchedule referenceSchedule() {
   const int n = courseNum;
   ReferenceSchedule schedule;
-  schedule.cells.assign(static_cast<std::size_t>(kSemesters * kDays * kPeriods), -1);
+  schedule.cells.assign(std::size_t{kSemesters} * kDays * kPeriods, -1);
   schedule.taken.assign(static_cast<std::size_t>(n), false);
   std::vector<int> waiting(static_cast<std::size_t>(n));
   std::deque<int> ready;
