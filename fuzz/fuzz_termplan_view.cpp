@@ -228,7 +228,7 @@ std::string checkCsv(const std::string& csv) {
   }
   std::multiset<std::string> ids;
   for (std::size_t r = 0; r < rows.size() && problem.empty(); ++r) {
-    if (rows[r].size() != 7) {
+    if (rows[r].size() != 9) {
       problem = "row " + std::to_string(r) + " has " + std::to_string(rows[r].size()) + " fields";
       break;
     }
@@ -332,7 +332,7 @@ void checksCanFail() {
   std::string problem;
   parsedCsv(std::string(console_io::kUtf8ByteOrderMark) + "a\"b\r\n", problem);
   abortOn(problem.empty() ? "the CSV check passed a quote in an unquoted field" : "");
-  abortOn(checkCsv(std::string(console_io::kUtf8ByteOrderMark) + "1,2,3,4,=1+1,x,y\r\n").empty()
+  abortOn(checkCsv(std::string(console_io::kUtf8ByteOrderMark) + "1,2,3,4,=1+1,x,y,1,1\r\n").empty()
               ? "the CSV check passed a formula"
               : "");
   abortOn(checkCsv("\xFF").empty() ? "the CSV check passed bytes that are not UTF-8" : "");

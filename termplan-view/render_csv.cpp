@@ -46,22 +46,26 @@ std::string csvField(const std::string& field) {
 void renderCsv(const ViewedPlan& plan, std::ostream& out) {
   // Spreadsheet programs take a file with this mark for UTF-8.
   out << console_io::kUtf8ByteOrderMark;
-  row(out, {"学期", "星期", "起始节", "结束节", "课程号", "课程名", "状态"});
+  // The day's number and the block's periods come last, after the columns
+  // that files made before them have.
+  row(out, {"学期", "星期", "起始节", "结束节", "课程号", "课程名", "状态", "星期序号", "学时"});
   for (const GridBlock& block : gridBlocks()) {
     row(out, {std::to_string(block.semester + 1), kDayNames[block.day],
               std::to_string(block.firstPeriod + 1), std::to_string(block.lastPeriod + 1),
               courses[block.course].id, courses[block.course].name,
-              statusWords(plan.record.courses[block.course].status)});
+              statusWords(plan.record.courses[block.course].status),
+              std::to_string(block.day + 1),
+              std::to_string(block.lastPeriod - block.firstPeriod + 1)});
   }
   for (int i = 0; i < courseNum; ++i) {
     const CoursePlacement& course = plan.record.courses[i];
     if (course.cellsBegin == course.cellsEnd) {
       row(out, {"", "", "", "", courses[i].id, courses[i].name,
-                statusWords(plan.record.courses[i].status)});
+                statusWords(plan.record.courses[i].status), "", ""});
     }
   }
   for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
     const LineLeftOut& left = catalogueNotes.leftOut[i];
-    row(out, {"", "", "", "", left.id, left.name, kLeftOutStatus});
+    row(out, {"", "", "", "", left.id, left.name, kLeftOutStatus, "", ""});
   }
 }

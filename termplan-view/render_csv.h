@@ -8,8 +8,9 @@
 #include "termplan-view/viewed_plan.h"
 
 // A header row, then one row per block (semester from 1, day, first and last
-// period from 1, id, name, status) in grid order, then one row per course
-// with no block, its placement left empty. Rows end in CRLF.
+// period from 1, id, name, status, the day's number from 1, the periods) in
+// grid order, then one row per course with no block and per line the count
+// left out, their placement left empty. Rows end in CRLF.
 void renderCsv(const ViewedPlan& plan, std::ostream& out);
 
 // `field` as a CSV field: what must not be shown as it is replaced by U+FFFD,
