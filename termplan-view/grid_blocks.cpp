@@ -1,5 +1,7 @@
 #include "termplan-view/grid_blocks.h"
 
+#include <algorithm>
+
 #include "termplan/tables/tables.h"
 
 std::vector<GridBlock> gridBlocks() {
@@ -21,4 +23,26 @@ std::vector<GridBlock> gridBlocks() {
     }
   }
   return blocks;
+}
+
+SemesterTotals semesterTotals(int semester) {
+  SemesterTotals totals;
+  std::vector<int> seen;
+  for (int d = 0; d < kDays; ++d) {
+    for (int p = 0; p < kPeriods; ++p) {
+      int course = courseTable[semester][d][p];
+      if (course != kFreeCell) {
+        ++totals.periods;
+        seen.push_back(course);
+      }
+    }
+  }
+  std::sort(seen.begin(), seen.end());
+  totals.courses = static_cast<int>(std::unique(seen.begin(), seen.end()) - seen.begin());
+  return totals;
+}
+
+std::string totalsText(const SemesterTotals& totals) {
+  return std::to_string(totals.courses) + "门课程，" + std::to_string(totals.periods) + "/" +
+         std::to_string(kDays * kPeriods) + "学时";
 }

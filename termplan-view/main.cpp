@@ -3,7 +3,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -24,7 +27,9 @@ namespace {
 
 constexpr int kDefaultWidth = 100;
 
-// The columns text should fit: --width, else the terminal's, else kDefaultWidth.
+// The columns text should fit: --width, else the terminal's, else COLUMNS
+// (as a shell sets it for a pipe it was asked to), else kDefaultWidth; never
+// fewer than the grid needs, however narrow the terminal.
 int textWidth(const ViewOptions& options) {
   if (options.width > 0) {
     return options.width;
@@ -32,7 +37,12 @@ int textWidth(const ViewOptions& options) {
   struct winsize size {};
   if (options.output.empty() && isatty(STDOUT_FILENO) != 0 &&
       ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-    return size.ws_col;
+    return std::max(static_cast<int>(size.ws_col), kMinimumTextWidth);
+  }
+  const char* columns = std::getenv("COLUMNS");
+  if (options.output.empty() && columns != nullptr && *columns != '\0' &&
+      std::strspn(columns, "0123456789") == std::strlen(columns) && std::strlen(columns) <= 5) {
+    return std::clamp(std::atoi(columns), kMinimumTextWidth, kMaximumTextWidth);
   }
   return kDefaultWidth;
 }
@@ -67,6 +77,7 @@ int view(const ViewOptions& options) {
     std::cerr << "termplan-view: " << planned.message() << '\n';
     return 1;
   }
+  plan.onlySemester = options.semester - 1;
   if (options.output.empty()) {
     render(plan, options, std::cout);
     return 0;

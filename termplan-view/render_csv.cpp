@@ -12,6 +12,7 @@
 namespace {
 
 const char kRowEnd[] = "\r\n";
+const char kTotalsStatus[] = "合计";
 
 void row(std::ostream& out, std::initializer_list<std::string> fields) {
   const char* separator = "";
@@ -50,22 +51,34 @@ void renderCsv(const ViewedPlan& plan, std::ostream& out) {
   // that files made before them have.
   row(out, {"学期", "星期", "起始节", "结束节", "课程号", "课程名", "状态", "星期序号", "学时"});
   for (const GridBlock& block : gridBlocks()) {
+    if (!shows(plan, block.semester)) {
+      continue;
+    }
     row(out, {std::to_string(block.semester + 1), kDayNames[block.day],
               std::to_string(block.firstPeriod + 1), std::to_string(block.lastPeriod + 1),
               courses[block.course].id, courses[block.course].name,
-              statusWords(plan.record.courses[block.course].status),
-              std::to_string(block.day + 1),
+              statusWords(plan.record.courses[block.course].status), std::to_string(block.day + 1),
               std::to_string(block.lastPeriod - block.firstPeriod + 1)});
   }
-  for (int i = 0; i < courseNum; ++i) {
+  // The courses with no block, and the lines the count left out, are in no
+  // semester: only a view of every one has them.
+  for (int i = 0; i < courseNum && plan.onlySemester < 0; ++i) {
     const CoursePlacement& course = plan.record.courses[i];
     if (course.cellsBegin == course.cellsEnd) {
       row(out, {"", "", "", "", courses[i].id, courses[i].name,
                 statusWords(plan.record.courses[i].status), "", ""});
     }
   }
-  for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
+  for (int i = 0; i < catalogueNotes.leftOut.size() && plan.onlySemester < 0; ++i) {
     const LineLeftOut& left = catalogueNotes.leftOut[i];
     row(out, {"", "", "", "", left.id, left.name, kLeftOutStatus, "", ""});
+  }
+  // Each semester's totals last, in the row's own status, 合计.
+  for (int s = 0; s < kSemesters; ++s) {
+    if (shows(plan, s)) {
+      SemesterTotals totals = semesterTotals(s);
+      row(out, {std::to_string(s + 1), "", "", "", "", std::to_string(totals.courses) + "门课程",
+                kTotalsStatus, "", std::to_string(totals.periods)});
+    }
   }
 }

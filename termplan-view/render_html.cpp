@@ -27,6 +27,7 @@ table.grid thead th:first-child { width: 4.5em; }
 table.grid tbody th { background: #f6f6f6; font-weight: normal; }
 table.grid td.free { background: #fff; }
 td .id { display: block; font-size: 0.85em; color: #444; }
+caption .totals { font-weight: normal; font-size: 0.8em; color: #555; margin-left: 0.5em; }
 ul.courses { font-size: 0.9em; margin-top: 0; }
 li { overflow-wrap: anywhere; }
 table.attention { border-collapse: collapse; }
@@ -72,7 +73,8 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream
       covered[cellOf(block.day, p)] = true;
     }
   }
-  out << "<table class=\"grid\">\n<caption>第" << semester + 1 << "学期</caption>\n"
+  out << "<table class=\"grid\">\n<caption>第" << semester + 1 << "学期 <span class=\"totals\">"
+      << totalsText(semesterTotals(semester)) << "</span></caption>\n"
       << "<thead><tr><th scope=\"col\">节次</th>";
   for (const char* day : kDayNames) {
     out << "<th scope=\"col\">" << day << "</th>";
@@ -210,6 +212,9 @@ void renderHtml(const ViewedPlan& plan, std::ostream& out) {
       << "<h1>课表：" << isolated(plan.catalogue) << "</h1>\n";
   std::vector<GridBlock> blocks = gridBlocks();
   for (int s = 0; s < kSemesters; ++s) {
+    if (!shows(plan, s)) {
+      continue;
+    }
     out << "<section class=\"semester\">\n";
     renderGrid(s, blocks, out);
     renderSemesterCourses(s, blocks, out);

@@ -57,7 +57,7 @@ void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labe
       cells[cellOf(block.day, p)] = p == block.firstPeriod ? cellText(block.course, columns) : "│";
     }
   }
-  out << "第" << semester + 1 << "学期" << '\n';
+  out << "第" << semester + 1 << "学期  " << totalsText(semesterTotals(semester)) << '\n';
   std::string header(static_cast<std::size_t>(labelColumns), ' ');
   for (const char* day : kDayNames) {
     header += kSeparator + padded(day, columns);
@@ -131,7 +131,9 @@ void renderText(const ViewedPlan& plan, int width, std::ostream& out) {
   std::vector<GridBlock> blocks = gridBlocks();
   int columns = cellColumns(width, labelColumns, blocks);
   for (int s = 0; s < kSemesters; ++s) {
-    renderSemester(s, blocks, labelColumns, columns, out);
+    if (shows(plan, s)) {
+      renderSemester(s, blocks, labelColumns, columns, out);
+    }
   }
   renderAttention(plan, width, out);
 }

@@ -12,7 +12,8 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: termplan-view [--format text|html|csv] [--output FILE] [--width N] CATALOGUE";
+    "Usage: termplan-view [--format text|html|csv] [--output FILE] [--width N] [--semester N] "
+    "CATALOGUE";
 
 // The lower-case extension of `path`, dot included, or "".
 std::string extensionOf(const std::string& path) {
@@ -96,6 +97,13 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
                      " (default: the terminal's, else 100)")
       ->option_text("N")
       ->check(widthProblem);
+  std::string semester;
+  app.add_option("--semester", semester, "show semester N alone, as the headings count (1 to 8)")
+      ->option_text("N")
+      ->check([](const std::string& text) {
+        bool plain = text.size() == 1 && text[0] >= '1' && text[0] <= '8';
+        return plain ? std::string() : text + " is not a semester from 1 to 8";
+      });
   app.add_option("CATALOGUE", options.catalogue, "the course catalogue, as termplan reads it")
       ->required();
   try {
@@ -116,6 +124,7 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
                       err);
   }
   options.width = width.empty() ? 0 : std::stoi(width);
+  options.semester = semester.empty() ? 0 : std::stoi(semester);
   options.format = formatOption->count() > 0 ? formats.at(format) : formatOfPath(options.output);
   return std::nullopt;
 }

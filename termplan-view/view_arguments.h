@@ -14,6 +14,7 @@ struct ViewOptions {
   ViewFormat format = ViewFormat::kText;
   std::string output;  // "" for standard output
   int width = 0;       // 0 when not given
+  int semester = 0;    // the one semester to show, from 1; 0 for every one
   std::string catalogue;
 };
 
@@ -22,7 +23,8 @@ struct ViewOptions {
 // argument (told on `err`, with the usage): a width that is not a plain
 // decimal from kMinimumTextWidth to kMaximumTextWidth, an empty --output, or
 // an --output whose extension names a format the viewer does not write
-// (.xlsx, .pdf, …) without --format. The format comes from --format, else
+// (.xlsx, .pdf, …) without --format, or a --semester that is not a plain
+// decimal from 1 to 8. The format comes from --format, else
 // from the extension of --output (.html, .htm, .csv), else text.
 std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
                                      std::ostream& err);

@@ -13,8 +13,14 @@
 struct ViewedPlan {
   std::string catalogue;  // the path it was loaded from, for titles
   PlacementRecord record;
-  std::string warnings;  // what termplan tells on standard error, a line each
+  std::string warnings;   // what termplan tells on standard error, a line each
+  int onlySemester = -1;  // the one semester to show, from 0; -1 for every one
 };
+
+// Whether `plan` shows semester `semester` (from 0).
+inline bool shows(const ViewedPlan& plan, int semester) {
+  return plan.onlySemester < 0 || plan.onlySemester == semester;
+}
 
 // Loads the catalogue at `path` into the tables, schedules it and records it
 // in `plan`, telling the warnings on `err` as termplan does, and keeping them

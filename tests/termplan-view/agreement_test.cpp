@@ -26,8 +26,8 @@ Grid gridOfCsv(const std::string& csv) {
     for (std::string field; std::getline(split, field, ',');) {
       fields.push_back(field);
     }
-    if (fields.size() < 6 || fields[0].empty()) {
-      continue;  // a course with no block
+    if (fields.size() < 6 || fields[0].empty() || fields[1].empty()) {
+      continue;  // a course with no block, or a semester's totals
     }
     static const std::vector<std::string> kDays = {"周一", "周二", "周三", "周四", "周五"};
     auto semester = static_cast<std::size_t>(std::stoi(fields[0]) - 1);

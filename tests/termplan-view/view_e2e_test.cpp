@@ -96,6 +96,26 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
        {},
        {"第2行  A Web  未能读全：开课学期未读入；第2行有一项未能读取\n"},
        "要求第1学期"},
+      {"text: each semester with its totals",
+       "2\nC1 数学 3 0\nC2 物理 2 0\n",
+       {},
+       {"第1学期  2门课程，5/50学时\n", "第2学期  0门课程，0/50学时\n"},
+       ""},
+      {"text: one semester alone",
+       "2\nC1 数学 3 0\nC2 物理 2 1\n",
+       {"--semester", "2"},
+       {"第2学期  1门课程，2/50学时\n"},
+       "第1学期"},
+      {"html: a semester's totals in its caption",
+       "1\nC1 数学 3 0\n",
+       {"--format", "html"},
+       {"<caption>第1学期 <span class=\"totals\">1门课程，3/50学时</span></caption>"},
+       ""},
+      {"csv: each semester's totals, one semester alone",
+       "2\nC1 数学 3 0\nC2 物理 2 1\n",
+       {"--format", "csv", "--semester", "2"},
+       {"2,周一,1,2,C2,物理,按要求排入,1,2\r\n2,,,,,1门课程,合计,,2\r\n"},
+       "C1"},
       {"csv: a line the count left out has its row",
        "1\nA 甲 1 0\nB 乙 1 0\n",
        {"--format", "csv"},
@@ -126,7 +146,8 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"csv: a course not placed has a row of its own",
        "1\nA 甲 1 0 Z\n",
        {"--format", "csv"},
-       {"\xEF\xBB\xBF学期,星期,起始节,结束节,课程号,课程名,状态,星期序号,学时\r\n,,,,A,甲,未能排课,,\r\n"},
+       {"\xEF\xBB\xBF学期,星期,起始节,结束节,课程号,课程名,状态,星期序号,学时\r\n,,,,A,甲,未能排课,"
+        ",\r\n"},
        ""},
       {"csv: a course not read whole, though placed",
        "1\nA 甲 4学时 0\n",
@@ -170,7 +191,7 @@ TEST_F(TermplanView, TheFormatFollowsTheOutputFileAndTheSaveIsSafe) {
     std::string file = readFile(dir.file(name));
     std::string extension = std::string(name).substr(std::string(name).find('.'));
     std::string start = extension == ".csv"   ? "\xEF\xBB\xBF学期"
-                        : extension == ".txt" ? "第1学期\n"
+                        : extension == ".txt" ? "第1学期  "
                                               : "<!DOCTYPE html>";
     EXPECT_EQ(file.compare(0, start.size(), start), 0);
   }
@@ -183,7 +204,8 @@ TEST_F(TermplanView, TheFormatFollowsTheOutputFileAndTheSaveIsSafe) {
 
 TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
   const std::string usage =
-      "Usage: termplan-view [--format text|html|csv] [--output FILE] [--width N] CATALOGUE\n"
+      "Usage: termplan-view [--format text|html|csv] [--output FILE] [--width N] [--semester N] "
+      "CATALOGUE\n"
       "Try 'termplan-view --help'.\n";
   std::filesystem::create_directory(dir.file("folder"));
   const struct {
@@ -226,6 +248,11 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
        2,
        "",
        "termplan-view: --width: 40abc is not a whole number of columns\n" + usage},
+      {"a semester past the eighth",
+       {"--semester", "9", "x.txt"},
+       2,
+       "",
+       "termplan-view: --semester: 9 is not a semester from 1 to 8\n" + usage},
       {"an empty output name",
        {"--output", "", "x.txt"},
        2,
@@ -258,6 +285,22 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
       EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// Piped, the text fits COLUMNS when the shell gives it, else 100 columns.
+TEST_F(TermplanView, PipedTextFitsColumnsWhenGiven) {
+  writeFile(dir.file("catalogue.txt"), "1\nC1 一门名字非常非常长的课程 3 0\n");
+  for (const char* columns : {"", "60", "abc"}) {
+    SCOPED_TRACE(columns);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    std::vector<std::string> command = {"/usr/bin/env", "COLUMNS=" + std::string(columns),
+                                        VIEW_PATH, "catalogue.txt"};
+    ProgramRun run = runCommand(command, options);
+    const std::string cell =
+        std::string(columns) == "60" ? "第3节   一门…C1  " : "第3节   一门名字非常…C1  ";
+    EXPECT_TRUE(holds(run.out, cell));
   }
 }
 
