@@ -18,6 +18,7 @@ const char kStyle[] = R"(
 body { font-family: "Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei",
   "Microsoft YaHei", "PingFang SC", "Hiragino Sans GB", sans-serif; margin: 1.5em; color: #222; }
 h1 { font-size: 1.4em; }
+p.summary { font-size: 1.05em; margin: 0 0 1em; }
 table.grid { border-collapse: collapse; table-layout: fixed; width: 100%; margin-bottom: 0.5em; }
 table.grid caption { font-weight: bold; font-size: 1.15em; text-align: left; padding: 0.3em 0; }
 table.grid th, table.grid td { border: 1px solid #999; padding: 0.2em 0.3em; vertical-align: top;
@@ -53,6 +54,13 @@ std::string colourOf(const std::string& id) {
 // that no direction in it runs on into the page's own words.
 std::string isolated(const std::string& text) {
   return "<bdi>" + escapedHtml(printable(text)) + "</bdi>";
+}
+
+// The last part of `path`: a page is titled by its catalogue's name, not by
+// the folders it was typed with.
+std::string fileName(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string periodsText(int first, int last) {
@@ -129,7 +137,7 @@ void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, s
 
 void renderAttention(const ViewedPlan& plan, std::ostream& out) {
   std::vector<int> attention = needingAttention(plan.record);
-  out << "<section class=\"attention\">\n<h2>需要注意</h2>\n";
+  out << "<section class=\"attention\" id=\"attention\">\n<h2>需要注意</h2>\n";
   for (const std::string& notice : catalogueNotices(plan.record)) {
     out << "<p>" << escapedHtml(notice) << "</p>\n";
   }
@@ -207,9 +215,22 @@ std::string escapedHtml(const std::string& text) {
 void renderHtml(const ViewedPlan& plan, std::ostream& out) {
   out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
       << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      << "<title>课表：" << escapedHtml(printable(plan.catalogue)) << "</title>\n<style>" << kStyle
-      << "</style>\n</head>\n<body>\n"
-      << "<h1>课表：" << isolated(plan.catalogue) << "</h1>\n";
+      << "<title>课表：" << escapedHtml(printable(fileName(plan.catalogue))) << "</title>\n<style>"
+      << kStyle << "</style>\n</head>\n<body>\n"
+      << "<h1>课表：" << isolated(fileName(plan.catalogue)) << "</h1>\n";
+  // What needs attention is at the end; the top says whether there is any.
+  if (everythingAsAsked(plan.record)) {
+    out << "<p class=\"summary\">每门课程都按要求排入课表。</p>\n";
+  } else {
+    out << "<p class=\"summary\">";
+    std::size_t entries = attentionEntries(plan.record);
+    if (entries > 0) {
+      out << entries << "门课程需要注意，";
+    } else {
+      out << "课程文件需要注意，";
+    }
+    out << "<a href=\"#attention\">见文末</a>。</p>\n";
+  }
   std::vector<GridBlock> blocks = gridBlocks();
   for (int s = 0; s < kSemesters; ++s) {
     if (!shows(plan, s)) {

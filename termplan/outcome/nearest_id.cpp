@@ -158,6 +158,7 @@ NearestIds::NearestIds(const PrerequisiteIndex& index) {
     Reading id(courses[c].id);
     keys[next++] = Key{keyOf(id.hash, -1), c};
     if (id.length >= kShortestNear && id.kept()) {
+      nearLengths_ |= std::uint32_t{1} << id.length;
       for (int i = 0; i < id.length; ++i) {
         keys[next++] = Key{keyOf(id.hashWithout(i), i), c};
       }
@@ -219,15 +220,24 @@ int NearestIds::nearestTo(std::string_view id) const {
       Reading near(candidate);
       return near.kept() && oneApart(query, near);
     };
-    // An id one longer, with a character dropped anywhere, is the query.
-    consider(keysOf(keyOf(query.hash, 0), keyOf(query.hash, kLongestNear)), oneOff);
-    for (int i = 0; i < query.length; ++i) {
+    auto hasIdsOf = [this](int length) {
+      return length <= kLongestNear && (nearLengths_ >> length & 1) != 0;
+    };
+    if (hasIdsOf(query.length + 1)) {
+      // An id one longer, with a character dropped anywhere, is the query.
+      consider(keysOf(keyOf(query.hash, 0), keyOf(query.hash, kLongestNear)), oneOff);
+    }
+    bool changed = hasIdsOf(query.length);
+    bool added = query.length > kShortestNear && hasIdsOf(query.length - 1);
+    for (int i = 0; i < query.length && (changed || added); ++i) {
       std::uint64_t without = query.hashWithout(i);
-      std::uint64_t changed = keyOf(without, i);
-      consider(keysOf(changed, changed), oneOff);  // the same but at i
-      if (query.length > kShortestNear) {
-        std::uint64_t shorter = keyOf(without, -1);
-        consider(keysOf(shorter, shorter), oneOff);  // the query has one too many
+      if (changed) {
+        std::uint64_t key = keyOf(without, i);
+        consider(keysOf(key, key), oneOff);  // the same but at i
+      }
+      if (added) {
+        std::uint64_t key = keyOf(without, -1);
+        consider(keysOf(key, key), oneOff);  // the query has one too many
       }
     }
   }

@@ -44,6 +44,10 @@ class NearestIds {
   Vector<Key> keys_;
   Vector<int> bucketStart_;
   int shift_ = 63;
+  // Bit n is set when some id of n characters has keys with one dropped:
+  // most catalogues give all their ids one length, and a query then looks
+  // only for ids of that length.
+  std::uint32_t nearLengths_ = 0;
 };
 
 #endif  // TERMPLAN_OUTCOME_NEAREST_ID_H_
