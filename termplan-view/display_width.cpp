@@ -100,21 +100,77 @@ std::string fitted(std::string_view text, int columns) {
   return out + "…";
 }
 
+namespace {
+
+// Letters, digits and what joins them into one word or number (3/50, 8–10,
+// CS101), which a line is not broken inside.
+bool joins(char32_t c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '/' ||
+         c == '.' || c == '-' || c == '_' || c == 0x2013;
+}
+
+// Punctuation that closes what comes before it, which a line does not start with.
+bool closes(char32_t c) {
+  return c == 0xFF1B || c == 0xFF0C || c == 0x3002 || c == 0xFF1A || c == 0xFF09 || c == 0x3001 ||
+         c == 0xFF01 || c == 0xFF1F || c == ')' || c == ',' || c == ';';
+}
+
+struct WrapCharacter {
+  std::string bytes;  // as shown
+  int width;
+  bool breakBefore;  // a line may start with it
+};
+
+}  // namespace
+
 std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
-  std::vector<std::string> lines(1);
-  lines.back().reserve(text.size());
+  std::vector<std::string> lines;
+  std::vector<WrapCharacter> line;  // the line being filled
   int used = 0;
-  forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
-    int width = columnsOf(shown);
-    int room = lines.size() == 1 ? first : rest;
-    if (used > 0 && used + width > room) {
-      lines.emplace_back();
-      used = 0;
+  char32_t previous = 0;
+  auto finish = [&lines](const std::vector<WrapCharacter>& from, std::size_t end) {
+    std::string done;
+    for (std::size_t k = 0; k < end; ++k) {
+      done += from[k].bytes;
     }
-    append(lines.back(), shown, bytes);
-    used += width;
+    lines.push_back(std::move(done));
+  };
+  forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
+    std::string own;
+    append(own, shown, bytes);
+    WrapCharacter c{std::move(own), columnsOf(shown),
+                    !(joins(previous) && joins(shown)) && !closes(shown)};
+    previous = shown;
+    int room = lines.empty() ? first : rest;
+    if (!line.empty() && used + c.width > room) {
+      // Back to the last place a line may break, unless that leaves nothing
+      // before it or carries more than the next line holds.
+      std::size_t cut = line.size();
+      if (!c.breakBefore) {
+        int carried = c.width;
+        for (std::size_t k = line.size(); k > 1; --k) {
+          carried += line[k - 1].width;
+          if (carried > rest) {
+            break;
+          }
+          if (line[k - 1].breakBefore) {
+            cut = k - 1;
+            break;
+          }
+        }
+      }
+      finish(line, cut);
+      line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(cut));
+      used = 0;
+      for (const WrapCharacter& kept : line) {
+        used += kept.width;
+      }
+    }
+    used += c.width;
+    line.push_back(std::move(c));
     return true;
   });
+  finish(line, line.size());
   return lines;
 }
 

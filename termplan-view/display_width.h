@@ -23,8 +23,10 @@ int displayWidthUpTo(std::string_view text, int limit);
 std::string fitted(std::string_view text, int columns);
 
 // printable(text) in lines of at most `first` columns for the first and
-// `rest` for each after it, broken between characters, as East Asian text is;
-// a character wider than a line has one to itself.
+// `rest` for each after it, broken between characters as East Asian text is,
+// but not inside a word or number (CS101, 3/50, 8–10) nor before closing
+// punctuation (；，：）) where an earlier break on the line allows; a
+// character wider than a line has one to itself.
 std::vector<std::string> wrapped(std::string_view text, int first, int rest);
 
 // `text` followed by spaces up to `columns` columns.

@@ -45,6 +45,12 @@ TEST(ViewText, FittedCutsToTheColumnsWithAnEllipsis) {
 TEST(ViewText, WrappedBreaksBetweenCharactersWithinEachLinesColumns) {
   EXPECT_EQ(wrapped("要求第1学期；先修课程不存在", 10, 6),
             (std::vector<std::string>{"要求第1学", "期；先", "修课程", "不存在"}));
+  // Not inside a number or an id, nor before closing punctuation.
+  EXPECT_EQ(wrapped("ab 第8–10节", 6, 6), (std::vector<std::string>{"ab 第", "8–10节"}));
+  EXPECT_EQ(wrapped("排入0/10学时", 6, 6), (std::vector<std::string>{"排入", "0/10学", "时"}));
+  EXPECT_EQ(wrapped("要求第1学期；先", 12, 12), (std::vector<std::string>{"要求第1学", "期；先"}));
+  // A word longer than a line is broken where it must be.
+  EXPECT_EQ(wrapped("CS1234567", 4, 4), (std::vector<std::string>{"CS12", "3456", "7"}));
   // A character wider than a line has one to itself.
   EXPECT_EQ(wrapped("ab数c", 1, 1), (std::vector<std::string>{"a", "b", "数", "c"}));
 }
