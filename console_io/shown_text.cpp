@@ -77,26 +77,53 @@ TextCharacter characterAt(std::string_view text, std::size_t at) {
   return {codePoint, length};
 }
 
+namespace {
+
+// How a message writes an unsafe character.
+void appendEscaped(std::string& to, TextCharacter c, unsigned char byte) {
+  if (c.codePoint == '\t') {
+    to += "\\t";
+  } else if (c.codePoint == '\r') {
+    to += "\\r";
+  } else if (c.codePoint < 0x80 || c.codePoint == kNotUtf8) {
+    to += "\\x";
+    appendHex(to, byte, 2);
+  } else {
+    to += "\\u";
+    appendHex(to, static_cast<unsigned>(c.codePoint), 4);
+  }
+}
+
+}  // namespace
+
 std::string escapedUnsafe(std::string_view text) {
   if (plainAscii(text)) {
     return std::string(text);
   }
   std::string out;
   out.reserve(text.size());
-  copyShown(text, out, [](std::string& to, TextCharacter c, unsigned char byte) {
-    if (c.codePoint == '\t') {
-      to += "\\t";
-    } else if (c.codePoint == '\r') {
-      to += "\\r";
-    } else if (c.codePoint < 0x80 || c.codePoint == kNotUtf8) {
-      to += "\\x";
-      appendHex(to, byte, 2);
-    } else {
-      to += "\\u";
-      appendHex(to, static_cast<unsigned>(c.codePoint), 4);
-    }
-  });
+  copyShown(text, out, appendEscaped);
   return out;
+}
+
+void writeEscapedUnsafe(std::ostream& out, std::string_view text) {
+  // Most text has nothing to escape, and goes out as it is.
+  bool safe = true;
+  for (std::size_t at = 0; at < text.size() && safe;) {
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      ++at;
+      continue;
+    }
+    TextCharacter c = characterAt(text, at);
+    safe = !unsafeToShow(c.codePoint);
+    at += c.length;
+  }
+  if (safe) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  } else {
+    out << escapedUnsafe(text);
+  }
 }
 
 std::string replacedUnsafe(std::string_view text) {

@@ -4,6 +4,7 @@
 #define CONSOLE_IO_SHOWN_TEXT_H_
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ inline bool unsafeToShow(char32_t c) {
 // \t, a carriage return as \r, a C0 control, DEL or a byte that is not UTF-8
 // as \xHH, any other as \uHHHH; everything else as it is.
 std::string escapedUnsafe(std::string_view text);
+// The same, written to `out` without a copy in between.
+void writeEscapedUnsafe(std::ostream& out, std::string_view text);
 
 // `text` as a grid, a page or a spreadsheet shows it: each unsafe character
 // replaced by U+FFFD; everything else keeps its own bytes.

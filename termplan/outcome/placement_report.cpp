@@ -13,8 +13,15 @@
 namespace {
 
 // Catalogue text as a message shows it, so that none of it acts on the terminal.
-std::string shown(const std::string& text) {
-  return console_io::escapedUnsafe(text);
+struct Shown {
+  const std::string& text;
+};
+Shown shown(const std::string& text) {
+  return Shown{text};
+}
+std::ostream& operator<<(std::ostream& out, Shown shown) {
+  console_io::writeEscapedUnsafe(out, shown.text);
+  return out;
 }
 
 // A course as the messages name it: its id and its name.

@@ -47,6 +47,14 @@ const char* encodingNote(const CatalogueNotes& notes) {
 }
 
 void EncodingCheck::look(std::string_view line) {
+  // Most lines are ASCII, which is UTF-8 and GBK alike.
+  bool ascii = true;
+  for (char c : line) {
+    ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  }
+  if (ascii) {
+    return;
+  }
   if (!isUtf8(line)) {
     notUtf8_ = true;
   }
