@@ -1,6 +1,7 @@
 #include "termplan-view/render_html.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <sstream>
@@ -37,17 +38,24 @@ table.attention th, table.attention td { border: 1px solid #999; padding: 0.2em 
 @page { size: A4 landscape; margin: 1cm; }
 @media print {
   body { margin: 0; }
+  h1 { font-size: 1.1em; margin: 0 0 0.2em; }
+  p.summary { margin: 0 0 0.3em; }
   section.semester { break-after: page; page-break-after: always; }
+  section.semester.empty { break-after: auto; page-break-after: auto; }
+  section.semester.empty table.grid { display: none; }
+  table.grid tr, table.grid td { break-inside: avoid; page-break-inside: avoid; }
+  table.grid { font-size: 0.85em; }
+  table.grid th, table.grid td { padding: 0.1em 0.25em; }
 }
 )";
 
-// The same colour for the same id in every run: a hue from the id's bytes.
-std::string colourOf(const std::string& id) {
-  std::uint32_t hash = 2166136261u;
-  for (char byte : id) {
-    hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
-  }
-  return "hsl(" + std::to_string(hash % 360) + ", 70%, 86%)";
+// The colour of the `k`th course of a semester, in grid order: hues a golden
+// angle apart, so that every two courses of a semester stay far apart on the
+// wheel however many there are, and the same catalogue gets the same colours
+// in every run.
+std::string colourOf(int k) {
+  long hue = std::lround(std::fmod(k * 137.50776, 360.0));
+  return "hsl(" + std::to_string(hue) + ", 70%, 86%)";
 }
 
 // Catalogue text in the page: shown by the one rule, escaped, and isolated so
@@ -72,10 +80,12 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream
   // The block that starts at each cell, and whether a cell is inside one.
   std::vector<const GridBlock*> starts(cellOf(0, kPeriods), nullptr);
   std::vector<bool> covered(cellOf(0, kPeriods), false);
+  std::map<int, int> order;  // each course's place among the semester's, for its colour
   for (const GridBlock& block : blocks) {
     if (block.semester != semester) {
       continue;
     }
+    order.emplace(block.course, static_cast<int>(order.size()));
     starts[cellOf(block.day, block.firstPeriod)] = &block;
     for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
       covered[cellOf(block.day, p)] = true;
@@ -95,7 +105,7 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream
       if (const GridBlock* block = starts[cell]) {
         const Course& course = courses[block->course];
         out << "<td class=\"block\" rowspan=\"" << block->lastPeriod - block->firstPeriod + 1
-            << "\" style=\"background: " << colourOf(course.id) << "\" data-course=\""
+            << "\" style=\"background: " << colourOf(order[block->course]) << "\" data-course=\""
             << escapedHtml(printable(course.id)) << "\"><span class=\"name\">"
             << isolated(course.name) << "</span><span class=\"id\">" << isolated(course.id)
             << "</span></td>";
@@ -117,7 +127,7 @@ void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, s
     }
   }
   if (byCourse.empty()) {
-    out << "<p class=\"courses\">这一学期没有课程。</p>\n";
+    out << "<p class=\"courses\">第" << semester + 1 << "学期没有课程。</p>\n";
     return;
   }
   out << "<ul class=\"courses\">\n";
@@ -236,7 +246,9 @@ void renderHtml(const ViewedPlan& plan, std::ostream& out) {
     if (!shows(plan, s)) {
       continue;
     }
-    out << "<section class=\"semester\">\n";
+    bool empty = semesterTotals(s).periods == 0;
+    // Printed, an empty semester is one line, not a page of empty cells.
+    out << (empty ? "<section class=\"semester empty\">\n" : "<section class=\"semester\">\n");
     renderGrid(s, blocks, out);
     renderSemesterCourses(s, blocks, out);
     out << "</section>\n";
