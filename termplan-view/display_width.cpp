@@ -123,6 +123,60 @@ struct WrapCharacter {
 
 }  // namespace
 
+std::string fittedMiddle(std::string_view text, int columns) {
+  if (columns < 1) {
+    return "";
+  }
+  if (displayWidthUpTo(text, columns + 1) <= columns) {
+    return printable(text);
+  }
+  int tailColumns = (columns - 1) / 2;
+  int headColumns = columns - 1 - tailColumns;
+  // The head, from the start.
+  std::string head;
+  int used = 0;
+  forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
+    int width = columnsOf(shown);
+    if (used + width > headColumns) {
+      return false;
+    }
+    append(head, shown, bytes);
+    used += width;
+    return true;
+  });
+  // The tail, from the end, a character at a time: back over continuation
+  // bytes to the byte that starts one.
+  std::vector<std::string> tail;
+  used = 0;
+  for (std::size_t end = text.size(); end > 0;) {
+    std::size_t start = end - 1;
+    while (start > 0 && end - start < 4 &&
+           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+      --start;
+    }
+    console_io::TextCharacter c = console_io::characterAt(text, start);
+    if (start + c.length != end) {
+      start = end - 1;  // not the end of a character: a byte of its own
+      c = console_io::characterAt(text, start);
+    }
+    char32_t shown = console_io::unsafeToShow(c.codePoint) ? kReplacement : c.codePoint;
+    int width = columnsOf(shown);
+    if (used + width > tailColumns) {
+      break;
+    }
+    std::string bytes;
+    append(bytes, shown, text.substr(start, end - start));
+    tail.push_back(std::move(bytes));
+    used += width;
+    end = start;
+  }
+  std::string out = head + "~";
+  for (auto piece = tail.rbegin(); piece != tail.rend(); ++piece) {
+    out += *piece;
+  }
+  return out;
+}
+
 std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
   std::vector<std::string> lines;
   std::vector<WrapCharacter> line;  // the line being filled

@@ -29,6 +29,12 @@ std::string fitted(std::string_view text, int columns);
 // character wider than a line has one to itself.
 std::vector<std::string> wrapped(std::string_view text, int first, int rest);
 
+// printable(text), cut from the middle so that it takes at most `columns`
+// columns: its start and its end kept, "~" between (a mark one column wide
+// on every terminal), as what tells two names or ids apart is often at their
+// end; "" when `columns` is below 1. Reads no more of `text` than it keeps.
+std::string fittedMiddle(std::string_view text, int columns);
+
 // `text` followed by spaces up to `columns` columns.
 std::string padded(const std::string& text, int columns);
 

@@ -70,8 +70,8 @@ int view(const ViewOptions& options) {
     return 1;
   }
   ViewedPlan plan;
-  // Only the page shows the warnings; text and CSV leave them on standard error.
-  bool keepWarnings = options.format == ViewFormat::kHtml;
+  // The page and the text show the warnings too; the CSV leaves them on standard error.
+  bool keepWarnings = options.format != ViewFormat::kCsv;
   console_io::Status planned = planCatalogue(options.catalogue, keepWarnings, std::cerr, plan);
   if (!planned.ok()) {
     std::cerr << "termplan-view: " << planned.message() << '\n';

@@ -1,6 +1,7 @@
 #include "termplan-view/render_text.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,60 +15,98 @@ namespace {
 
 const char kSeparator[] = "  ";
 constexpr int kSeparatorColumns = 2;
+// Below a block's first two periods. ASCII, as every mark of the grid is: a
+// terminal set for East Asian text draws box-drawing lines and "…" two
+// columns wide, which would break the grid's alignment.
+const char kContinued[] = "|";
+// The columns a name keeps before an id goes beside it in a block of one period.
+constexpr int kNameBesideId = 4;
 
 std::string periodLabel(int period) {
   return "第" + std::to_string(period + 1) + "节";
 }
 
-// A course as a cell of `columns` shows it: its name, shortened to leave its
-// id whole, or the id alone, shortened, when the id fills the cell.
-std::string cellText(int course, int columns) {
-  const std::string& id = courses[course].id;
-  int idColumns = displayWidthUpTo(id, columns + 1);
-  if (idColumns >= columns) {
-    return fitted(id, columns);
+// What a block shows in each of its periods, `columns` wide: its name in the
+// first and its id in the second, each cut from the middle when too long; a
+// block of one period shows both, a space between, or the name alone when the
+// id would leave it fewer than kNameBesideId columns; the periods after those
+// show "|".
+std::string blockText(const GridBlock& block, int period, int columns) {
+  const Course& course = courses[block.course];
+  int at = period - block.firstPeriod;
+  if (block.lastPeriod > block.firstPeriod) {
+    return at == 0   ? fittedMiddle(course.name, columns)
+           : at == 1 ? fittedMiddle(course.id, columns)
+                     : kContinued;
   }
-  return fitted(courses[course].name, columns - idColumns) + printable(id);
+  int idColumns = displayWidthUpTo(course.id, columns + 1);
+  // The name has room first: the id only beside two of its characters.
+  if (idColumns + 1 + kNameBesideId > columns) {
+    return fittedMiddle(course.name, columns);
+  }
+  return fittedMiddle(course.name, columns - idColumns - 1) + " " + printable(course.id);
 }
 
-// The columns of a day: its share of `width`, but no more than the widest
-// course the grid shows needs, so that a wide terminal gets a grid, not a
-// field of spaces.
+// The columns of each day: a day with no block shown takes its name's width
+// alone; the others share what is left of `width`, but take no more than the
+// widest block shown needs, so that a wide terminal gets a grid, not a field
+// of spaces.
 // REQUIRES: width >= kMinimumTextWidth, so that a share holds a day's name.
-int cellColumns(int width, int labelColumns, const std::vector<GridBlock>& blocks) {
-  int share = (width - labelColumns - kDays * kSeparatorColumns) / kDays;
-  int widest = displayWidth(kDayNames[0]);
+std::vector<int> dayColumns(const ViewedPlan& plan, int width, int labelColumns,
+                            const std::vector<GridBlock>& blocks) {
+  const int dayName = displayWidth(kDayNames[0]);
+  std::vector<bool> busy(kDays, false);
   for (const GridBlock& block : blocks) {
-    const Course& course = courses[block.course];
-    int nameColumns = displayWidthUpTo(course.name, share);
-    widest = std::max(widest, nameColumns + displayWidthUpTo(course.id, share - nameColumns));
+    busy[static_cast<std::size_t>(block.day)] =
+        busy[static_cast<std::size_t>(block.day)] || shows(plan, block.semester);
   }
-  return std::min(share, widest);
+  int busyDays = static_cast<int>(std::count(busy.begin(), busy.end(), true));
+  int room = width - labelColumns - kDays * kSeparatorColumns - (kDays - busyDays) * dayName;
+  int share = busyDays > 0 ? room / busyDays : dayName;
+  int widest = dayName;
+  for (const GridBlock& block : blocks) {
+    if (!shows(plan, block.semester)) {
+      continue;
+    }
+    const Course& course = courses[block.course];
+    int name = displayWidthUpTo(course.name, share);
+    int id = displayWidthUpTo(course.id, share);
+    int needs = block.lastPeriod > block.firstPeriod ? std::max(name, id) : name + 1 + id;
+    widest = std::max(widest, std::min(needs, share));
+  }
+  std::vector<int> columns(kDays, dayName);
+  for (int d = 0; d < kDays; ++d) {
+    if (busy[static_cast<std::size_t>(d)]) {
+      columns[static_cast<std::size_t>(d)] = std::max(dayName, std::min(share, widest));
+    }
+  }
+  return columns;
 }
 
 void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labelColumns,
-                    int columns, std::ostream& out) {
+                    const std::vector<int>& columns, std::ostream& out) {
   // What each cell of this semester shows.
   std::vector<std::string> cells(cellOf(0, kPeriods), "-");
   for (const GridBlock& block : blocks) {
     if (block.semester != semester) {
       continue;
     }
+    int width = columns[static_cast<std::size_t>(block.day)];
     for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
-      cells[cellOf(block.day, p)] = p == block.firstPeriod ? cellText(block.course, columns) : "│";
+      cells[cellOf(block.day, p)] = blockText(block, p, width);
     }
   }
   out << "第" << semester + 1 << "学期  " << totalsText(semesterTotals(semester)) << '\n';
   std::string header(static_cast<std::size_t>(labelColumns), ' ');
-  for (const char* day : kDayNames) {
-    header += kSeparator + padded(day, columns);
+  for (int d = 0; d < kDays; ++d) {
+    header += kSeparator + padded(kDayNames[d], columns[static_cast<std::size_t>(d)]);
   }
   header.erase(header.find_last_not_of(' ') + 1);
   out << header << '\n';
   for (int p = 0; p < kPeriods; ++p) {
     std::string line = padded(periodLabel(p), labelColumns);
     for (int d = 0; d < kDays; ++d) {
-      line += kSeparator + padded(cells[cellOf(d, p)], columns);
+      line += kSeparator + padded(cells[cellOf(d, p)], columns[static_cast<std::size_t>(d)]);
     }
     line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';
@@ -129,11 +168,20 @@ void renderAttention(const ViewedPlan& plan, int width, std::ostream& out) {
 void renderText(const ViewedPlan& plan, int width, std::ostream& out) {
   int labelColumns = displayWidth(periodLabel(kPeriods - 1));
   std::vector<GridBlock> blocks = gridBlocks();
-  int columns = cellColumns(width, labelColumns, blocks);
+  std::vector<int> columns = dayColumns(plan, width, labelColumns, blocks);
   for (int s = 0; s < kSemesters; ++s) {
     if (shows(plan, s)) {
       renderSemester(s, blocks, labelColumns, columns, out);
     }
   }
   renderAttention(plan, width, out);
+  // What standard error told, again here, so that a saved text holds it and a
+  // long grid does not scroll it away.
+  if (!plan.warnings.empty()) {
+    out << '\n' << "课程文件的提示" << '\n';
+    std::istringstream lines(plan.warnings);
+    for (std::string line; std::getline(lines, line);) {
+      renderEntry(line, width, out);
+    }
+  }
 }

@@ -15,7 +15,8 @@ constexpr int kMinimumTextWidth = 36;
 // it fills the cell; the needs-attention entries are cut to a few lines and
 // wrapped. A day is no wider than its widest course needs. A block shows its
 // course in its first period and "│" below. The text is at most a few times
-// the grid's cells times `width`, whatever the catalogue holds.
+// the grid's cells times `width`, whatever the catalogue holds. The
+// catalogue's warnings close it, as standard error told them.
 // REQUIRES: width >= kMinimumTextWidth.
 void renderText(const ViewedPlan& plan, int width, std::ostream& out);
 

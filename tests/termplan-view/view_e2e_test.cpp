@@ -36,16 +36,21 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
     std::vector<std::string> holds;
     std::string lacks;
   } cases[] = {
-      {"text: a block shown once, at its first period",
+      {"text: a block's name in its first period, its id in the second, \"|\" below",
        "1\nC1 数学 3 0\n",
        {},
-       {"第3节   数学C1  ", "第4节   │", "第5节   │", "第6节   -"},
-       "第4节   数学C1"},
-      {"text: a long name shortened, never the id",
+       {"第3节   数学  ", "第4节   C1    ", "第5节   |     ", "第6节   -"},
+       "第4节   数学"},
+      {"text: a long name cut from the middle, its id whole on its own line",
        "1\nC1 一门名字非常非常长的课程 3 0\n",
-       {"--width", "60"},
-       {"第3节   一门…C1"},
-       "课程C1"},
+       {"--width", "40"},
+       {"第3节   一门~程", "第4节   C1"},
+       "…"},
+      {"text: a block of one period shows its name and its id, a space between",
+       "1\nC1 数学分析 1 0\n",
+       {"--width", "80"},
+       {"第1节   数学分析 C1"},
+       "│"},
       {"text: a course not placed, in the needs-attention list",
        "1\nA 甲 1 0 Z\n",
        {},
@@ -54,8 +59,8 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"text: a day no wider than its widest course on a wide terminal",
        "1\nC1 数学 3 0\n",
        {"--width", "200"},
-       {"第3节   数学C1  -       -       -       -\n"},
-       "数学C1   "},
+       {"第3节   数学  -     -     -     -\n"},
+       "数学C1"},
       {"text: a needs-attention entry wrapped to the width",
        "1\nA 甲 1 0 Z\n",
        {"--width", "40"},
@@ -303,7 +308,7 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
 // Piped, the text fits COLUMNS when the shell gives it, else 100 columns.
 TEST_F(TermplanView, PipedTextFitsColumnsWhenGiven) {
   writeFile(dir.file("catalogue.txt"), "1\nC1 一门名字非常非常长的课程 3 0\n");
-  for (const char* columns : {"", "60", "abc"}) {
+  for (const char* columns : {"", "40", "abc"}) {
     SCOPED_TRACE(columns);
     RunOptions options;
     options.workingDirectory = dir.path();
@@ -311,7 +316,7 @@ TEST_F(TermplanView, PipedTextFitsColumnsWhenGiven) {
                                         VIEW_PATH, "catalogue.txt"};
     ProgramRun run = runCommand(command, options);
     const std::string cell =
-        std::string(columns) == "60" ? "第3节   一门…C1  " : "第3节   一门名字非常…C1  ";
+        std::string(columns) == "40" ? "第3节   一门~程" : "第3节   一门名字非常非常长的课程";
     EXPECT_TRUE(holds(run.out, cell));
   }
 }

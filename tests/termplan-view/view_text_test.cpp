@@ -42,6 +42,34 @@ TEST(ViewText, FittedCutsToTheColumnsWithAnEllipsis) {
   }
 }
 
+// Cut from the middle, what tells names and ids apart at their end stays.
+TEST(ViewText, FittedMiddleKeepsTheStartAndTheEnd) {
+  const struct {
+    const char* text;
+    int columns;
+    const char* fitted;
+  } cases[] = {
+      {"通识选修课程甲", 9, "通识~程甲"},
+      {"通识选修课程乙", 9, "通识~程乙"},
+      {"GE1001", 4, "GE~1"},
+      {"GE1012", 5, "GE~12"},
+      {"abc", 3, "abc"},
+      {"数学", 3, "~"},
+      {"x", 0, ""},
+      {"a\x1B"
+       "b",
+       3,
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"\xFF\xFE长名字", 4, "\xEF\xBF\xBD\xEF\xBF\xBD~"},
+      {"\xFF\xFE长名字", 5, "\xEF\xBF\xBD\xEF\xBF\xBD~字"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fittedMiddle(c.text, c.columns), c.fitted) << c.text << " in " << c.columns;
+    EXPECT_LE(displayWidth(fittedMiddle(c.text, c.columns)), c.columns);
+  }
+}
+
 TEST(ViewText, WrappedBreaksBetweenCharactersWithinEachLinesColumns) {
   EXPECT_EQ(wrapped("要求第1学期；先修课程不存在", 10, 6),
             (std::vector<std::string>{"要求第1学", "期；先", "修课程", "不存在"}));
