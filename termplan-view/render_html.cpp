@@ -35,6 +35,19 @@ li { overflow-wrap: anywhere; }
 table.attention { border-collapse: collapse; }
 table.attention th, table.attention td { border: 1px solid #999; padding: 0.2em 0.4em;
   text-align: left; overflow-wrap: anywhere; }
+div.days { display: none; }
+div.day h3 { font-size: 1em; margin: 0.6em 0 0.2em; }
+div.days h3.semester { font-size: 1.15em; margin: 1em 0 0.3em; }
+div.days .totals { font-weight: normal; font-size: 0.8em; color: #555; }
+div.day ul { margin: 0; padding-left: 1.2em; }
+div.day p { margin: 0; color: #777; }
+div.day .periods { display: inline-block; min-width: 4.5em; color: #444; }
+div.day .id { font-size: 0.85em; color: #444; }
+@media screen and (max-width: 600px) {
+  body { margin: 0.8em; }
+  table.grid, ul.courses { display: none; }
+  div.days { display: block; }
+}
 @page { size: A4 landscape; margin: 1cm; }
 @media print {
   body { margin: 0; }
@@ -116,6 +129,32 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream
     out << "</tr>\n";
   }
   out << "</tbody>\n</table>\n";
+}
+
+// The same semester a day at a time, the periods as rows, for a screen too
+// narrow for five columns (a phone): the stylesheet shows one or the other.
+void renderDays(int semester, const std::vector<GridBlock>& blocks, std::ostream& out) {
+  out << "<div class=\"days\">\n<h3 class=\"semester\">第" << semester + 1
+      << "学期 <span class=\"totals\">" << totalsText(semesterTotals(semester)) << "</span></h3>\n";
+  for (int d = 0; d < kDays; ++d) {
+    out << "<div class=\"day\"><h3>" << kDayNames[d] << "</h3>";
+    bool any = false;
+    for (const GridBlock& block : blocks) {
+      if (block.semester != semester || block.day != d) {
+        continue;
+      }
+      if (!any) {
+        out << "<ul>";
+        any = true;
+      }
+      const Course& course = courses[block.course];
+      out << "<li><span class=\"periods\">" << periodsText(block.firstPeriod, block.lastPeriod)
+          << "</span> " << isolated(course.name) << " <span class=\"id\">" << isolated(course.id)
+          << "</span></li>";
+    }
+    out << (any ? "</ul>" : "<p>没有课程</p>") << "</div>\n";
+  }
+  out << "</div>\n";
 }
 
 // Under a semester's table: each course in it, its periods and where they are.
@@ -250,6 +289,7 @@ void renderHtml(const ViewedPlan& plan, std::ostream& out) {
     // Printed, an empty semester is one line, not a page of empty cells.
     out << (empty ? "<section class=\"semester empty\">\n" : "<section class=\"semester\">\n");
     renderGrid(s, blocks, out);
+    renderDays(s, blocks, out);
     renderSemesterCourses(s, blocks, out);
     out << "</section>\n";
   }
