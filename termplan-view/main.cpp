@@ -1,6 +1,8 @@
 // termplan-view: shows a course catalogue's timetable, as termplan plans it,
 // as text, a web page or a spreadsheet file.
+#include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,17 +29,43 @@ namespace {
 
 constexpr int kDefaultWidth = 100;
 
-// The columns text should fit: --width, else the terminal's, else COLUMNS
-// (as a shell sets it for a pipe it was asked to), else kDefaultWidth; never
-// fewer than the grid needs, however narrow the terminal.
+// The width of the terminal `descriptor` is, or 0.
+int terminalColumns(int descriptor) {
+  struct winsize size {};
+  return isatty(descriptor) != 0 && ioctl(descriptor, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
+// The width of the terminal a pipe on standard output most likely ends at (a
+// pager, `| head`): the process's own terminal. 0 when there is none.
+int pipedToTerminalColumns() {
+  struct stat output {};
+  if (fstat(STDOUT_FILENO, &output) != 0 || !S_ISFIFO(output.st_mode)) {
+    return 0;
+  }
+  int terminal = open("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (terminal < 0) {
+    return 0;
+  }
+  int columns = terminalColumns(terminal);
+  close(terminal);
+  return columns;
+}
+
+// The columns text should fit: --width, else the terminal's that standard
+// output is or is piped to, else COLUMNS (as a shell may give it), else
+// kDefaultWidth; never fewer than the grid needs, however narrow the terminal.
 int textWidth(const ViewOptions& options) {
   if (options.width > 0) {
     return options.width;
   }
-  struct winsize size {};
-  if (options.output.empty() && isatty(STDOUT_FILENO) != 0 &&
-      ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
-    return std::max(static_cast<int>(size.ws_col), kMinimumTextWidth);
+  if (options.output.empty()) {
+    int columns = terminalColumns(STDOUT_FILENO);
+    if (columns == 0) {
+      columns = pipedToTerminalColumns();
+    }
+    if (columns > 0) {
+      return std::max(columns, kMinimumTextWidth);
+    }
   }
   const char* columns = std::getenv("COLUMNS");
   if (options.output.empty() && columns != nullptr && *columns != '\0' &&

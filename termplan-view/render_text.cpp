@@ -19,8 +19,9 @@ constexpr int kSeparatorColumns = 2;
 // terminal set for East Asian text draws box-drawing lines and "…" two
 // columns wide, which would break the grid's alignment.
 const char kContinued[] = "|";
-// The columns a name keeps before an id goes beside it in a block of one period.
-constexpr int kNameBesideId = 4;
+// The columns of a name, four characters, that it keeps before an id goes
+// beside it in a block of one period.
+constexpr int kNameBesideId = 8;
 
 std::string periodLabel(int period) {
   return "第" + std::to_string(period + 1) + "节";
@@ -29,8 +30,8 @@ std::string periodLabel(int period) {
 // What a block shows in each of its periods, `columns` wide: its name in the
 // first and its id in the second, each cut from the middle when too long; a
 // block of one period shows both, a space between, or the name alone when the
-// id would leave it fewer than kNameBesideId columns; the periods after those
-// show "|".
+// id would cut it below kNameBesideId columns; the periods after those show
+// "|".
 std::string blockText(const GridBlock& block, int period, int columns) {
   const Course& course = courses[block.course];
   int at = period - block.firstPeriod;
@@ -40,8 +41,10 @@ std::string blockText(const GridBlock& block, int period, int columns) {
                      : kContinued;
   }
   int idColumns = displayWidthUpTo(course.id, columns + 1);
-  // The name has room first: the id only beside two of its characters.
-  if (idColumns + 1 + kNameBesideId > columns) {
+  // The name has room first: the id goes beside it only where the name keeps
+  // all of itself, or kNameBesideId columns of itself.
+  int nameColumns = displayWidthUpTo(course.name, kNameBesideId);
+  if (idColumns + 1 + nameColumns > columns) {
     return fittedMiddle(course.name, columns);
   }
   return fittedMiddle(course.name, columns - idColumns - 1) + " " + printable(course.id);
