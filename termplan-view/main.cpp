@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -20,6 +22,7 @@
 #include "termplan-view/render_csv.h"
 #include "termplan-view/render_html.h"
 #include "termplan-view/render_text.h"
+#include "termplan-view/render_xlsx.h"
 #include "termplan-view/view_arguments.h"
 #include "termplan-view/viewed_plan.h"
 #include "termplan/saving/file_identity.h"
@@ -77,6 +80,8 @@ int textWidth(const ViewOptions& options) {
 
 void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& out) {
   switch (options.format) {
+    case ViewFormat::kXlsx:
+      return;  // written to a file of its own, by writeSpreadsheet
     case ViewFormat::kHtml:
       renderHtml(plan, out);
       return;
@@ -87,6 +92,71 @@ void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& ou
       renderText(plan, textWidth(options), out);
       return;
   }
+}
+
+// A folder of the system's temporary folder, removed with what it holds.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/termplan-view-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) {
+      path_ = pattern;
+    }
+  }
+  ~ScratchFolder() {
+    if (!path_.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove_all(path_, ignored);
+    }
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }  // "" when none could be made
+
+ private:
+  std::string path_;
+};
+
+// The spreadsheet is made whole in a scratch file first (libxlsxwriter writes
+// only to a name of its own choosing), then saved as every format is: never
+// over the catalogue, and a file replaced whole or not at all.
+int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options) {
+  if (options.output.empty() && isatty(STDOUT_FILENO) != 0) {
+    std::cerr << "termplan-view: a spreadsheet file is not for a terminal: give --output "
+                 "FILE.xlsx, or send it to a file"
+              << '\n';
+    return 2;
+  }
+  ScratchFolder scratch;
+  if (scratch.path().empty()) {
+    std::cerr << "termplan-view: "
+              << console_io::Status("cannot make a temporary folder", console_io::lastSystemError())
+                     .message()
+              << '\n';
+    return 1;
+  }
+  const std::string made = scratch.path() + "/plan.xlsx";
+  console_io::Status written = renderXlsx(plan, made);
+  if (!written.ok()) {
+    std::cerr << "termplan-view: " << written.message() << '\n';
+    return 1;
+  }
+  auto copy = [&made](std::ostream& out) {
+    std::ifstream file(made, std::ios::binary);
+    out << file.rdbuf();
+  };
+  if (options.output.empty()) {
+    copy(std::cout);
+    return 0;
+  }
+  console_io::Status save = saveFile(options.output, identityOfPath(options.catalogue), copy);
+  if (!save.ok()) {
+    std::cerr << "termplan-view: " << save.message() << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 int view(const ViewOptions& options) {
@@ -106,6 +176,9 @@ int view(const ViewOptions& options) {
     return 1;
   }
   plan.onlySemester = options.semester - 1;
+  if (options.format == ViewFormat::kXlsx) {
+    return writeSpreadsheet(plan, options);
+  }
   if (options.output.empty()) {
     render(plan, options, std::cout);
     return 0;

@@ -12,7 +12,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: termplan-view [--format text|html|csv] [--output FILE] [--width N] [--semester N] "
+    "Usage: termplan-view [--format text|html|csv|xlsx] [--output FILE] [--width N] [--semester N] "
     "CATALOGUE";
 
 // The lower-case extension of `path`, dot included, or "".
@@ -33,14 +33,16 @@ ViewFormat formatOfPath(const std::string& path) {
   if (extension == ".html" || extension == ".htm") {
     return ViewFormat::kHtml;
   }
+  if (extension == ".xlsx") {
+    return ViewFormat::kXlsx;
+  }
   return extension == ".csv" ? ViewFormat::kCsv : ViewFormat::kText;
 }
 
 // Whether `path` names a kind of file the viewer does not write, which text
 // under its name would only pass off as one.
 bool namesAnotherFormat(const std::string& path) {
-  static const char* const kOthers[] = {".xlsx", ".xls",  ".ods", ".pdf",
-                                        ".doc",  ".docx", ".odt", ".json"};
+  static const char* const kOthers[] = {".xls", ".ods", ".pdf", ".doc", ".docx", ".odt", ".json"};
   std::string extension = extensionOf(path);
   return std::any_of(std::begin(kOthers), std::end(kOthers),
                      [&extension](const char* other) { return extension == other; });
@@ -74,18 +76,21 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
                                      std::ostream& err) {
   CLI::App app(
       "Shows a course catalogue's timetable as termplan plans it: a grid per\n"
-      "semester and what became of every course, as text, a web page or CSV.\n"
+      "semester and what became of every course, as text, a web page, CSV or a\n"
+      "spreadsheet file (xlsx).\n"
       "The catalogue's warnings go to standard error, as termplan tells them.",
       "termplan-view");
   app.set_version_flag("--version", std::string("termplan-view ") + VIEW_VERSION);
-  const std::map<std::string, ViewFormat> formats = {
-      {"text", ViewFormat::kText}, {"html", ViewFormat::kHtml}, {"csv", ViewFormat::kCsv}};
+  const std::map<std::string, ViewFormat> formats = {{"text", ViewFormat::kText},
+                                                     {"html", ViewFormat::kHtml},
+                                                     {"csv", ViewFormat::kCsv},
+                                                     {"xlsx", ViewFormat::kXlsx}};
   std::string format;
   CLI::Option* formatOption =
       app.add_option("--format", format,
                      "the format (default: from --output's extension, else text)")
-          ->option_text("text|html|csv")
-          ->check(CLI::IsMember({"text", "html", "csv"}));
+          ->option_text("text|html|csv|xlsx")
+          ->check(CLI::IsMember({"text", "html", "csv", "xlsx"}));
   app.add_option("--output", options.output, "write to FILE, safely, instead of standard output")
       ->option_text("FILE")
       ->check([](const std::string& path) {
@@ -119,7 +124,7 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
   }
   if (formatOption->count() == 0 && namesAnotherFormat(options.output)) {
     return usageError("--output: " + extensionOf(options.output) +
-                          " is not a format termplan-view writes (text, html, csv); "
+                          " is not a format termplan-view writes (text, html, csv, xlsx); "
                           "give --format to write one of them under this name",
                       err);
   }

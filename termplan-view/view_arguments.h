@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-enum class ViewFormat { kText, kHtml, kCsv };
+enum class ViewFormat { kText, kHtml, kCsv, kXlsx };
 
 constexpr int kMaximumTextWidth = 10000;
 
@@ -25,7 +25,7 @@ struct ViewOptions {
 // an --output whose extension names a format the viewer does not write
 // (.xlsx, .pdf, …) without --format, or a --semester that is not a plain
 // decimal from 1 to 8. The format comes from --format, else
-// from the extension of --output (.html, .htm, .csv), else text.
+// from the extension of --output (.html, .htm, .csv, .xlsx), else text.
 std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
                                      std::ostream& err);
 

@@ -56,4 +56,69 @@ TEST(TermplanViewAgreement, TheGridShownIsTheGridTermplanWrites) {
   }
 }
 
+// What read_xlsx.py, over openpyxl, finds in a workbook: its lines, or "" when
+// Debian's python3 with openpyxl is not there to read it.
+std::string readWorkbook(const std::string& path) {
+  RunOptions options;
+  ProgramRun found = runCommand({"/usr/bin/python3", "-c", "import openpyxl"}, options);
+  if (found.exitCode != 0) {
+    return "";
+  }
+  ProgramRun read = runCommand({"/usr/bin/python3", READ_XLSX_SCRIPT, path}, options);
+  EXPECT_EQ(read.exitCode, 0) << read.err;
+  return read.out;
+}
+
+// The grid the semester sheets' cells show, name and id joined as the
+// timetable joins them.
+Grid gridOfWorkbook(const std::string& lines) {
+  Grid grid;
+  std::istringstream read(lines);
+  for (std::string line; std::getline(read, line);) {
+    std::istringstream words(line);
+    std::string kind;
+    std::size_t semester = 0;
+    std::size_t day = 0;
+    std::size_t period = 0;
+    std::string text;
+    if (!(words >> kind) || kind != "cell" || !(words >> semester >> day >> period >> text)) {
+      continue;
+    }
+    text.erase(std::remove(text.begin(), text.end(), '|'), text.end());
+    grid.at(semester - 1).at(day - 1).at(period - 1) = text;
+  }
+  return grid;
+}
+
+// A spreadsheet program reads the workbook as the grid termplan writes, a
+// sheet per semester, set up to be printed as a clerk prints it.
+TEST(TermplanViewAgreement, TheWorkbookReadBackIsTheGridTermplanWrites) {
+  std::mt19937 random(20261221);
+  for (int round = 0; round < 8; ++round) {
+    TempDir dir;
+    std::string catalogue = randomCatalogue(random);
+    SCOPED_TRACE(catalogue);
+    writeFile(dir.file("catalogue.txt"), catalogue);
+    ASSERT_EQ(runTermplan("catalogue.txt", dir.path()).exitCode, 0);
+    Grid written = gridOfTimetable(readFile(dir.file("output.txt")));
+    ProgramRun shown = runView({"--output", "plan.xlsx", "catalogue.txt"}, dir.path());
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    std::string lines = readWorkbook(dir.file("plan.xlsx"));
+    if (lines.empty()) {
+      GTEST_SKIP() << "no /usr/bin/python3 with openpyxl to read the workbook: "
+                      "the workbook's 8 checks are left out";
+    }
+    ASSERT_EQ(gridOfWorkbook(lines), written);
+    EXPECT_NE(lines.find("sheets 第1学期 第2学期 第3学期 第4学期 第5学期 第6学期 第7学期 第8学期 "
+                         "需要注意 课程块\n"),
+              std::string::npos)
+        << lines;
+    for (int s = 1; s <= 8; ++s) {
+      std::string n = std::to_string(s);
+      EXPECT_NE(lines.find("frozen " + n + " B2\n"), std::string::npos) << lines;
+      EXPECT_NE(lines.find("setup " + n + " landscape 9 True\n"), std::string::npos) << lines;
+    }
+  }
+}
+
 }  // namespace

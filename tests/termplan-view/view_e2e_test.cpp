@@ -221,7 +221,8 @@ TEST_F(TermplanView, TheFormatFollowsTheOutputFileAndTheSaveIsSafe) {
 
 TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
   const std::string usage =
-      "Usage: termplan-view [--format text|html|csv] [--output FILE] [--width N] [--semester N] "
+      "Usage: termplan-view [--format text|html|csv|xlsx] [--output FILE] [--width N] [--semester "
+      "N] "
       "CATALOGUE\n"
       "Try 'termplan-view --help'.\n";
   std::filesystem::create_directory(dir.file("folder"));
@@ -244,7 +245,7 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
        {"--format", "pdf", "x.txt"},
        2,
        "",
-       "termplan-view: --format: pdf not in {text,html,csv}\n" + usage},
+       "termplan-view: --format: pdf not in {text,html,csv,xlsx}\n" + usage},
       {"a width too small",
        {"--width", "35", "x.txt"},
        2,
@@ -276,10 +277,11 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
        "",
        "termplan-view: --output: the file name is empty\n" + usage},
       {"an output named for a format not written",
-       {"--output", "plan.xlsx", "x.txt"},
+       {"--output", "plan.pdf", "x.txt"},
        2,
        "",
-       "termplan-view: --output: .xlsx is not a format termplan-view writes (text, html, csv); "
+       "termplan-view: --output: .pdf is not a format termplan-view writes (text, html, csv, "
+       "xlsx); "
        "give --format to write one of them under this name\n" +
            usage},
       {"a catalogue that is not there",

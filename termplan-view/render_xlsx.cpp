@@ -1,0 +1,229 @@
+#include "termplan-view/render_xlsx.h"
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "termplan-view/attention.h"
+#include "termplan-view/display_width.h"
+#include "termplan-view/grid_blocks.h"
+#include "termplan/reading/catalogue_notes.h"
+#include "termplan/tables/tables.h"
+
+namespace {
+
+// The `k`th course's colour in a semester, as the page gives it: hues a
+// golden angle apart, 70% saturated, 86% light.
+lxw_color_t colourOf(int k) {
+  double hue = std::fmod(k * 137.50776, 360.0) / 60.0;
+  const double lightness = 0.86;
+  const double chroma = (1 - std::fabs(2 * lightness - 1)) * 0.70;
+  double x = chroma * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
+  double r = 0;
+  double g = 0;
+  double b = 0;
+  switch (static_cast<int>(hue)) {
+    case 0:
+      r = chroma, g = x;
+      break;
+    case 1:
+      r = x, g = chroma;
+      break;
+    case 2:
+      g = chroma, b = x;
+      break;
+    case 3:
+      g = x, b = chroma;
+      break;
+    case 4:
+      r = x, b = chroma;
+      break;
+    default:
+      r = chroma, b = x;
+      break;
+  }
+  double m = lightness - chroma / 2;
+  auto byte = [m](double v) { return static_cast<lxw_color_t>(std::lround((v + m) * 255)); };
+  return byte(r) << 16 | byte(g) << 8 | byte(b);
+}
+
+// A workbook that is closed, written out, when it goes, and keeps the first error.
+class Workbook {
+ public:
+  explicit Workbook(const std::string& path) : book_(workbook_new(path.c_str())) {}
+  ~Workbook() { close(); }
+  Workbook(const Workbook&) = delete;
+  Workbook& operator=(const Workbook&) = delete;
+
+  lxw_workbook* get() const { return book_; }
+  // LXW_NO_ERROR, or why the file could not be written.
+  lxw_error close() {
+    lxw_error error = book_ == nullptr ? LXW_ERROR_CREATING_XLSX_FILE : workbook_close(book_);
+    book_ = nullptr;
+    return closed_ ? LXW_NO_ERROR : (closed_ = true, error);
+  }
+
+ private:
+  lxw_workbook* book_;
+  bool closed_ = false;
+};
+
+struct Formats {
+  lxw_format* header;
+  lxw_format* free;
+  lxw_format* wrap;
+};
+
+void writeSemester(lxw_workbook* book, const Formats& formats, int semester,
+                   const std::vector<GridBlock>& blocks) {
+  std::string name = "第" + std::to_string(semester + 1) + "学期";
+  lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
+  worksheet_set_column(sheet, 0, 0, 8, nullptr);
+  worksheet_set_column(sheet, 1, kDays, 22, nullptr);
+  worksheet_write_string(sheet, 0, 0, "节次", formats.header);
+  for (int d = 0; d < kDays; ++d) {
+    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(d + 1), kDayNames[d], formats.header);
+  }
+  for (int p = 0; p < kPeriods; ++p) {
+    auto row = static_cast<lxw_row_t>(p + 1);
+    worksheet_set_row(sheet, row, 32, nullptr);
+    worksheet_write_string(sheet, row, 0, ("第" + std::to_string(p + 1) + "节").c_str(),
+                           formats.header);
+    for (int d = 0; d < kDays; ++d) {
+      worksheet_write_blank(sheet, row, static_cast<lxw_col_t>(d + 1), formats.free);
+    }
+  }
+  std::map<int, int> order;
+  for (const GridBlock& block : blocks) {
+    if (block.semester != semester) {
+      continue;
+    }
+    int k = order.emplace(block.course, static_cast<int>(order.size())).first->second;
+    lxw_format* colour = workbook_add_format(book);
+    format_set_bg_color(colour, colourOf(k));
+    format_set_text_wrap(colour);
+    format_set_align(colour, LXW_ALIGN_VERTICAL_TOP);
+    format_set_border(colour, LXW_BORDER_THIN);
+    const Course& course = courses[block.course];
+    std::string text = printable(course.name) + "\n" + printable(course.id);
+    auto first = static_cast<lxw_row_t>(block.firstPeriod + 1);
+    auto last = static_cast<lxw_row_t>(block.lastPeriod + 1);
+    auto column = static_cast<lxw_col_t>(block.day + 1);
+    if (first == last) {
+      worksheet_write_string(sheet, first, column, text.c_str(), colour);
+    } else {
+      worksheet_merge_range(sheet, first, column, last, column, text.c_str(), colour);
+    }
+  }
+  std::string totals = "合计：" + totalsText(semesterTotals(semester));
+  worksheet_write_string(sheet, kPeriods + 2, 0, totals.c_str(), nullptr);
+  worksheet_freeze_panes(sheet, 1, 1);
+  worksheet_set_landscape(sheet);
+  worksheet_set_paper(sheet, 9);  // A4
+  worksheet_fit_to_pages(sheet, 1, 0);
+}
+
+void writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan) {
+  lxw_worksheet* sheet = workbook_add_worksheet(book, "需要注意");
+  worksheet_set_column(sheet, 0, 0, 10, nullptr);
+  worksheet_set_column(sheet, 1, 3, 18, nullptr);
+  worksheet_set_column(sheet, 4, 4, 80, formats.wrap);
+  const char* const kHeads[] = {"行", "课程号", "课程名", "状态", "说明"};
+  for (lxw_col_t c = 0; c < 5; ++c) {
+    worksheet_write_string(sheet, 0, c, kHeads[c], formats.header);
+  }
+  lxw_row_t row = 1;
+  auto line = [&sheet, &row](const std::string& where, const std::string& id,
+                             const std::string& name, const std::string& status,
+                             const std::string& detail) {
+    worksheet_write_string(sheet, row, 0, where.c_str(), nullptr);
+    worksheet_write_string(sheet, row, 1, printable(id).c_str(), nullptr);
+    worksheet_write_string(sheet, row, 2, printable(name).c_str(), nullptr);
+    worksheet_write_string(sheet, row, 3, status.c_str(), nullptr);
+    worksheet_write_string(sheet, row, 4, printable(detail).c_str(), nullptr);
+    ++row;
+  };
+  for (int course : needingAttention(plan.record)) {
+    line("第" + std::to_string(courseSource[course].line) + "行", courses[course].id,
+         courses[course].name, statusWords(plan.record.courses[course].status),
+         attentionDetail(plan.record, course));
+  }
+  for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
+    const LineLeftOut& left = catalogueNotes.leftOut[i];
+    line("第" + std::to_string(left.line) + "行", left.id, left.name, kLeftOutStatus,
+         leftOutDetail());
+  }
+  for (const std::string& notice : catalogueNotices(plan.record)) {
+    line("", "", "", "", notice);
+  }
+  std::istringstream warnings(plan.warnings);
+  for (std::string warning; std::getline(warnings, warning);) {
+    line("", "", "", "提示", warning);
+  }
+  worksheet_freeze_panes(sheet, 1, 0);
+}
+
+void writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan,
+                 const std::vector<GridBlock>& blocks) {
+  lxw_worksheet* sheet = workbook_add_worksheet(book, "课程块");
+  const char* const kHeads[] = {"学期",   "星期", "起始节",   "结束节", "课程号",
+                                "课程名", "状态", "星期序号", "学时"};
+  for (lxw_col_t c = 0; c < 9; ++c) {
+    worksheet_write_string(sheet, 0, c, kHeads[c], formats.header);
+  }
+  lxw_row_t row = 1;
+  for (const GridBlock& block : blocks) {
+    if (!shows(plan, block.semester)) {
+      continue;
+    }
+    const Course& course = courses[block.course];
+    worksheet_write_number(sheet, row, 0, block.semester + 1, nullptr);
+    worksheet_write_string(sheet, row, 1, kDayNames[block.day], nullptr);
+    worksheet_write_number(sheet, row, 2, block.firstPeriod + 1, nullptr);
+    worksheet_write_number(sheet, row, 3, block.lastPeriod + 1, nullptr);
+    worksheet_write_string(sheet, row, 4, printable(course.id).c_str(), nullptr);
+    worksheet_write_string(sheet, row, 5, printable(course.name).c_str(), nullptr);
+    worksheet_write_string(sheet, row, 6, statusWords(plan.record.courses[block.course].status),
+                           nullptr);
+    worksheet_write_number(sheet, row, 7, block.day + 1, nullptr);
+    worksheet_write_number(sheet, row, 8, block.lastPeriod - block.firstPeriod + 1, nullptr);
+    ++row;
+  }
+  worksheet_freeze_panes(sheet, 1, 0);
+}
+
+}  // namespace
+
+console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path) {
+  Workbook book(path);
+  if (book.get() == nullptr) {
+    return console_io::Status("cannot write " + path, console_io::lastSystemError());
+  }
+  Formats formats{workbook_add_format(book.get()), workbook_add_format(book.get()),
+                  workbook_add_format(book.get())};
+  format_set_bold(formats.header);
+  format_set_bg_color(formats.header, 0xEEEEEE);
+  format_set_border(formats.header, LXW_BORDER_THIN);
+  format_set_align(formats.header, LXW_ALIGN_CENTER);
+  format_set_border(formats.free, LXW_BORDER_THIN);
+  format_set_text_wrap(formats.wrap);
+  std::vector<GridBlock> blocks = gridBlocks();
+  for (int s = 0; s < kSemesters; ++s) {
+    if (shows(plan, s)) {
+      writeSemester(book.get(), formats, s, blocks);
+    }
+  }
+  writeAttention(book.get(), formats, plan);
+  writeBlocks(book.get(), formats, plan, blocks);
+  errno = 0;
+  lxw_error error = book.close();
+  if (error != LXW_NO_ERROR) {
+    std::error_code code = errno != 0 ? console_io::lastSystemError() : console_io::errnoCode(EIO);
+    return console_io::Status("cannot write " + path + " (" + lxw_strerror(error) + ")", code);
+  }
+  return {};
+}

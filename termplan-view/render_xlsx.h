@@ -1,0 +1,24 @@
+// The plan as a spreadsheet file, written with libxlsxwriter: a sheet per
+// semester laid out as the grid, a sheet of what needs attention, and a sheet
+// of the blocks as rows.
+#ifndef TERMPLAN_VIEW_RENDER_XLSX_H_
+#define TERMPLAN_VIEW_RENDER_XLSX_H_
+
+#include <string>
+
+#include "console_io/status.h"
+#include "termplan-view/viewed_plan.h"
+
+// Writes the workbook to the file at `path`, which it creates or truncates:
+// - per semester shown, a sheet 第N学期: 节次 and 周一…周五 over the columns,
+//   第1节…第10节 down the rows, each block one merged cell (its name and id,
+//   in its colour), the header row and column frozen, set to print on A4
+//   landscape one page wide, the semester's totals under the grid;
+// - 需要注意: the courses not placed as asked, the lines the count left out,
+//   the catalogue's notices and warnings;
+// - 课程块: a row per block, the CSV's columns.
+// Catalogue text is shown by the one rule, and as text, never as a formula.
+// Returns ok, or why the file could not be written.
+console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path);
+
+#endif  // TERMPLAN_VIEW_RENDER_XLSX_H_
