@@ -115,10 +115,12 @@ bool closes(char32_t c) {
          c == 0xFF01 || c == 0xFF1F || c == ')' || c == ',' || c == ';';
 }
 
+// A character of the line being filled: where its bytes start in the line,
+// its columns, and whether a line may start with it.
 struct WrapCharacter {
-  std::string bytes;  // as shown
+  std::size_t at;
   int width;
-  bool breakBefore;  // a line may start with it
+  bool breakBefore;
 };
 
 }  // namespace
@@ -179,52 +181,48 @@ std::string fittedMiddle(std::string_view text, int columns) {
 
 std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
   std::vector<std::string> lines;
-  std::vector<WrapCharacter> line;  // the line being filled
+  std::string line;                   // the line being filled, as shown
+  std::vector<WrapCharacter> placed;  // its characters
   int used = 0;
   char32_t previous = 0;
-  auto finish = [&lines](const std::vector<WrapCharacter>& from, std::size_t end) {
-    std::string done;
-    for (std::size_t k = 0; k < end; ++k) {
-      done += from[k].bytes;
-    }
-    lines.push_back(std::move(done));
-  };
   forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
-    std::string own;
-    append(own, shown, bytes);
-    WrapCharacter c{std::move(own), columnsOf(shown),
-                    !(joins(previous) && joins(shown)) && !closes(shown)};
+    WrapCharacter c{0, columnsOf(shown), !(joins(previous) && joins(shown)) && !closes(shown)};
     previous = shown;
     int room = lines.empty() ? first : rest;
-    if (!line.empty() && used + c.width > room) {
+    if (!placed.empty() && used + c.width > room) {
       // Back to the last place a line may break, unless that leaves nothing
       // before it or carries more than the next line holds.
-      std::size_t cut = line.size();
+      std::size_t cut = placed.size();
       if (!c.breakBefore) {
         int carried = c.width;
-        for (std::size_t k = line.size(); k > 1; --k) {
-          carried += line[k - 1].width;
+        for (std::size_t k = placed.size(); k > 1; --k) {
+          carried += placed[k - 1].width;
           if (carried > rest) {
             break;
           }
-          if (line[k - 1].breakBefore) {
+          if (placed[k - 1].breakBefore) {
             cut = k - 1;
             break;
           }
         }
       }
-      finish(line, cut);
-      line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(cut));
+      std::size_t cutAt = cut < placed.size() ? placed[cut].at : line.size();
+      lines.push_back(line.substr(0, cutAt));
+      line.erase(0, cutAt);
+      placed.erase(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(cut));
       used = 0;
-      for (const WrapCharacter& kept : line) {
+      for (WrapCharacter& kept : placed) {
+        kept.at -= cutAt;
         used += kept.width;
       }
     }
+    c.at = line.size();
+    append(line, shown, bytes);
     used += c.width;
-    line.push_back(std::move(c));
+    placed.push_back(c);
     return true;
   });
-  finish(line, line.size());
+  lines.push_back(line);
   return lines;
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "termplan-view/attention.h"
@@ -76,9 +75,24 @@ struct Formats {
   lxw_format* header;
   lxw_format* free;
   lxw_format* wrap;
+  // A block's format by its course's place in its semester: one each, made
+  // when first needed, since a workbook's formats are few and shared.
+  std::vector<lxw_format*> blocks;
 };
 
-void writeSemester(lxw_workbook* book, const Formats& formats, int semester,
+lxw_format* blockFormat(lxw_workbook* book, Formats& formats, int k) {
+  while (static_cast<int>(formats.blocks.size()) <= k) {
+    lxw_format* colour = workbook_add_format(book);
+    format_set_bg_color(colour, colourOf(static_cast<int>(formats.blocks.size())));
+    format_set_text_wrap(colour);
+    format_set_align(colour, LXW_ALIGN_VERTICAL_TOP);
+    format_set_border(colour, LXW_BORDER_THIN);
+    formats.blocks.push_back(colour);
+  }
+  return formats.blocks[static_cast<std::size_t>(k)];
+}
+
+void writeSemester(lxw_workbook* book, Formats& formats, int semester,
                    const std::vector<GridBlock>& blocks) {
   std::string name = "第" + std::to_string(semester + 1) + "学期";
   lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
@@ -103,11 +117,7 @@ void writeSemester(lxw_workbook* book, const Formats& formats, int semester,
       continue;
     }
     int k = order.emplace(block.course, static_cast<int>(order.size())).first->second;
-    lxw_format* colour = workbook_add_format(book);
-    format_set_bg_color(colour, colourOf(k));
-    format_set_text_wrap(colour);
-    format_set_align(colour, LXW_ALIGN_VERTICAL_TOP);
-    format_set_border(colour, LXW_BORDER_THIN);
+    lxw_format* colour = blockFormat(book, formats, k);
     const Course& course = courses[block.course];
     std::string text = printable(course.name) + "\n" + printable(course.id);
     auto first = static_cast<lxw_row_t>(block.firstPeriod + 1);
@@ -160,10 +170,6 @@ void writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan
   for (const std::string& notice : catalogueNotices(plan.record)) {
     line("", "", "", "", notice);
   }
-  std::istringstream warnings(plan.warnings);
-  for (std::string warning; std::getline(warnings, warning);) {
-    line("", "", "", "提示", warning);
-  }
   worksheet_freeze_panes(sheet, 1, 0);
 }
 
@@ -203,8 +209,10 @@ console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path) {
   if (book.get() == nullptr) {
     return console_io::Status("cannot write " + path, console_io::lastSystemError());
   }
-  Formats formats{workbook_add_format(book.get()), workbook_add_format(book.get()),
-                  workbook_add_format(book.get())};
+  Formats formats{workbook_add_format(book.get()),
+                  workbook_add_format(book.get()),
+                  workbook_add_format(book.get()),
+                  {}};
   format_set_bold(formats.header);
   format_set_bg_color(formats.header, 0xEEEEEE);
   format_set_border(formats.header, LXW_BORDER_THIN);
