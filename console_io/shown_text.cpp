@@ -8,10 +8,6 @@ namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
-bool continues(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
 // Whether printable ASCII alone, which every rule shows as it is.
 bool plainAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
@@ -48,34 +44,6 @@ void appendHex(std::string& out, unsigned value, int digits) {
 }
 
 }  // namespace
-
-TextCharacter characterAt(std::string_view text, std::size_t at) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(at);
-  if (lead < 0x80) {
-    return {lead, 1};
-  }
-  std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
-                       : lead >= 0xE0 && lead < 0xF0 ? 3
-                       : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                     : 0;
-  if (length == 0 || at + length > text.size()) {
-    return {kNotUtf8, 1};
-  }
-  char32_t codePoint = lead & (0xFFu >> (length + 1));
-  for (std::size_t k = 1; k < length; ++k) {
-    if (!continues(byte(at + k))) {
-      return {kNotUtf8, 1};
-    }
-    codePoint = codePoint << 6 | (byte(at + k) & 0x3Fu);
-  }
-  bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-  bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-  if (overlong || surrogate || codePoint > 0x10FFFF) {
-    return {kNotUtf8, 1};
-  }
-  return {codePoint, length};
-}
 
 namespace {
 

@@ -19,8 +19,35 @@ constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
 
 // The character of `text` at byte `at`. Overlong forms, surrogates and code
 // points past U+10FFFF are not UTF-8.
-// REQUIRES: at < text.size().
-TextCharacter characterAt(std::string_view text, std::size_t at);
+// REQUIRES: at < text.size(). Inline: every character of every text shown
+// passes through it.
+inline TextCharacter characterAt(std::string_view text, std::size_t at) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char lead = byte(at);
+  if (lead < 0x80) {
+    return {lead, 1};
+  }
+  std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
+                       : lead >= 0xE0 && lead < 0xF0 ? 3
+                       : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                     : 0;
+  if (length == 0 || at + length > text.size()) {
+    return {kNotUtf8, 1};
+  }
+  char32_t codePoint = lead & (0xFFu >> (length + 1));
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(at + k) & 0xC0) != 0x80) {
+      return {kNotUtf8, 1};
+    }
+    codePoint = codePoint << 6 | (byte(at + k) & 0x3Fu);
+  }
+  bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+  bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+  if (overlong || surrogate || codePoint > 0x10FFFF) {
+    return {kNotUtf8, 1};
+  }
+  return {codePoint, length};
+}
 
 // Whether `c` must not be shown as it is: the C0 controls and DEL, the C1
 // controls (U+0080–U+009F), the bidirectional controls (U+202A–U+202E and

@@ -123,6 +123,11 @@ constexpr int kAttentionLines = 4;
 
 // `entry` cut to a few lines and wrapped to the width, continuation lines indented.
 void renderEntry(const std::string& entry, int width, std::ostream& out) {
+  // Most entries fit one line, and need neither cutting nor wrapping.
+  if (displayWidthUpTo(entry, width + 1) <= width) {
+    out << printable(entry) << '\n';
+    return;
+  }
   const std::string indent(kAttentionIndent, ' ');
   std::string cut = fitted(entry, kAttentionLines * (width - kAttentionIndent));
   std::vector<std::string> lines = wrapped(cut, width, width - kAttentionIndent);
