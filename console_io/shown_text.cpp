@@ -43,10 +43,6 @@ void appendHex(std::string& out, unsigned value, int digits) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // How a message writes an unsafe character.
 void appendEscaped(std::string& to, TextCharacter c, unsigned char byte) {
   if (c.codePoint == '\t') {

@@ -1,6 +1,7 @@
 #include "termplan-view/grid_blocks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "termplan/tables/tables.h"
 
@@ -40,6 +41,10 @@ SemesterTotals semesterTotals(int semester) {
   std::sort(seen.begin(), seen.end());
   totals.courses = static_cast<int>(std::unique(seen.begin(), seen.end()) - seen.begin());
   return totals;
+}
+
+double hueOf(int k) {
+  return std::fmod(k * 137.50776, 360.0);
 }
 
 std::string totalsText(const SemesterTotals& totals) {

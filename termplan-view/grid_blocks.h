@@ -28,6 +28,18 @@ struct SemesterTotals {
 };
 SemesterTotals semesterTotals(int semester);
 
+// The hue, in degrees, of the `k`th course of a semester in grid order, as
+// every coloured format gives it: hues a golden angle apart, so that every
+// two courses of a semester stay far apart on the wheel however many there
+// are, and the same catalogue gets the same colours in every run.
+double hueOf(int k);
+
+// The columns of a block as a row, in the CSV and the spreadsheet's sheet of
+// blocks: the day's number and the periods last, after those files made
+// before them have.
+inline constexpr const char* kBlockColumns[] = {"学期",   "星期", "起始节",   "结束节", "课程号",
+                                                "课程名", "状态", "星期序号", "学时"};
+
 // "3门课程，12/50学时", as every format shows a semester's totals.
 std::string totalsText(const SemesterTotals& totals);
 

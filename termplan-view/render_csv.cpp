@@ -47,9 +47,12 @@ std::string csvField(const std::string& field) {
 void renderCsv(const ViewedPlan& plan, std::ostream& out) {
   // Spreadsheet programs take a file with this mark for UTF-8.
   out << console_io::kUtf8ByteOrderMark;
-  // The day's number and the block's periods come last, after the columns
-  // that files made before them have.
-  row(out, {"学期", "星期", "起始节", "结束节", "课程号", "课程名", "状态", "星期序号", "学时"});
+  const char* separator = "";
+  for (const char* column : kBlockColumns) {
+    out << separator << column;
+    separator = ",";
+  }
+  out << kRowEnd;
   for (const GridBlock& block : gridBlocks()) {
     if (!shows(plan, block.semester)) {
       continue;

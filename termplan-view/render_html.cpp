@@ -62,13 +62,9 @@ div.day .id { font-size: 0.85em; color: #444; }
 }
 )";
 
-// The colour of the `k`th course of a semester, in grid order: hues a golden
-// angle apart, so that every two courses of a semester stay far apart on the
-// wheel however many there are, and the same catalogue gets the same colours
-// in every run.
+// The colour of the `k`th course of a semester, in grid order.
 std::string colourOf(int k) {
-  long hue = std::lround(std::fmod(k * 137.50776, 360.0));
-  return "hsl(" + std::to_string(hue) + ", 70%, 86%)";
+  return "hsl(" + std::to_string(std::lround(hueOf(k))) + ", 70%, 86%)";
 }
 
 // Catalogue text in the page: shown by the one rule, escaped, and isolated so

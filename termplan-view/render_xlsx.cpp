@@ -15,10 +15,10 @@
 
 namespace {
 
-// The `k`th course's colour in a semester, as the page gives it: hues a
-// golden angle apart, 70% saturated, 86% light.
+// The `k`th course's colour in a semester, as the page gives it: its hue,
+// 70% saturated, 86% light.
 lxw_color_t colourOf(int k) {
-  double hue = std::fmod(k * 137.50776, 360.0) / 60.0;
+  double hue = hueOf(k) / 60.0;
   const double lightness = 0.86;
   const double chroma = (1 - std::fabs(2 * lightness - 1)) * 0.70;
   double x = chroma * (1 - std::fabs(std::fmod(hue, 2.0) - 1));
@@ -176,10 +176,9 @@ void writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan
 void writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan,
                  const std::vector<GridBlock>& blocks) {
   lxw_worksheet* sheet = workbook_add_worksheet(book, "课程块");
-  const char* const kHeads[] = {"学期",   "星期", "起始节",   "结束节", "课程号",
-                                "课程名", "状态", "星期序号", "学时"};
-  for (lxw_col_t c = 0; c < 9; ++c) {
-    worksheet_write_string(sheet, 0, c, kHeads[c], formats.header);
+  lxw_col_t column = 0;
+  for (const char* head : kBlockColumns) {
+    worksheet_write_string(sheet, 0, column++, head, formats.header);
   }
   lxw_row_t row = 1;
   for (const GridBlock& block : blocks) {

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 #include "termplan-view/render_text.h"
 
@@ -53,9 +53,9 @@ int textWidth(const ViewOptions& options) {
     }
   }
   const char* columns = std::getenv("COLUMNS");
-  if (options.output.empty() && columns != nullptr && *columns != '\0' &&
-      std::strspn(columns, "0123456789") == std::strlen(columns) && std::strlen(columns) <= 5) {
-    return std::clamp(std::atoi(columns), kMinimumTextWidth, kMaximumTextWidth);
+  std::optional<int> given = columns != nullptr ? plainDecimal(columns) : std::nullopt;
+  if (options.output.empty() && given) {
+    return std::clamp(*given, kMinimumTextWidth, kMaximumTextWidth);
   }
   return kDefaultWidth;
 }

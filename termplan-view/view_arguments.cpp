@@ -51,12 +51,11 @@ bool namesAnotherFormat(const std::string& path) {
 // "" when `text` is a plain decimal number of columns the text can be fitted
 // in, else what is wrong with it.
 std::string widthProblem(const std::string& text) {
-  if (text.empty() || text.size() > 5 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  std::optional<int> width = plainDecimal(text);
+  if (!width) {
     return text + " is not a whole number of columns";
   }
-  int width = std::stoi(text);
-  if (width < kMinimumTextWidth || width > kMaximumTextWidth) {
+  if (*width < kMinimumTextWidth || *width > kMaximumTextWidth) {
     return "Value " + text + " not in range " + std::to_string(kMinimumTextWidth) + " to " +
            std::to_string(kMaximumTextWidth);
   }
@@ -71,6 +70,14 @@ int usageError(const std::string& what, std::ostream& err) {
 }
 
 }  // namespace
+
+std::optional<int> plainDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 5 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return std::stoi(std::string(text));
+}
 
 std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
                                      std::ostream& err) {
@@ -128,7 +135,7 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
                           "give --format to write one of them under this name",
                       err);
   }
-  options.width = width.empty() ? 0 : std::stoi(width);
+  options.width = width.empty() ? 0 : *plainDecimal(width);
   options.semester = semester.empty() ? 0 : std::stoi(semester);
   options.format = formatOption->count() > 0 ? formats.at(format) : formatOfPath(options.output);
   return std::nullopt;

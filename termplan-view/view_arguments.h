@@ -5,10 +5,15 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 enum class ViewFormat { kText, kHtml, kCsv, kXlsx };
 
 constexpr int kMaximumTextWidth = 10000;
+
+// The number `text` is when it is a plain decimal of at most five digits, as
+// a width is written (no sign, no space, no base); nothing otherwise.
+std::optional<int> plainDecimal(std::string_view text);
 
 struct ViewOptions {
   ViewFormat format = ViewFormat::kText;

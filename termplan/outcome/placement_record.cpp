@@ -44,16 +44,12 @@ void collectCells(PlacementRecord& record) {
 }
 
 // The first prerequisite of course `j` placed in semester `landed` or later;
-// -1 when none is. Only the prerequisite that released a course is sure to
-// come a semester before it. A repeated id names the first course with it
-// taken, the one that counted for it.
-int prerequisiteNotBefore(int j, int landed, const PlacementRecord& record,
-                          const PrerequisiteIndex& index) {
+// -1 when none is.
+int firstNotBefore(int j, int landed, const PlacementRecord& record,
+                   const PrerequisiteIndex& index) {
   for (int k = 0; k < preCourse[j].size(); ++k) {
-    int named = index.courseNamed(j, k);
-    int prerequisite = named < 0 ? -1 : record.byId[named].first;
-    if (prerequisite >= 0 && courses[prerequisite].term < kSemesters &&
-        landed <= courses[prerequisite].term) {
+    int prerequisite = prerequisiteNotBefore(j, k, landed, record, index);
+    if (prerequisite >= 0) {
       return prerequisite;
     }
   }
@@ -100,7 +96,7 @@ PlacementStatus statusOf(int i, PlacementRecord& record, const PrerequisiteIndex
   if (first != last) {
     return PlacementStatus::kSplit;
   }
-  course.notAfter = prerequisiteNotBefore(i, first, record, index);
+  course.notAfter = firstNotBefore(i, first, record, index);
   if (course.notAfter >= 0) {
     return PlacementStatus::kBeforePrerequisite;
   }
@@ -213,6 +209,15 @@ std::string semestersNote(const PlacementRecord& record) {
            std::to_string(record.coursesAtEight) + "门为8；" + kSemestersFromZero + "；" + fix;
   }
   return "没有课程的开课学期为0（第1学期）：" + fix;
+}
+
+int prerequisiteNotBefore(int j, int k, int landed, const PlacementRecord& record,
+                          const PrerequisiteIndex& index) {
+  int named = index.courseNamed(j, k);
+  int prerequisite = named < 0 ? -1 : record.byId[named].first;
+  bool notBefore = prerequisite >= 0 && courses[prerequisite].term < kSemesters &&
+                   landed <= courses[prerequisite].term;
+  return notBefore ? prerequisite : -1;
 }
 
 bool everythingAsAsked(const PlacementRecord& record) {

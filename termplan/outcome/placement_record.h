@@ -134,6 +134,13 @@ struct PlacementRecord {
 // How the catalogue counts semesters, for every line that has to remind of it.
 inline constexpr char kSemestersFromZero[] = "学期从0数起：0为第1学期，7为第8学期";
 
+// The course that entry `k` of course `j`'s list counted for (the first
+// course with the id taken) when it is placed in a semester of the grid no
+// earlier than `landed`; -1 otherwise. Only the prerequisite that released a
+// course is sure to come a semester before it.
+int prerequisiteNotBefore(int j, int k, int landed, const PlacementRecord& record,
+                          const PrerequisiteIndex& index);
+
 // What to tell when the catalogue looks counted from 1, with the fix; "" when
 // it does not.
 std::string semestersNote(const PlacementRecord& record);

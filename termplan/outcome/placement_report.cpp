@@ -186,9 +186,7 @@ void tellTakenAnyway(int i, const PlacementRecord& record, const PrerequisiteInd
   }
 }
 
-// Only the prerequisite that released a course is sure to come a semester
-// before it; the others may have been placed as late or later. A repeated id
-// names the first course with it taken, the one that counted for it.
+// Each prerequisite placed no earlier than the course, as prerequisiteNotBefore finds it.
 void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteIndex& index,
                      Warnings& warnings) {
   const CoursePlacement& dependent = record.courses[j];
@@ -197,10 +195,8 @@ void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteInd
   }
   int landed = record.cells[dependent.cellsBegin].semester;
   for (int k = 0; k < preCourse[j].size(); ++k) {
-    int named = index.courseNamed(j, k);
-    int prerequisite = named < 0 ? -1 : record.byId[named].first;
-    if (prerequisite < 0 || courses[prerequisite].term >= kSemesters ||
-        landed > courses[prerequisite].term) {
+    int prerequisite = prerequisiteNotBefore(j, k, landed, record, index);
+    if (prerequisite < 0) {
       continue;
     }
     warnings.aboutLine(lineOf(j)) << Named{j} << " 排在第" << landed + 1 << "学期，不晚于先修课程 "
