@@ -130,6 +130,14 @@ void pauseConsole(bool outputAtLineStart) {
   const char* name = ttyname(STDIN_FILENO);
   int opened = name != nullptr ? open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1;
   terminal = opened >= 0 ? opened : STDIN_FILENO;
+  // A Ctrl-Z from here until the wait's settings and handlers are in place
+  // is held back, then handled as in the wait: stopped before then, the
+  // program would come back to the wait without showing its message again.
+  sigset_t stopKey;
+  sigset_t unheld;
+  sigemptyset(&stopKey);
+  sigaddset(&stopKey, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &stopKey, &unheld);
   // Output that reaches the screen some other way (through `| cat`, say) may
   // come before or after the message, so then it gets a line of its own at
   // both ends.
@@ -165,6 +173,7 @@ void pauseConsole(bool outputAtLineStart) {
   bool stoppingInstalled = handle(SIGTSTP, stopping, previousStopping);
 
   tcsetattr(STDIN_FILENO, TCSANOW, &oneKeySettings);
+  sigprocmask(SIG_SETMASK, &unheld, nullptr);
   // Straight from the descriptor: input typed ahead may sit in the program's
   // own buffer, and in this mode one key ends the read, not a whole line.
   readOneKey();
