@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "termplan-view/attention.h"
@@ -53,7 +55,13 @@ lxw_color_t colourOf(int k) {
 // A workbook that is closed, written out, when it goes, and keeps the first error.
 class Workbook {
  public:
-  explicit Workbook(const std::string& path) : book_(workbook_new(path.c_str())) {}
+  // Its temporary files go in `scratch`, the folder of the file being made.
+  Workbook(const std::string& path, std::string scratch) : scratch_(std::move(scratch)) {
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = scratch_.empty() ? nullptr : scratch_.data();
+    book_ = workbook_new_opt(path.c_str(), &options);
+  }
   ~Workbook() { close(); }
   Workbook(const Workbook&) = delete;
   Workbook& operator=(const Workbook&) = delete;
@@ -67,6 +75,7 @@ class Workbook {
   }
 
  private:
+  std::string scratch_;
   lxw_workbook* book_;
   bool closed_ = false;
 };
@@ -92,6 +101,12 @@ lxw_format* blockFormat(lxw_workbook* book, Formats& formats, int k) {
   return formats.blocks[static_cast<std::size_t>(k)];
 }
 
+// The workbook is written in constant-memory mode: each row goes out to the
+// file when a later one is begun, which keeps a sheet of 10^5 rows from
+// holding a cell record and a shared string each. So every sheet is written
+// row by row, and a block of several periods gets its text in its first
+// period and its merged range when its last period's row is written:
+// worksheet_merge_range's own writes to the rows gone out are dropped.
 void writeSemester(lxw_workbook* book, Formats& formats, int semester,
                    const std::vector<GridBlock>& blocks) {
   std::string name = "第" + std::to_string(semester + 1) + "学期";
@@ -102,31 +117,48 @@ void writeSemester(lxw_workbook* book, Formats& formats, int semester,
   for (int d = 0; d < kDays; ++d) {
     worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(d + 1), kDayNames[d], formats.header);
   }
-  for (int p = 0; p < kPeriods; ++p) {
-    auto row = static_cast<lxw_row_t>(p + 1);
-    worksheet_set_row(sheet, row, 32, nullptr);
-    worksheet_write_string(sheet, row, 0, ("第" + std::to_string(p + 1) + "节").c_str(),
-                           formats.header);
-    for (int d = 0; d < kDays; ++d) {
-      worksheet_write_blank(sheet, row, static_cast<lxw_col_t>(d + 1), formats.free);
-    }
-  }
+  struct Placed {
+    const GridBlock* block;
+    lxw_format* colour;
+    std::string text;
+  };
+  std::vector<Placed> placed;
+  std::vector<int> holder(cellOf(0, kPeriods), -1);  // a cell's entry in placed
   std::map<int, int> order;
   for (const GridBlock& block : blocks) {
     if (block.semester != semester) {
       continue;
     }
     int k = order.emplace(block.course, static_cast<int>(order.size())).first->second;
-    lxw_format* colour = blockFormat(book, formats, k);
     const Course& course = courses[block.course];
-    std::string text = printable(course.name) + "\n" + printable(course.id);
-    auto first = static_cast<lxw_row_t>(block.firstPeriod + 1);
-    auto last = static_cast<lxw_row_t>(block.lastPeriod + 1);
-    auto column = static_cast<lxw_col_t>(block.day + 1);
-    if (first == last) {
-      worksheet_write_string(sheet, first, column, text.c_str(), colour);
-    } else {
-      worksheet_merge_range(sheet, first, column, last, column, text.c_str(), colour);
+    for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
+      holder[cellOf(block.day, p)] = static_cast<int>(placed.size());
+    }
+    placed.push_back({&block, blockFormat(book, formats, k),
+                      printable(course.name) + "\n" + printable(course.id)});
+  }
+  for (int p = 0; p < kPeriods; ++p) {
+    auto row = static_cast<lxw_row_t>(p + 1);
+    worksheet_set_row(sheet, row, 32, nullptr);
+    worksheet_write_string(sheet, row, 0, ("第" + std::to_string(p + 1) + "节").c_str(),
+                           formats.header);
+    for (int d = 0; d < kDays; ++d) {
+      auto column = static_cast<lxw_col_t>(d + 1);
+      int held = holder[cellOf(d, p)];
+      if (held < 0) {
+        worksheet_write_blank(sheet, row, column, formats.free);
+        continue;
+      }
+      const Placed& block = placed[static_cast<std::size_t>(held)];
+      if (p == block.block->firstPeriod) {
+        worksheet_write_string(sheet, row, column, block.text.c_str(), block.colour);
+      } else {
+        worksheet_write_blank(sheet, row, column, block.colour);
+      }
+      if (p == block.block->lastPeriod && p != block.block->firstPeriod) {
+        worksheet_merge_range(sheet, static_cast<lxw_row_t>(block.block->firstPeriod + 1), column,
+                              row, column, block.text.c_str(), block.colour);
+      }
     }
   }
   std::string totals = "合计：" + totalsText(semesterTotals(semester));
@@ -147,28 +179,31 @@ void writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan
     worksheet_write_string(sheet, 0, c, kHeads[c], formats.header);
   }
   lxw_row_t row = 1;
-  auto line = [&sheet, &row](const std::string& where, const std::string& id,
-                             const std::string& name, const std::string& status,
-                             const std::string& detail) {
-    worksheet_write_string(sheet, row, 0, where.c_str(), nullptr);
-    worksheet_write_string(sheet, row, 1, printable(id).c_str(), nullptr);
-    worksheet_write_string(sheet, row, 2, printable(name).c_str(), nullptr);
-    worksheet_write_string(sheet, row, 3, status.c_str(), nullptr);
-    worksheet_write_string(sheet, row, 4, printable(detail).c_str(), nullptr);
+  // The line as a number, so that the column sorts; a notice of the whole
+  // catalogue has no line and leaves the first four cells empty.
+  auto line = [&sheet, &row](long long where, const std::string& id, const std::string& name,
+                             const std::string& status, const std::string& detail) {
+    if (where > 0) {
+      worksheet_write_number(sheet, row, 0, static_cast<double>(where), nullptr);
+    }
+    const std::string* texts[] = {&id, &name, &status, &detail};
+    for (lxw_col_t c = 1; c < 5; ++c) {
+      if (!texts[c - 1]->empty()) {
+        worksheet_write_string(sheet, row, c, printable(*texts[c - 1]).c_str(), nullptr);
+      }
+    }
     ++row;
   };
   for (int course : needingAttention(plan.record)) {
-    line("第" + std::to_string(courseSource[course].line) + "行", courses[course].id,
-         courses[course].name, statusWords(plan.record.courses[course].status),
-         attentionDetail(plan.record, course));
+    line(courseSource[course].line, courses[course].id, courses[course].name,
+         statusWords(plan.record.courses[course].status), attentionDetail(plan.record, course));
   }
   for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
     const LineLeftOut& left = catalogueNotes.leftOut[i];
-    line("第" + std::to_string(left.line) + "行", left.id, left.name, kLeftOutStatus,
-         leftOutDetail());
+    line(left.line, left.id, left.name, kLeftOutStatus, leftOutDetail());
   }
   for (const std::string& notice : catalogueNotices(plan.record)) {
-    line("", "", "", "", notice);
+    line(0, "", "", "", notice);
   }
   worksheet_freeze_panes(sheet, 1, 0);
 }
@@ -204,7 +239,7 @@ void writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPlan& p
 }  // namespace
 
 console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path) {
-  Workbook book(path);
+  Workbook book(path, std::filesystem::path(path).parent_path().string());
   if (book.get() == nullptr) {
     return console_io::Status("cannot write " + path, console_io::lastSystemError());
   }

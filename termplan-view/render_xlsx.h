@@ -14,8 +14,9 @@
 //   第1节…第10节 down the rows, each block one merged cell (its name and id,
 //   in its colour), the header row and column frozen, set to print on A4
 //   landscape one page wide, the semester's totals under the grid;
-// - 需要注意: the courses not placed as asked, the lines the count left out,
-//   the catalogue's notices (its warnings stay on standard error);
+// - 需要注意: the courses not placed as asked and the lines the count left
+//   out, by line number, then the catalogue's notices (its warnings stay on
+//   standard error);
 // - 课程块: a row per block, the CSV's columns.
 // Catalogue text is shown by the one rule, and as text, never as a formula.
 // Returns ok, or why the file could not be written.
