@@ -52,9 +52,12 @@ void appendEscaped(std::string& to, TextCharacter c, unsigned char byte) {
   } else if (c.codePoint < 0x80 || c.codePoint == kNotUtf8) {
     to += "\\x";
     appendHex(to, byte, 2);
-  } else {
+  } else if (c.codePoint <= 0xFFFF) {
     to += "\\u";
     appendHex(to, static_cast<unsigned>(c.codePoint), 4);
+  } else {
+    to += "\\U";
+    appendHex(to, static_cast<unsigned>(c.codePoint), 8);
   }
 }
 

@@ -51,17 +51,21 @@ inline TextCharacter characterAt(std::string_view text, std::size_t at) {
 
 // Whether `c` must not be shown as it is: the C0 controls and DEL, the C1
 // controls (U+0080–U+009F), the bidirectional controls (U+202A–U+202E and
-// U+2066–U+2069), the line and paragraph separators (U+2028, U+2029), and a
-// byte that is not UTF-8. Any of them can move the cursor, change the
-// terminal, or reorder the words around them.
+// U+2066–U+2069), the line and paragraph separators (U+2028, U+2029), the
+// noncharacters (U+FDD0–U+FDEF and the last two code points of every plane),
+// and a byte that is not UTF-8. Any of them can move the cursor, change the
+// terminal, or reorder the words around them; U+FFFE and U+FFFF make a
+// spreadsheet's XML unreadable.
 inline bool unsafeToShow(char32_t c) {
   return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 || c == kNotUtf8;
+         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 ||
+         (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE || c == kNotUtf8;
 }
 
 // `text` as a message shows it: each unsafe character written out, a tab as
 // \t, a carriage return as \r, a C0 control, DEL or a byte that is not UTF-8
-// as \xHH, any other as \uHHHH; everything else as it is.
+// as \xHH, any other as \uHHHH (\UHHHHHHHH past U+FFFF); everything else as
+// it is.
 std::string escapedUnsafe(std::string_view text);
 // The same, written to `out` without a copy in between.
 void writeEscapedUnsafe(std::ostream& out, std::string_view text);

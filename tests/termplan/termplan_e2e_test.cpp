@@ -59,13 +59,14 @@ TEST_F(Termplan, WorkedExampleWithDefaultsMatchesTheGoldenFile) {
 // the catalogue's bytes, as the dialogue has always shown them.
 TEST_F(Termplan, TheWarningsNeverPassCatalogueControlsToTheTerminal) {
   const std::string catalogue =
-      "2\nA1\x1B[2J 名\xE2\x80\xAE字 3 0 NOPE\nB\xFF 乙\xC2\x85\x1B]8;;http://x.example/\x07 3 9\n";
+      "2\nA1\x1B[2J 名\xE2\x80\xAE字\xEF\xBF\xBF\xF0\x9F\xBF\xBE 3 0 NOPE\nB\xFF "
+      "乙\xC2\x85\x1B]8;;http://x.example/\x07 3 9\n";
   ProgramRun result = runDefault(catalogue);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err,
             "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件\n"
             "第2行：先修课程“NOPE”不存在\n"
-            "第2行：A1\\x1B[2J 名\\u202E字 未能排课（先修课程不存在）\n"
+            "第2行：A1\\x1B[2J 名\\u202E字\\uFFFF\\U0001FFFE 未能排课（先修课程不存在）\n"
             "第3行：B\\xFF 乙\\u0085\\x1B]8;;http://x.example/\\x07 的开课学期为9，没有这个学期"
             "（学期从0数起：0为第1学期，7为第8学期）\n"
             "共2门课程：0门完整排入课表，2门未能排课\n");
