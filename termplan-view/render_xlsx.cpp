@@ -12,6 +12,7 @@
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
+#include "termplan-view/xlsx_sheet.h"
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
@@ -107,15 +108,17 @@ lxw_format* blockFormat(lxw_workbook* book, Formats& formats, int k) {
 // row by row, and a block of several periods gets its text in its first
 // period and its merged range when its last period's row is written:
 // worksheet_merge_range's own writes to the rows gone out are dropped.
-void writeSemester(lxw_workbook* book, Formats& formats, int semester,
-                   const std::vector<GridBlock>& blocks) {
-  std::string name = "第" + std::to_string(semester + 1) + "学期";
-  lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
-  worksheet_set_column(sheet, 0, 0, 8, nullptr);
-  worksheet_set_column(sheet, 1, kDays, 22, nullptr);
-  worksheet_write_string(sheet, 0, 0, "节次", formats.header);
+lxw_error writeSemester(lxw_workbook* book, Formats& formats, int semester,
+                        const std::vector<GridBlock>& blocks) {
+  XlsxSheet sheet(book, "第" + std::to_string(semester + 1) + "学期");
+  if (sheet.get() == nullptr) {
+    return sheet.error();
+  }
+  worksheet_set_column(sheet.get(), 0, 0, 8, nullptr);
+  worksheet_set_column(sheet.get(), 1, kDays, 22, nullptr);
+  sheet.text(0, 0, "节次", formats.header);
   for (int d = 0; d < kDays; ++d) {
-    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(d + 1), kDayNames[d], formats.header);
+    sheet.text(0, static_cast<lxw_col_t>(d + 1), kDayNames[d], formats.header);
   }
   struct Placed {
     const GridBlock* block;
@@ -139,44 +142,46 @@ void writeSemester(lxw_workbook* book, Formats& formats, int semester,
   }
   for (int p = 0; p < kPeriods; ++p) {
     auto row = static_cast<lxw_row_t>(p + 1);
-    worksheet_set_row(sheet, row, 32, nullptr);
-    worksheet_write_string(sheet, row, 0, ("第" + std::to_string(p + 1) + "节").c_str(),
-                           formats.header);
+    worksheet_set_row(sheet.get(), row, 32, nullptr);
+    sheet.text(row, 0, "第" + std::to_string(p + 1) + "节", formats.header);
     for (int d = 0; d < kDays; ++d) {
       auto column = static_cast<lxw_col_t>(d + 1);
       int held = holder[cellOf(d, p)];
       if (held < 0) {
-        worksheet_write_blank(sheet, row, column, formats.free);
+        sheet.blank(row, column, formats.free);
         continue;
       }
       const Placed& block = placed[static_cast<std::size_t>(held)];
       if (p == block.block->firstPeriod) {
-        worksheet_write_string(sheet, row, column, block.text.c_str(), block.colour);
+        sheet.text(row, column, block.text, block.colour);
       } else {
-        worksheet_write_blank(sheet, row, column, block.colour);
+        sheet.blank(row, column, block.colour);
       }
       if (p == block.block->lastPeriod && p != block.block->firstPeriod) {
-        worksheet_merge_range(sheet, static_cast<lxw_row_t>(block.block->firstPeriod + 1), column,
-                              row, column, block.text.c_str(), block.colour);
+        sheet.mergeDown(static_cast<lxw_row_t>(block.block->firstPeriod + 1), row, column,
+                        block.text, block.colour);
       }
     }
   }
-  std::string totals = "合计：" + totalsText(semesterTotals(semester));
-  worksheet_write_string(sheet, kPeriods + 2, 0, totals.c_str(), nullptr);
-  worksheet_freeze_panes(sheet, 1, 1);
-  worksheet_set_landscape(sheet);
-  worksheet_set_paper(sheet, 9);  // A4
-  worksheet_fit_to_pages(sheet, 1, 0);
+  sheet.text(kPeriods + 2, 0, "合计：" + totalsText(semesterTotals(semester)));
+  worksheet_freeze_panes(sheet.get(), 1, 1);
+  worksheet_set_landscape(sheet.get());
+  worksheet_set_paper(sheet.get(), 9);  // A4
+  worksheet_fit_to_pages(sheet.get(), 1, 0);
+  return sheet.error();
 }
 
-void writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan) {
-  lxw_worksheet* sheet = workbook_add_worksheet(book, "需要注意");
-  worksheet_set_column(sheet, 0, 0, 10, nullptr);
-  worksheet_set_column(sheet, 1, 3, 18, nullptr);
-  worksheet_set_column(sheet, 4, 4, 80, formats.wrap);
+lxw_error writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan) {
+  XlsxSheet sheet(book, "需要注意");
+  if (sheet.get() == nullptr) {
+    return sheet.error();
+  }
+  worksheet_set_column(sheet.get(), 0, 0, 10, nullptr);
+  worksheet_set_column(sheet.get(), 1, 3, 18, nullptr);
+  worksheet_set_column(sheet.get(), 4, 4, 80, formats.wrap);
   const char* const kHeads[] = {"行", "课程号", "课程名", "状态", "说明"};
   for (lxw_col_t c = 0; c < 5; ++c) {
-    worksheet_write_string(sheet, 0, c, kHeads[c], formats.header);
+    sheet.text(0, c, kHeads[c], formats.header);
   }
   lxw_row_t row = 1;
   // The line as a number, so that the column sorts; a notice of the whole
@@ -184,12 +189,12 @@ void writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan
   auto line = [&sheet, &row](long long where, const std::string& id, const std::string& name,
                              const std::string& status, const std::string& detail) {
     if (where > 0) {
-      worksheet_write_number(sheet, row, 0, static_cast<double>(where), nullptr);
+      sheet.number(row, 0, static_cast<double>(where));
     }
     const std::string* texts[] = {&id, &name, &status, &detail};
     for (lxw_col_t c = 1; c < 5; ++c) {
       if (!texts[c - 1]->empty()) {
-        worksheet_write_string(sheet, row, c, printable(*texts[c - 1]).c_str(), nullptr);
+        sheet.text(row, c, printable(*texts[c - 1]));
       }
     }
     ++row;
@@ -205,15 +210,19 @@ void writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan
   for (const std::string& notice : catalogueNotices(plan.record)) {
     line(0, "", "", "", notice);
   }
-  worksheet_freeze_panes(sheet, 1, 0);
+  worksheet_freeze_panes(sheet.get(), 1, 0);
+  return sheet.error();
 }
 
-void writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan,
-                 const std::vector<GridBlock>& blocks) {
-  lxw_worksheet* sheet = workbook_add_worksheet(book, "课程块");
+lxw_error writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan,
+                      const std::vector<GridBlock>& blocks) {
+  XlsxSheet sheet(book, "课程块");
+  if (sheet.get() == nullptr) {
+    return sheet.error();
+  }
   lxw_col_t column = 0;
   for (const char* head : kBlockColumns) {
-    worksheet_write_string(sheet, 0, column++, head, formats.header);
+    sheet.text(0, column++, head, formats.header);
   }
   lxw_row_t row = 1;
   for (const GridBlock& block : blocks) {
@@ -221,19 +230,19 @@ void writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPlan& p
       continue;
     }
     const Course& course = courses[block.course];
-    worksheet_write_number(sheet, row, 0, block.semester + 1, nullptr);
-    worksheet_write_string(sheet, row, 1, kDayNames[block.day], nullptr);
-    worksheet_write_number(sheet, row, 2, block.firstPeriod + 1, nullptr);
-    worksheet_write_number(sheet, row, 3, block.lastPeriod + 1, nullptr);
-    worksheet_write_string(sheet, row, 4, printable(course.id).c_str(), nullptr);
-    worksheet_write_string(sheet, row, 5, printable(course.name).c_str(), nullptr);
-    worksheet_write_string(sheet, row, 6, statusWords(plan.record.courses[block.course].status),
-                           nullptr);
-    worksheet_write_number(sheet, row, 7, block.day + 1, nullptr);
-    worksheet_write_number(sheet, row, 8, block.lastPeriod - block.firstPeriod + 1, nullptr);
+    sheet.number(row, 0, block.semester + 1);
+    sheet.text(row, 1, kDayNames[block.day]);
+    sheet.number(row, 2, block.firstPeriod + 1);
+    sheet.number(row, 3, block.lastPeriod + 1);
+    sheet.text(row, 4, printable(course.id));
+    sheet.text(row, 5, printable(course.name));
+    sheet.text(row, 6, statusWords(plan.record.courses[block.course].status));
+    sheet.number(row, 7, block.day + 1);
+    sheet.number(row, 8, block.lastPeriod - block.firstPeriod + 1);
     ++row;
   }
-  worksheet_freeze_panes(sheet, 1, 0);
+  worksheet_freeze_panes(sheet.get(), 1, 0);
+  return sheet.error();
 }
 
 }  // namespace
@@ -254,13 +263,18 @@ console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path) {
   format_set_border(formats.free, LXW_BORDER_THIN);
   format_set_text_wrap(formats.wrap);
   std::vector<GridBlock> blocks = gridBlocks();
+  lxw_error written = LXW_NO_ERROR;
+  auto keep = [&written](lxw_error error) { written = written != LXW_NO_ERROR ? written : error; };
   for (int s = 0; s < kSemesters; ++s) {
     if (shows(plan, s)) {
-      writeSemester(book.get(), formats, s, blocks);
+      keep(writeSemester(book.get(), formats, s, blocks));
     }
   }
-  writeAttention(book.get(), formats, plan);
-  writeBlocks(book.get(), formats, plan, blocks);
+  keep(writeAttention(book.get(), formats, plan));
+  keep(writeBlocks(book.get(), formats, plan, blocks));
+  if (written != LXW_NO_ERROR) {
+    return console_io::Status("cannot make the spreadsheet", xlsxErrorCode(written));
+  }
   errno = 0;
   lxw_error error = book.close();
   if (error != LXW_NO_ERROR) {

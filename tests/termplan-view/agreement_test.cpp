@@ -121,4 +121,25 @@ TEST(TermplanViewAgreement, TheWorkbookReadBackIsTheGridTermplanWrites) {
   }
 }
 
+// Catalogue text a workbook cannot hold as it is: an id longer than a cell
+// holds is cut to the cell's 32,767 characters, not left out of the sheet, and
+// U+FFFE and U+FFFF, which its XML may not hold, show as U+FFFD.
+TEST(TermplanViewAgreement, TextACellCannotHoldIsCutOrReplacedInTheWorkbook) {
+  TempDir dir;
+  writeFile(dir.file("catalogue.txt"),
+            "2\n" + std::string(40000, 'A') + " 名 2 0\nB 乙\xEF\xBF\xBE\xEF\xBF\xBF 1 0\n");
+  ProgramRun shown = runView({"--output", "plan.xlsx", "catalogue.txt"}, dir.path());
+  ASSERT_EQ(shown.exitCode, 0) << shown.err;
+  std::string lines = readWorkbook(dir.file("plan.xlsx"));
+  if (lines.empty()) {
+    GTEST_SKIP() << "no /usr/bin/python3 with openpyxl to read the workbook";
+  }
+  // The block's text is its name, the line break and its id.
+  const std::string cell = "cell 1 1 1 名|" + std::string(32767 - 2 - 1, 'A') + "…\n";
+  EXPECT_NE(lines.find(cell), std::string::npos) << lines.substr(0, 300);
+  EXPECT_NE(lines.find("merged 1 B2:B3\n"), std::string::npos) << lines.substr(0, 300);
+  EXPECT_NE(lines.find("cell 1 1 3 乙\xEF\xBF\xBD\xEF\xBF\xBD|B\n"), std::string::npos)
+      << lines.substr(lines.size() - 300);
+}
+
 }  // namespace

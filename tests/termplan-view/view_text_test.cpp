@@ -2,6 +2,7 @@
 // padding to columns, and the CSV and HTML escapes.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "termplan-view/render_html.h"
 #include "termplan-view/render_text.h"
 #include "termplan-view/viewed_plan.h"
+#include "termplan-view/xlsx_sheet.h"
 #include "termplan/tables/tables.h"
 #include "tests/support/run_program.h"
 
@@ -18,6 +20,10 @@ namespace {
 
 TEST(ViewText, ControlBytesAndBrokenUtf8ShowAsReplacements) {
   EXPECT_EQ(printable("a\x1b[2Jb\xff"), "a\xEF\xBF\xBD[2Jb\xEF\xBF\xBD");
+  // Noncharacters (U+FFFE, U+FDD0, U+10FFFF), which XML does not allow; U+FFFD stays.
+  EXPECT_EQ(printable("\xEF\xBF\xBE\xEF\xB7\x90\xF4\x8F\xBF\xBF\xEF\xBF\xBD"),
+            "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(printable("\xEF\xB7\xB0"), "\xEF\xB7\xB0");  // U+FDF0, a character
   EXPECT_EQ(displayWidth("数学C1"), 6);
   EXPECT_EQ(displayWidth("a\x1b"), 2);
 }
@@ -39,6 +45,36 @@ TEST(ViewText, FittedCutsToTheColumnsWithAnEllipsis) {
   for (const auto& c : cases) {
     EXPECT_EQ(fitted(c.text, c.columns), c.fitted) << c.text << " in " << c.columns;
     EXPECT_LE(displayWidth(fitted(c.text, c.columns)), c.columns < 0 ? 0 : c.columns);
+  }
+}
+
+std::string repeated(const std::string& text, std::size_t times) {
+  std::string all;
+  for (std::size_t i = 0; i < times; ++i) {
+    all += text;
+  }
+  return all;
+}
+
+// A spreadsheet cell holds 32,767 UTF-16 units; longer text is cut, not dropped.
+TEST(ViewText, FittedToCellCutsAtTheCellsLimitBetweenCharacters) {
+  const std::size_t limit = kCellCharacters;
+  const std::string wide = "数";   // three bytes, one unit
+  const std::string astral = "😀";  // four bytes, two units
+  const struct {
+    std::string text;
+    std::string fitted;
+  } cases[] = {
+      {"C1 数学", "C1 数学"},
+      {repeated("a", limit), repeated("a", limit)},
+      {repeated("a", limit + 1), repeated("a", limit - 1) + "…"},
+      {repeated(wide, limit), repeated(wide, limit)},
+      {repeated(wide, limit + 1), repeated(wide, limit - 1) + "…"},
+      // 16,383 two-unit characters leave the one unit the ellipsis takes.
+      {repeated(astral, limit / 2 + 1), repeated(astral, limit / 2) + "…"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fittedToCell(c.text), c.fitted) << c.text.size() << " bytes";
   }
 }
 

@@ -1,0 +1,87 @@
+#include "termplan-view/xlsx_sheet.h"
+
+namespace {
+
+class XlsxCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "xlsxwriter"; }
+  std::string message(int error) const override {
+    return lxw_strerror(static_cast<lxw_error>(error));
+  }
+};
+
+}  // namespace
+
+std::error_code xlsxErrorCode(lxw_error error) {
+  static const XlsxCategory kCategory;
+  return {static_cast<int>(error), kCategory};
+}
+
+std::string fittedToCell(const std::string& text) {
+  if (text.size() <= kCellCharacters) {
+    return text;  // no UTF-8 text has more UTF-16 units than bytes
+  }
+  // A four-byte character is two UTF-16 units, any other one; a byte that
+  // continues a character is none.
+  auto unitsOf = [](char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
+  };
+  std::size_t units = 0;
+  for (char c : text) {
+    units += static_cast<std::size_t>(unitsOf(c));
+  }
+  if (units <= kCellCharacters) {
+    return text;
+  }
+  // The first characters that leave one unit free, for the ellipsis.
+  std::size_t kept = 0;
+  std::size_t at = 0;
+  for (; at < text.size(); ++at) {
+    auto length = static_cast<std::size_t>(unitsOf(text[at]));
+    if (length > 0 && kept + length > kCellCharacters - 1) {
+      break;
+    }
+    kept += length;
+  }
+  return text.substr(0, at) + "…";
+}
+
+XlsxSheet::XlsxSheet(lxw_workbook* book, const std::string& name)
+    : sheet_(workbook_add_worksheet(book, name.c_str())) {
+  if (sheet_ == nullptr) {
+    keep(LXW_ERROR_MEMORY_MALLOC_FAILED);
+  }
+}
+
+void XlsxSheet::keep(lxw_error error) {
+  if (error_ == LXW_NO_ERROR) {
+    error_ = error;
+  }
+}
+
+void XlsxSheet::text(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format) {
+  if (sheet_ != nullptr) {
+    keep(worksheet_write_string(sheet_, row, column, fittedToCell(text).c_str(), format));
+  }
+}
+
+void XlsxSheet::number(lxw_row_t row, lxw_col_t column, double number, lxw_format* format) {
+  if (sheet_ != nullptr) {
+    keep(worksheet_write_number(sheet_, row, column, number, format));
+  }
+}
+
+void XlsxSheet::blank(lxw_row_t row, lxw_col_t column, lxw_format* format) {
+  if (sheet_ != nullptr) {
+    keep(worksheet_write_blank(sheet_, row, column, format));
+  }
+}
+
+void XlsxSheet::mergeDown(lxw_row_t first, lxw_row_t last, lxw_col_t column,
+                          const std::string& text, lxw_format* format) {
+  if (sheet_ != nullptr) {
+    keep(worksheet_merge_range(sheet_, first, column, last, column, fittedToCell(text).c_str(),
+                               format));
+  }
+}
