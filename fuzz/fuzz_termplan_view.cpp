@@ -8,7 +8,7 @@
 // - every text line is UTF-8 with no control or bidirectional character,
 //   fits the width in display columns, and the grid's columns line up;
 // - the spreadsheet file is written whole: every cell the renderer writes is
-//   taken, and the file is a zip archive.
+//   taken, and the file reads back as a zip archive of whole XML members.
 // Each check is first fed output broken on purpose, once, and must fail it.
 //
 // The bytes: the first chooses the text width (kMinimumTextWidth up), the
@@ -36,6 +36,7 @@
 #include "termplan-view/render_text.h"
 #include "termplan-view/render_xlsx.h"
 #include "termplan-view/viewed_plan.h"
+#include "termplan-view/zip_check.h"
 #include "termplan/tables/tables.h"
 
 namespace {
@@ -321,17 +322,6 @@ std::string checkText(const std::string& text, int width) {
   return "";
 }
 
-// --- the spreadsheet file ---
-
-// "" when the file at `path` begins as a zip archive does, else why not.
-std::string spreadsheetProblem(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  char head[4] = {};
-  file.read(head, sizeof head);
-  return file && std::string(head, sizeof head) == "PK\x03\x04" ? ""
-                                                                : "the spreadsheet is no zip file";
-}
-
 // Each check must fail on output broken the way it looks for.
 void checksCanFail() {
   static bool checked = false;
@@ -357,8 +347,8 @@ void checksCanFail() {
   abortOn(checkText("       周一  周二  周三  周四  周五\n第1节 数学X\n", 36).empty()
               ? "the text check passed a misaligned cell"
               : "");
-  abortOn(spreadsheetProblem("/dev/null").empty() ? "the spreadsheet check passed an empty file"
-                                                  : "");
+  // renderXlsx reads its file back with zipProblem before it says ok.
+  abortOn(zipProblem("/dev/null").empty() ? "the spreadsheet check passed an empty file" : "");
 }
 
 // The catalogue's file and the spreadsheet's, one each per process, in the
@@ -400,7 +390,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   abortOn(checkText(text.str(), width));
   console_io::Status spreadsheet = renderXlsx(plan, spreadsheetPath());
   abortOn(spreadsheet.ok() ? "" : spreadsheet.message());
-  abortOn(spreadsheetProblem(spreadsheetPath()));
   resetTables();
   return 0;
 }

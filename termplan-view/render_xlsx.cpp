@@ -4,15 +4,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
 #include "termplan-view/xlsx_sheet.h"
+#include "termplan-view/xlsx_workbook.h"
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
@@ -53,34 +52,6 @@ lxw_color_t colourOf(int k) {
   return byte(r) << 16 | byte(g) << 8 | byte(b);
 }
 
-// A workbook that is closed, written out, when it goes, and keeps the first error.
-class Workbook {
- public:
-  // Its temporary files go in `scratch`, the folder of the file being made.
-  Workbook(const std::string& path, std::string scratch) : scratch_(std::move(scratch)) {
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;
-    options.tmpdir = scratch_.empty() ? nullptr : scratch_.data();
-    book_ = workbook_new_opt(path.c_str(), &options);
-  }
-  ~Workbook() { close(); }
-  Workbook(const Workbook&) = delete;
-  Workbook& operator=(const Workbook&) = delete;
-
-  lxw_workbook* get() const { return book_; }
-  // LXW_NO_ERROR, or why the file could not be written.
-  lxw_error close() {
-    lxw_error error = book_ == nullptr ? LXW_ERROR_CREATING_XLSX_FILE : workbook_close(book_);
-    book_ = nullptr;
-    return closed_ ? LXW_NO_ERROR : (closed_ = true, error);
-  }
-
- private:
-  std::string scratch_;
-  lxw_workbook* book_;
-  bool closed_ = false;
-};
-
 struct Formats {
   lxw_format* header;
   lxw_format* free;
@@ -102,11 +73,9 @@ lxw_format* blockFormat(lxw_workbook* book, Formats& formats, int k) {
   return formats.blocks[static_cast<std::size_t>(k)];
 }
 
-// The workbook is written in constant-memory mode: each row goes out to the
-// file when a later one is begun, which keeps a sheet of 10^5 rows from
-// holding a cell record and a shared string each. So every sheet is written
-// row by row, and a block of several periods gets its text in its first
-// period and its merged range when its last period's row is written:
+// The workbook is in constant-memory mode, where a row goes out to the file
+// when a later one is begun. So every sheet is written row by row, and a block of several periods
+// gets its text in its first period and its merged range when its last period's row is written:
 // worksheet_merge_range's own writes to the rows gone out are dropped.
 lxw_error writeSemester(lxw_workbook* book, Formats& formats, int semester,
                         const std::vector<GridBlock>& blocks) {
@@ -248,9 +217,9 @@ lxw_error writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPl
 }  // namespace
 
 console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path) {
-  Workbook book(path, std::filesystem::path(path).parent_path().string());
+  XlsxWorkbook book(path);
   if (book.get() == nullptr) {
-    return console_io::Status("cannot write " + path, console_io::lastSystemError());
+    return book.close();
   }
   Formats formats{workbook_add_format(book.get()),
                   workbook_add_format(book.get()),
@@ -275,11 +244,5 @@ console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path) {
   if (written != LXW_NO_ERROR) {
     return console_io::Status("cannot make the spreadsheet", xlsxErrorCode(written));
   }
-  errno = 0;
-  lxw_error error = book.close();
-  if (error != LXW_NO_ERROR) {
-    std::error_code code = errno != 0 ? console_io::lastSystemError() : console_io::errnoCode(EIO);
-    return console_io::Status("cannot write " + path + " (" + lxw_strerror(error) + ")", code);
-  }
-  return {};
+  return book.close();
 }

@@ -2,19 +2,31 @@
 
 namespace {
 
+// Past the library's own errors.
+constexpr int kCutShort = 1000;
+
 class XlsxCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "xlsxwriter"; }
   std::string message(int error) const override {
-    return lxw_strerror(static_cast<lxw_error>(error));
+    return error == kCutShort ? "cut short, as on a full disk or past a file-size limit"
+                              : lxw_strerror(static_cast<lxw_error>(error));
   }
 };
+
+const XlsxCategory& xlsxCategory() {
+  static const XlsxCategory kCategory;
+  return kCategory;
+}
 
 }  // namespace
 
 std::error_code xlsxErrorCode(lxw_error error) {
-  static const XlsxCategory kCategory;
-  return {static_cast<int>(error), kCategory};
+  return {static_cast<int>(error), xlsxCategory()};
+}
+
+std::error_code xlsxCutShortCode() {
+  return {kCutShort, xlsxCategory()};
 }
 
 std::string fittedToCell(const std::string& text) {

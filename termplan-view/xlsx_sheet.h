@@ -10,6 +10,10 @@
 
 // The error_code for a libxlsxwriter error; its message is the library's own.
 std::error_code xlsxErrorCode(lxw_error error);
+// The error_code for a file the library made but did not write whole, which
+// its unchecked writes to its temporary files leave on a full disk or past a
+// file-size limit.
+std::error_code xlsxCutShortCode();
 
 // `text` as a cell can hold it: whole when it is at most kCellCharacters
 // UTF-16 units long, else cut there and ended with "…". A cell given more is

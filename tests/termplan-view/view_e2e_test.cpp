@@ -375,4 +375,40 @@ TEST_F(TermplanView, LostOutputIsToldAndAGoneReaderEndsItQuietly) {
   }
 }
 
+// A spreadsheet the disk or a file-size limit stops short is never saved:
+// one line says so, not the library's own, and the status is 1. In the first
+// case the zip file goes past the limit; in the second only the attention
+// sheet's XML does, which the library does not check as it writes it.
+TEST_F(TermplanView, ASpreadsheetNotWrittenWholeIsToldInOneLineAndNotSaved) {
+  std::string unplaced = "600\n";
+  for (int i = 0; i < 600; ++i) {
+    unplaced += "C" + std::to_string(i) + " 课程" + std::to_string(i) + " 10 7\n";
+  }
+  const struct {
+    std::string catalogue;
+    std::size_t limitBytes;
+    std::string reason;
+  } cases[] = {
+      {"2\nA 甲 2 0\nB 乙 3 1 A\n", 8 << 10, "File too large"},
+      {unplaced, 64 << 10, "cut short, as on a full disk or past a file-size limit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    writeFile(dir.file("catalogue.txt"), c.catalogue);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.fileSizeLimitBytes = c.limitBytes;
+    ProgramRun run = runCommand({VIEW_PATH, "--output", "plan.xlsx", "catalogue.txt"}, options);
+    EXPECT_EQ(run.exitCode, 1);
+    std::size_t last = run.err.rfind('\n', run.err.size() - 2) + 1;
+    const std::string line = run.err.substr(last);
+    EXPECT_EQ(line.rfind("termplan-view: cannot write ", 0), 0u) << line;
+    EXPECT_TRUE(line.size() > c.reason.size() &&
+                line.compare(line.size() - c.reason.size() - 1, c.reason.size(), c.reason) == 0)
+        << line;
+    EXPECT_EQ(run.err.find("[ERROR]"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("plan.xlsx")));
+  }
+}
+
 }  // namespace
