@@ -35,6 +35,9 @@ li { overflow-wrap: anywhere; }
 table.attention { border-collapse: collapse; }
 table.attention th, table.attention td { border: 1px solid #999; padding: 0.2em 0.4em;
   text-align: left; overflow-wrap: anywhere; }
+table.attention td:nth-child(1), table.attention td:nth-child(4) { white-space: nowrap; }
+table.attention td:nth-child(2) { min-width: 5.5em; }
+table.attention td:nth-child(3) { min-width: 6em; }
 div.days { display: none; }
 div.day h3 { font-size: 1em; margin: 0.6em 0 0.2em; }
 div.days h3.semester { font-size: 1.15em; margin: 1em 0 0.3em; }
@@ -47,6 +50,11 @@ div.day .id { font-size: 0.85em; color: #444; }
   body { margin: 0.8em; }
   table.grid, ul.courses { display: none; }
   div.days { display: block; }
+  table.attention thead { display: none; }
+  table.attention, table.attention tbody, table.attention tr { display: block; }
+  table.attention tr { border: 1px solid #999; margin-bottom: 0.5em; padding: 0.3em 0.4em; }
+  table.attention td { display: inline; border: none; padding: 0 0.4em 0 0; }
+  table.attention td:nth-child(5) { display: block; padding-top: 0.2em; }
 }
 @page { size: A4 landscape; margin: 1cm; }
 @media print {

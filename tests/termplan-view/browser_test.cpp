@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/termplan-view/view_support.h"
 
@@ -89,8 +91,37 @@ std::set<Block> blocksOf(const Grid& grid) {
   return blocks;
 }
 
+// What the checker script in `file` (a page in `dir`) writes into it when
+// Chromium lays it out in a window `size` wide and high ("700,900"); "" when
+// Chromium gave nothing.
+std::string findingsInChromium(const std::string& file, const std::string& size,
+                               const TempDir& dir) {
+  std::vector<std::string> chromium = {
+      CHROMIUM_PATH, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--hide-scrollbars",
+      // so that a checker may look into a page it frames
+      "--allow-file-access-from-files", "--user-data-dir=" + dir.file("profile"),
+      "--window-size=" + size, "--virtual-time-budget=5000", "--dump-dom",
+      "file://" + dir.file(file)};
+  // Chromium will not start as root without it; the tests' users are not root.
+  if (geteuid() == 0) {
+    chromium.insert(chromium.begin() + 1, "--no-sandbox");
+  }
+  RunOptions options;
+  options.timeoutSeconds = 120;
+  ProgramRun dump = runCommand(chromium, options);
+  EXPECT_FALSE(dump.timedOut);
+  EXPECT_FALSE(findingsOf(dump.out).empty()) << dump.err;
+  return findingsOf(dump.out);
+}
+
+bool chromiumIsThere() {
+  return !std::string(CHROMIUM_PATH).empty() && access(CHROMIUM_PATH, X_OK) == 0;
+}
+
 TEST(TermplanViewInABrowser, TheSamplePageIsLaidOutAsTheTimetable) {
-  if (std::string(CHROMIUM_PATH).empty() || access(CHROMIUM_PATH, X_OK) != 0) {
+  if (!chromiumIsThere()) {
     GTEST_SKIP() << "Chromium is not installed; scripts/install-packages brings it";
   }
   TempDir dir;
@@ -103,30 +134,8 @@ TEST(TermplanViewInABrowser, TheSamplePageIsLaidOutAsTheTimetable) {
   std::string checked = page.out;
   checked.insert(checked.rfind("</body>"), kChecker);
   writeFile(dir.file("page.html"), checked);
-
-  std::vector<std::string> chromium = {CHROMIUM_PATH,
-                                       "--headless",
-                                       "--disable-gpu",
-                                       "--disable-quic",
-                                       "--no-first-run",
-                                       "--disable-background-networking",
-                                       "--disable-component-update",
-                                       "--disable-sync",
-                                       "--user-data-dir=" + dir.file("profile"),
-                                       "--window-size=700,900",
-                                       "--virtual-time-budget=5000",
-                                       "--dump-dom",
-                                       "file://" + dir.file("page.html")};
-  // Chromium will not start as root without it; the tests' users are not root.
-  if (geteuid() == 0) {
-    chromium.insert(chromium.begin() + 1, "--no-sandbox");
-  }
-  RunOptions options;
-  options.timeoutSeconds = 120;
-  ProgramRun dump = runCommand(chromium, options);
-  ASSERT_FALSE(dump.timedOut);
-  std::istringstream findings(findingsOf(dump.out));
-  ASSERT_FALSE(findings.str().empty()) << dump.err;
+  std::istringstream findings(findingsInChromium("page.html", "700,900", dir));
+  ASSERT_FALSE(findings.str().empty());
 
   std::set<Block> drawn;
   int grids = 0;
@@ -165,6 +174,67 @@ TEST(TermplanViewInABrowser, TheSamplePageIsLaidOutAsTheTimetable) {
   }
   EXPECT_EQ(grids, 8);
   EXPECT_EQ(drawn, expected);
+}
+
+// A phone's screen, 390 px wide, framing the page: headless Chromium makes
+// no window narrower than 500 px. It writes how much wider than the screen the
+// page is, how many ids it shows and how many of them break across lines, and
+// how many lines of text its tallest entry of what needs attention takes.
+const char kPhone[] = R"(<!DOCTYPE html>
+<html><body style="margin: 0">
+<iframe id="phone" src="page.html" style="width: 390px; height: 844px; border: 0"></iframe>
+<script>
+document.getElementById('phone').addEventListener('load', function () {
+  const page = this.contentDocument;
+  const screen = this.contentWindow;
+  const lines = [];
+  lines.push('wider ' + Math.max(0, page.documentElement.scrollWidth - screen.innerWidth));
+  let broken = 0;
+  let ids = 0;
+  page.querySelectorAll('div.days .id, table.attention td:nth-child(2)').forEach(function (e) {
+    ++ids;
+    if (e.getClientRects().length > 1) {
+      ++broken;
+    }
+  });
+  lines.push('ids ' + ids);
+  lines.push('broken ' + broken);
+  let tallest = 0;
+  page.querySelectorAll('table.attention tbody tr').forEach(function (row) {
+    const line = row.querySelector('td').getClientRects()[0].height;
+    tallest = Math.max(tallest, Math.round(row.getBoundingClientRect().height / line));
+  });
+  lines.push('tallest ' + tallest);
+  const findings = document.createElement('pre');
+  findings.id = 'findings';
+  findings.textContent = lines.join('\n');
+  document.body.appendChild(findings);
+});
+</script>
+</body></html>
+)";
+
+TEST(TermplanViewInABrowser, OnAPhoneNothingIsWiderThanTheScreenAndNoIdBreaks) {
+  if (!chromiumIsThere()) {
+    GTEST_SKIP() << "Chromium is not installed; scripts/install-packages brings it";
+  }
+  TempDir dir;
+  writeFile(dir.file("catalogue.txt"), readFile(SAMPLE_CATALOGUE));
+  ProgramRun page = runView({"--format", "html", "catalogue.txt"}, dir.path());
+  ASSERT_EQ(page.exitCode, 0);
+  writeFile(dir.file("page.html"), page.out);
+  writeFile(dir.file("phone.html"), kPhone);
+  std::istringstream findings(findingsInChromium("phone.html", "700,900", dir));
+  std::map<std::string, int> found;
+  for (std::string kind; findings >> kind;) {
+    findings >> found[kind];
+  }
+  EXPECT_EQ(found["wider"], 0);
+  EXPECT_EQ(found["ids"], 50);  // the sample's 46 blocks and the 4 courses that need attention
+  EXPECT_EQ(found["broken"], 0);
+  // Its line, id, name and status on one line, what happened on two, and the
+  // entry's border and padding.
+  EXPECT_LE(found["tallest"], 4);
 }
 
 TEST(TermplanViewPage, TheSamplePagePassesTidy) {
