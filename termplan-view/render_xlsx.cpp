@@ -73,6 +73,13 @@ lxw_format* blockFormat(lxw_workbook* book, Formats& formats, int k) {
   return formats.blocks[static_cast<std::size_t>(k)];
 }
 
+// Every sheet prints on A4 landscape, one page wide and as many long as it needs.
+void printedAcrossOnePage(lxw_worksheet* sheet) {
+  worksheet_set_landscape(sheet);
+  worksheet_set_paper(sheet, 9);  // A4
+  worksheet_fit_to_pages(sheet, 1, 0);
+}
+
 // The workbook is in constant-memory mode, where a row goes out to the file
 // when a later one is begun. So every sheet is written row by row, and a block of several periods
 // gets its text in its first period and its merged range when its last period's row is written:
@@ -134,9 +141,7 @@ lxw_error writeSemester(lxw_workbook* book, Formats& formats, int semester,
   }
   sheet.text(kPeriods + 2, 0, "合计：" + totalsText(semesterTotals(semester)));
   worksheet_freeze_panes(sheet.get(), 1, 1);
-  worksheet_set_landscape(sheet.get());
-  worksheet_set_paper(sheet.get(), 9);  // A4
-  worksheet_fit_to_pages(sheet.get(), 1, 0);
+  printedAcrossOnePage(sheet.get());
   return sheet.error();
 }
 
@@ -180,6 +185,7 @@ lxw_error writeAttention(lxw_workbook* book, const Formats& formats, const Viewe
     line(0, "", "", "", notice);
   }
   worksheet_freeze_panes(sheet.get(), 1, 0);
+  printedAcrossOnePage(sheet.get());
   return sheet.error();
 }
 
@@ -211,6 +217,7 @@ lxw_error writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPl
     ++row;
   }
   worksheet_freeze_panes(sheet.get(), 1, 0);
+  printedAcrossOnePage(sheet.get());
   return sheet.error();
 }
 

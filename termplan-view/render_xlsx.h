@@ -18,6 +18,7 @@
 //   out, by line number, then the catalogue's notices (its warnings stay on
 //   standard error);
 // - 课程块: a row per block, the CSV's columns.
+// Every sheet prints on A4 landscape, one page wide.
 // Catalogue text is shown by the one rule, and as text, never as a formula.
 // Returns ok, or why the file could not be written.
 console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path);
