@@ -184,12 +184,16 @@ void renderText(const ViewedPlan& plan, int width, std::ostream& out) {
   }
   renderAttention(plan, width, out);
   // What standard error told, again here, so that a saved text holds it and a
-  // long grid does not scroll it away.
+  // long grid does not scroll it away; but not a notice of the whole
+  // catalogue, which what needs attention has just shown.
   if (!plan.warnings.empty()) {
     out << '\n' << "课程文件的提示" << '\n';
+    const std::vector<std::string> notices = catalogueNotices(plan.record);
     std::istringstream lines(plan.warnings);
     for (std::string line; std::getline(lines, line);) {
-      renderEntry(line, width, out);
+      if (std::find(notices.begin(), notices.end(), line) == notices.end()) {
+        renderEntry(line, width, out);
+      }
     }
   }
 }

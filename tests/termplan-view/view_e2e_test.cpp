@@ -77,6 +77,11 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
        {"需要注意\n没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1"
         "\n"},
        "每门课程都按要求排入课表"},
+      {"text: a notice of the whole catalogue is shown once, not again with the warnings",
+       "1\nA 甲 1 1\n",
+       {},
+       {"\n课程文件的提示\n共1门课程："},
+       "课程文件的提示\n没有课程的开课学期为0"},
       {"text: moved on for want of a run of free periods, not for a full semester",
        "11\n" + tenTriples + "A 乙 3 0\n",
        {"--width", "200"},
