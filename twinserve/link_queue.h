@@ -71,6 +71,10 @@ class Link_Queue<int> final : public Queue<int> {
   int pop() override;
   // On an empty queue says so on standard output and returns 0.
   int front() const override;
+  // Moves the front element to the rear of `to`: the same as to.push(pop()),
+  // its node relinked rather than released and taken again.
+  // REQUIRES: !empty() and &to != this.
+  void moveFrontTo(Link_Queue& to);
   bool empty() const override { return head == nullptr || rear == nullptr; }
 
  private:
@@ -80,8 +84,8 @@ class Link_Queue<int> final : public Queue<int> {
   Node* head = nullptr;
 };
 
-// push and pop are defined here, with the pool, so that where they are called
-// they compile to a few instructions each.
+// push, pop and moveFrontTo are defined here, with the pool, so that where
+// they are called they compile to a few instructions each.
 
 inline void Link_Queue<int>::push(const int& x) {
   Node* node = new Node{x, nullptr};
@@ -105,6 +109,22 @@ inline int Link_Queue<int>::pop() {
   }
   delete first;
   return value;
+}
+
+inline void Link_Queue<int>::moveFrontTo(Link_Queue& to) {
+  assert(!empty() && &to != this && "moveFrontTo: an empty queue, or to itself");
+  Node* first = head;
+  head = first->next;
+  if (head == nullptr) {
+    rear = nullptr;
+  }
+  first->next = nullptr;
+  if (to.rear == nullptr) {
+    to.head = first;
+  } else {
+    to.rear->next = first;
+  }
+  to.rear = first;
 }
 
 #endif  // TWINSERVE_LINK_QUEUE_H_

@@ -12,10 +12,6 @@ using twinserve_texts::kPrompt;
 
 namespace {
 
-void moveFront(Link_Queue<int>& from, Link_Queue<int>& to) {
-  to.push(from.pop());
-}
-
 // Reads the count; false after saying on `diagnostics` why it could not be read.
 bool readCount(NumberReader& in, int& count, std::ostream& diagnostics) {
   NumberRead read = in.read(count);
@@ -77,17 +73,17 @@ bool Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diag
   }
 
   while (waitingInA >= 2 && !evenQueue.empty()) {
-    moveFront(oddQueue, outQueue);
-    moveFront(oddQueue, outQueue);
-    moveFront(evenQueue, outQueue);
+    oddQueue.moveFrontTo(outQueue);
+    oddQueue.moveFrontTo(outQueue);
+    evenQueue.moveFrontTo(outQueue);
     waitingInA -= 2;
   }
   // One line has run short: whoever is left in A leaves first, then the rest of B.
   while (!oddQueue.empty()) {
-    moveFront(oddQueue, outQueue);
+    oddQueue.moveFrontTo(outQueue);
   }
   while (!evenQueue.empty()) {
-    moveFront(evenQueue, outQueue);
+    evenQueue.moveFrontTo(outQueue);
   }
 
   if (outQueue.empty()) {

@@ -25,7 +25,7 @@ inline std::string check(Choices& choices) {
       unsigned which = choices.next(2);
       Link_Queue<int>& queue = queues[which];
       std::queue<int>& model = models[which];
-      switch (choices.next(6)) {
+      switch (choices.next(7)) {
         case 0:
         case 1: {
           int value = static_cast<int>(choices.next(2001)) - 1000;
@@ -61,6 +61,14 @@ inline std::string check(Choices& choices) {
           if (!model.empty() && queue.front() != model.front()) {
             failure = "front() " + std::to_string(queue.front()) + ", expected " +
                       std::to_string(model.front());
+          }
+          break;
+        case 6:
+          // The desk's own move, by relinking the node.
+          if (!model.empty()) {
+            models[1 - which].push(model.front());
+            model.pop();
+            queue.moveFrontTo(queues[1 - which]);
           }
           break;
         case 5:
