@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -10,20 +12,40 @@
 
 namespace {
 
+// A course's id and, first, its first eight bytes as a number that orders as
+// the bytes do (big-endian, a shorter id padded with zero bytes): most ids
+// differ there, so sorting and searching compare numbers, not strings.
+struct IdKey {
+  std::uint64_t prefix;
+  int course;
+};
+
+std::uint64_t prefixOf(const std::string& id) {
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    prefix = prefix << 8 | (i < id.size() ? static_cast<unsigned char>(id[i]) : 0u);
+  }
+  return prefix;
+}
+
 // The first slot of `v`, for the standard algorithms; null when it is empty.
-int* slots(Vector<int>& v) {
+IdKey* slots(Vector<IdKey>& v) {
   return v.size() == 0 ? nullptr : &v[0];
 }
 
-// Course indices by id, equal ids by index, so the first of a run of equal
-// ids is the first course with that id.
-bool comesBefore(int a, int b) {
-  int order = courses[a].id.compare(courses[b].id);
-  return order != 0 ? order < 0 : a < b;
+// By id, as std::string orders them, then equal ids by course index, so the
+// first of a run of equal ids is the first course with that id.
+bool comesBefore(const IdKey& a, const IdKey& b) {
+  if (a.prefix != b.prefix) {
+    return a.prefix < b.prefix;
+  }
+  int order = courses[a.course].id.compare(courses[b.course].id);
+  return order != 0 ? order < 0 : a.course < b.course;
 }
 
-bool idBelow(int course, const std::string& id) {
-  return courses[course].id < id;
+// Whether `key`'s id sorts before `id`, whose prefix is `prefix`.
+bool idBelow(const IdKey& key, std::uint64_t prefix, const std::string& id) {
+  return key.prefix != prefix ? key.prefix < prefix : courses[key.course].id < id;
 }
 
 }  // namespace
@@ -39,27 +61,35 @@ PrerequisiteIndex::PrerequisiteIndex() : firstWithId_(courseNum), listStart_(cou
   }
   listStart_[courseNum] = static_cast<int>(total);
 
-  Vector<int> byId(courseNum);
+  Vector<IdKey> byId(courseNum);
   for (int c = 0; c < courseNum; ++c) {
-    byId[c] = c;
+    byId[c] = IdKey{prefixOf(courses[c].id), c};
   }
+  const IdKey* first = slots(byId);
+  const IdKey* last = first + courseNum;
   std::sort(slots(byId), slots(byId) + courseNum, comesBefore);
   for (int i = 0; i < courseNum; ++i) {
-    bool repeats = i > 0 && courses[byId[i - 1]].id == courses[byId[i]].id;
-    firstWithId_[byId[i]] = repeats ? firstWithId_[byId[i - 1]] : byId[i];
+    int course = byId[i].course;
+    bool repeats = i > 0 && byId[i - 1].prefix == byId[i].prefix &&
+                   courses[byId[i - 1].course].id == courses[course].id;
+    firstWithId_[course] = repeats ? firstWithId_[byId[i - 1].course] : course;
   }
 
   // Each entry's course, found among the sorted ids, then the entries grouped
   // by it in one counting pass, which keeps catalogue order within a group.
   Vector<int> named(listStart_[courseNum]);
   Vector<int> groupStart(courseNum + 1, 0);
-  const int* first = slots(byId);
-  const int* last = first + courseNum;
   for (int j = 0; j < courseNum; ++j) {
     for (int k = 0; k < preCourse[j].size(); ++k) {
       const std::string& id = preCourse[j][k];
-      const int* found = std::lower_bound(first, last, id, idBelow);
-      int course = found != last && courses[*found].id == id ? *found : -1;
+      const std::uint64_t prefix = prefixOf(id);
+      const IdKey* found =
+          std::lower_bound(first, last, id, [prefix](const IdKey& key, const std::string& sought) {
+            return idBelow(key, prefix, sought);
+          });
+      int course = found != last && found->prefix == prefix && courses[found->course].id == id
+                       ? found->course
+                       : -1;
       named[listStart_[j] + k] = course;
       if (course >= 0) {
         ++groupStart[course + 1];

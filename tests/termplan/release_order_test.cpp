@@ -5,6 +5,7 @@
 // and full semesters, must give the same progress lines, semesters and grid.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -126,6 +127,41 @@ std::string crowdedCatalogue(std::mt19937& random) {
     text += "\n";
   }
   return text;
+}
+
+// Catalogues whose ids share their first eight bytes, or are one another's
+// start, or hold bytes past ASCII: the index compares the first eight bytes as
+// a number before it compares the ids.
+std::string sharedStartCatalogue(std::mt19937& random) {
+  static const char* const kIds[] = {
+      "ABCDEFGH", "ABCDEFGHI",  "ABCDEFGHJ",  "ABCDEFG",      "ABCDEFGH1", "ABCDEFGH\xE4\xB8\x80",
+      "数学分析", "数学分析一", "数学分析二", "\xC3\xA9tude", "z",         "ABCDEFGHIJKLMNOP"};
+  auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const int ids = static_cast<int>(std::size(kIds));
+  int count = 1 + below(20);
+  std::string text = std::to_string(count) + "\n";
+  for (int i = 0; i < count; ++i) {
+    text += std::string(kIds[below(ids)]) + " N " + std::to_string(1 + below(3)) + " " +
+            std::to_string(below(3));
+    for (int k = below(3); k > 0; --k) {
+      text += " " + std::string(kIds[below(ids)]);
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+TEST(ReleaseOrder, IdsSharingTheirStartAreToldApart) {
+  std::mt19937 random(20261222);
+  for (int round = 0; round < 400; ++round) {
+    std::string catalogue = sharedStartCatalogue(random);
+    SCOPED_TRACE(catalogue);
+    Snapshot byScan = loadAndRun(catalogue, scheduleByScan);
+    Snapshot byIndex = loadAndRun(catalogue, scheduleByIndex);
+    ASSERT_EQ(byIndex.progress, byScan.progress);
+    ASSERT_EQ(byIndex.outcome, byScan.outcome);
+    ASSERT_EQ(byIndex.timetable, byScan.timetable);
+  }
 }
 
 TEST(ScheduleReference, TopoSortPlacesAsTheRulesWrittenPlainlySay) {
