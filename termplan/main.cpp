@@ -1,7 +1,6 @@
 // termplan: reads a course catalogue, schedules its courses by prerequisites and
 // writes the eight semester timetables to a file.
 #include <csignal>
-#include <cstdio>
 #include <iostream>
 #include <new>
 
@@ -22,11 +21,11 @@ int main() {
   // A file-size limit makes a write fail with EFBIG, told like any failed
   // write, instead of ending the run with the old file half written.
   std::signal(SIGXFSZ, SIG_IGN);
-  // A long catalogue can have a warning for each of a million lines; unbuffered,
-  // each would cost several system calls. The planner flushes before the
-  // console goes on.
-  static char errorBuffer[1 << 16];
-  std::setvbuf(stderr, errorBuffer, _IOFBF, sizeof errorBuffer);
+  // The streams buffer on their own rather than hand each piece to C's
+  // stdio, which nothing here writes through: a long catalogue can have a
+  // warning for each of a million lines. Standard error is flushed before
+  // the console goes on, and before it is written to, standard output.
+  std::ios_base::sync_with_stdio(false);
   std::cerr.unsetf(std::ios_base::unitbuf);
   console_io::OutputWatch console(std::cout);
   int status = 1;
