@@ -12,8 +12,7 @@ using console_io::OutputBuffer;
 ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue) {
   ExactTotal total;
   while (queue.size() > 2) {
-    std::int64_t a = queue.pop();
-    std::int64_t b = queue.pop();
+    auto [a, b] = queue.popTwo();
     total.add(a + b);
     queue.push(a + b);
   }

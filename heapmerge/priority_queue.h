@@ -46,6 +46,16 @@ class Priority_Queue final : public Queue<T> {
   T pop() override;
   bool empty() const override { return count == 0; }
 
+  // Takes the two smallest values, the smallest first, leaving every slot as
+  // pop() then pop() would. The second takes its way down two levels behind
+  // the first, so that the two waits for memory overlap: its hole goes down
+  // the smaller children to the bottom (their slots are settled once the
+  // first has gone below them), and its value, the last slot's once the first
+  // is done, rises back as far as an equal or larger parent allows, which is
+  // where a sift-down would have stopped.
+  // REQUIRES: size() >= 2.
+  std::pair<T, T> popTwo();
+
   // Moves the value at slot i down below its smaller children (the left one on a tie).
   void siftDown(int i);
   // Turns slots 1 ... size() into a heap in place, bottom up (linear time).
@@ -66,6 +76,12 @@ class Priority_Queue final : public Queue<T> {
       sizeof(T) < HeapSlots<T>::kSlotAlignment ? HeapSlots<T>::kSlotAlignment / sizeof(T) : 1;
   static constexpr std::size_t kPrefetchLines =
       ((std::size_t{1} << kPrefetchLevels) + kSlotsPerLine - 1) / kSlotsPerLine;
+
+  // The smaller child of slot i among slots 1 ... `used` (the left one on a
+  // tie), the next step of a way down; slot i's descendants kPrefetchLevels
+  // further down, where the slots in use reach them, are fetched meanwhile.
+  // REQUIRES: 2i <= used.
+  int stepDown(int i, int used) const;
 
   // Invariants: the values are in heap[1 ... count], count <= heap.capacity();
   // once built, heap[i] <= heap[2i] and heap[i] <= heap[2i + 1] wherever those
@@ -110,23 +126,30 @@ T Priority_Queue<T>::pop() {
 }
 
 template <typename T>
+inline int Priority_Queue<T>::stepDown(int i, int used) const {
+  const T* slots = heap.data();
+  if (i <= used >> kPrefetchLevels) {
+    const T* descendants = slots + (static_cast<std::size_t>(i) << kPrefetchLevels);
+    for (std::size_t line = 0; line < kPrefetchLines; ++line) {
+      prefetch(descendants + line * kSlotsPerLine);
+    }
+  }
+  int child = 2 * i;
+  // Only the last parent can lack a right child, so this test is predictable;
+  // the choice between the children is made without a branch.
+  if (child != used) {
+    child += slots[child + 1] < slots[child] ? 1 : 0;
+  }
+  return child;
+}
+
+template <typename T>
 void Priority_Queue<T>::siftDown(int i) {
   T* slots = heap.data();
   T moving = slots[i];
   // i <= count / 2 says slot 2i is in use without computing 2i past the int range.
   while (i <= count / 2) {
-    if (i <= count >> kPrefetchLevels) {
-      const T* descendants = slots + (static_cast<std::size_t>(i) << kPrefetchLevels);
-      for (std::size_t line = 0; line < kPrefetchLines; ++line) {
-        prefetch(descendants + line * kSlotsPerLine);
-      }
-    }
-    int child = 2 * i;
-    // Only the last parent can lack a right child, so this test is predictable;
-    // the choice between the children is made without a branch.
-    if (child != count) {
-      child += slots[child + 1] < slots[child] ? 1 : 0;
-    }
+    int child = stepDown(i, count);
     if (slots[child] >= moving) {
       break;
     }
@@ -134,6 +157,71 @@ void Priority_Queue<T>::siftDown(int i) {
     i = child;
   }
   slots[i] = moving;
+}
+
+template <typename T>
+std::pair<T, T> Priority_Queue<T>::popTwo() {
+  assert(count >= 2 && "Priority_Queue::popTwo: fewer than two values");
+  if (count < 4) {
+    T smallest = pop();
+    return {smallest, pop()};
+  }
+  T* slots = heap.data();
+  // The first pop: the last value sifts down from the root over the slots
+  // that stay, 1 ... firstUsed. The second's hole, at `second`, follows over
+  // 1 ... secondUsed once the first has gone two levels down, and moves a
+  // level each time the first does: the children it compares are then on
+  // levels the first has left for good.
+  const T smallest = slots[1];
+  const int firstUsed = count - 1;
+  const int secondUsed = count - 2;
+  const T moving = slots[count];
+  int first = 1;
+  int second = 1;
+  int firstMoves = 0;
+  T nextSmallest{};
+  while (true) {
+    if (first > firstUsed / 2) {
+      break;
+    }
+    int child = stepDown(first, firstUsed);
+    if (slots[child] >= moving) {
+      break;
+    }
+    slots[first] = slots[child];
+    first = child;
+    if (++firstMoves < 2) {
+      continue;
+    }
+    if (firstMoves == 2) {
+      nextSmallest = slots[1];
+    }
+    if (second <= secondUsed / 2) {
+      int below = stepDown(second, secondUsed);
+      slots[second] = slots[below];
+      second = below;
+    }
+  }
+  slots[first] = moving;
+  if (firstMoves < 2) {
+    nextSmallest = slots[1];
+  }
+  // The rest of the second's way down, now that nothing else moves.
+  while (second <= secondUsed / 2) {
+    int below = stepDown(second, secondUsed);
+    slots[second] = slots[below];
+    second = below;
+  }
+  // Its value rises back to where a sift-down from the root would have
+  // stopped: below every smaller value on the way, above every larger or equal one.
+  const T rising = slots[count - 1];
+  while (second > 1 && slots[second / 2] >= rising) {
+    slots[second] = slots[second / 2];
+    second /= 2;
+  }
+  slots[second] = rising;
+  count -= 2;
+  return {smallest, nextSmallest};
 }
 
 template <typename T>

@@ -73,8 +73,8 @@ inline std::string differences(const Priority_Queue<Value>& queue, const PlainHe
   return "";
 }
 
-// Builds a heap of chosen values, then runs chosen pops and pushes (never past
-// the capacity) on it, on std::priority_queue and on the plain heap; "" when
+// Builds a heap of chosen values, then runs chosen pops, pairs of pops and
+// pushes (never past the capacity) on it, on std::priority_queue and on the plain heap; "" when
 // every popped value, size and slot agreed.
 inline std::string check(Choices& choices) {
   // Few distinct values, so that ties are common.
@@ -95,7 +95,21 @@ inline std::string check(Choices& choices) {
   plain.build();
   std::string failure = differences(queue, plain);
   for (int step = 1; failure.empty() && choices.more(); ++step) {
-    if (choices.next(2) == 0 && queue.size() < capacity) {
+    unsigned operation = choices.next(3);
+    if (operation == 2 && standard.size() >= 2) {
+      // The two smallest at once, as the merge takes them.
+      auto [smallest, next] = queue.popTwo();
+      plain.pop();
+      plain.pop();
+      Value expected = standard.top();
+      standard.pop();
+      Value expectedNext = standard.top();
+      standard.pop();
+      if (smallest != expected || next != expectedNext) {
+        failure = "popTwo() " + std::to_string(smallest) + " " + std::to_string(next) +
+                  ", expected " + std::to_string(expected) + " " + std::to_string(expectedNext);
+      }
+    } else if (operation == 0 && queue.size() < capacity) {
       Value value = chooseValue();
       queue.push(value);
       plain.push(value);

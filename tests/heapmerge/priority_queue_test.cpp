@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +105,35 @@ TEST(PriorityQueue, SortsAnyOrderThroughTheInterface) {
   }
   EXPECT_EQ(popped, (std::vector<int>{-2147483647 - 1, -100, -7, -7, 0, 1, 5, 8, 13, 13, 42, 99,
                                       2147483647}));
+}
+
+// Deep heaps, past the model's: the two smallest taken at once leave every
+// slot as two pops do, as the merge runs them down, ties included.
+TEST(PriorityQueue, PopTwoLeavesEverySlotAsTwoPopsDo) {
+  std::mt19937 random(20261221);
+  for (int n : {4, 5, 7, 8, 9, 31, 32, 33, 1000, 4097}) {
+    SCOPED_TRACE(n);
+    HeapSlots<int> one(n);
+    HeapSlots<int> other(n);
+    for (int i = 1; i <= n; ++i) {
+      one[i] = other[i] = static_cast<int>(random() % 50);
+    }
+    Priority_Queue<int> paired;
+    Priority_Queue<int> single;
+    paired.adopt(std::move(one), n);
+    single.adopt(std::move(other), n);
+    paired.buildHeap();
+    single.buildHeap();
+    while (paired.size() > 2) {
+      std::pair<int, int> taken = paired.popTwo();
+      int smallest = single.pop();
+      int next = single.pop();
+      ASSERT_EQ(taken, std::make_pair(smallest, next));
+      ASSERT_EQ(layout(paired), layout(single));
+      paired.push(smallest + next);
+      single.push(smallest + next);
+    }
+  }
 }
 
 }  // namespace
