@@ -180,10 +180,7 @@ std::pair<T, T> Priority_Queue<T>::popTwo() {
   int second = 1;
   int firstMoves = 0;
   T nextSmallest{};
-  while (true) {
-    if (first > firstUsed / 2) {
-      break;
-    }
+  while (first <= firstUsed / 2) {
     int child = stepDown(first, firstUsed);
     if (slots[child] >= moving) {
       break;

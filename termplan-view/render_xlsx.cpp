@@ -81,9 +81,10 @@ void printedAcrossOnePage(lxw_worksheet* sheet) {
 }
 
 // The workbook is in constant-memory mode, where a row goes out to the file
-// when a later one is begun. So every sheet is written row by row, and a block of several periods
-// gets its text in its first period and its merged range when its last period's row is written:
-// worksheet_merge_range's own writes to the rows gone out are dropped.
+// when a later one is begun. So every sheet is written row by row, and a
+// block of several periods gets its text in its first period and its merged
+// range when its last period's row is written: worksheet_merge_range's own
+// writes to the rows gone out are dropped.
 lxw_error writeSemester(lxw_workbook* book, Formats& formats, int semester,
                         const std::vector<GridBlock>& blocks) {
   XlsxSheet sheet(book, "第" + std::to_string(semester + 1) + "学期");
