@@ -180,14 +180,18 @@ std::string fittedMiddle(std::string_view text, int columns) {
 }
 
 std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
+  // Lines are cut from the text as shown, so that each is copied once, whole.
+  const std::string shown = printable(text);
   std::vector<std::string> lines;
-  std::string line;                   // the line being filled, as shown
-  std::vector<WrapCharacter> placed;  // its characters
+  std::size_t lineStart = 0;          // where the line being filled starts in `shown`
+  std::vector<WrapCharacter> placed;  // its characters, by where they are in `shown`
   int used = 0;
   char32_t previous = 0;
-  forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
-    WrapCharacter c{0, columnsOf(shown), !(joins(previous) && joins(shown)) && !closes(shown)};
-    previous = shown;
+  forEachCharacter(shown, [&](char32_t character, std::string_view bytes) {
+    const auto at = static_cast<std::size_t>(bytes.data() - shown.data());
+    WrapCharacter c{at, columnsOf(character),
+                    !(joins(previous) && joins(character)) && !closes(character)};
+    previous = character;
     int room = lines.empty() ? first : rest;
     if (!placed.empty() && used + c.width > room) {
       // Back to the last place a line may break, unless that leaves nothing
@@ -206,23 +210,20 @@ std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
           }
         }
       }
-      std::size_t cutAt = cut < placed.size() ? placed[cut].at : line.size();
-      lines.push_back(line.substr(0, cutAt));
-      line.erase(0, cutAt);
+      std::size_t cutAt = cut < placed.size() ? placed[cut].at : at;
+      lines.push_back(shown.substr(lineStart, cutAt - lineStart));
+      lineStart = cutAt;
       placed.erase(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(cut));
       used = 0;
-      for (WrapCharacter& kept : placed) {
-        kept.at -= cutAt;
+      for (const WrapCharacter& kept : placed) {
         used += kept.width;
       }
     }
-    c.at = line.size();
-    append(line, shown, bytes);
     used += c.width;
     placed.push_back(c);
     return true;
   });
-  lines.push_back(line);
+  lines.push_back(shown.substr(lineStart));
   return lines;
 }
 
