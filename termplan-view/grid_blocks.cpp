@@ -8,6 +8,7 @@
 std::vector<GridBlock> gridBlocks() {
   std::vector<GridBlock> blocks;
   for (int s = 0; s < kSemesters; ++s) {
+    std::vector<int> seen;  // the semester's courses so far, by place: at most 50
     for (int d = 0; d < kDays; ++d) {
       const Vector<int>& periods = courseTable[s][d];
       for (int p = 0; p < kPeriods;) {
@@ -17,7 +18,12 @@ std::vector<GridBlock> gridBlocks() {
           ++last;
         }
         if (course != kFreeCell) {
-          blocks.push_back(GridBlock{s, d, p, last, course});
+          auto place = std::find(seen.begin(), seen.end(), course);
+          if (place == seen.end()) {
+            place = seen.insert(seen.end(), course);
+          }
+          blocks.push_back(
+              GridBlock{s, d, p, last, course, static_cast<int>(place - seen.begin())});
         }
         p = last + 1;
       }

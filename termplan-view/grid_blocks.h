@@ -14,6 +14,9 @@ struct GridBlock {
   int firstPeriod;
   int lastPeriod;  // inclusive
   int course;
+  // The course's place among its semester's courses in grid order, from 0:
+  // what its colour is chosen by (hueOf).
+  int placeInSemester;
 };
 
 // Every block of courseTable, in grid order: by semester, day, then period.

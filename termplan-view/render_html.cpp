@@ -97,12 +97,10 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream
   // The block that starts at each cell, and whether a cell is inside one.
   std::vector<const GridBlock*> starts(cellOf(0, kPeriods), nullptr);
   std::vector<bool> covered(cellOf(0, kPeriods), false);
-  std::map<int, int> order;  // each course's place among the semester's, for its colour
   for (const GridBlock& block : blocks) {
     if (block.semester != semester) {
       continue;
     }
-    order.emplace(block.course, static_cast<int>(order.size()));
     starts[cellOf(block.day, block.firstPeriod)] = &block;
     for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
       covered[cellOf(block.day, p)] = true;
@@ -122,7 +120,7 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream
       if (const GridBlock* block = starts[cell]) {
         const Course& course = courses[block->course];
         out << "<td class=\"block\" rowspan=\"" << block->lastPeriod - block->firstPeriod + 1
-            << "\" style=\"background: " << colourOf(order[block->course]) << "\" data-course=\""
+            << "\" style=\"background: " << colourOf(block->placeInSemester) << "\" data-course=\""
             << escapedHtml(printable(course.id)) << "\"><span class=\"name\">"
             << isolated(course.name) << "</span><span class=\"id\">" << isolated(course.id)
             << "</span></td>";

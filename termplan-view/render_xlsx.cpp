@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "termplan-view/attention.h"
@@ -104,17 +103,15 @@ lxw_error writeSemester(lxw_workbook* book, Formats& formats, int semester,
   };
   std::vector<Placed> placed;
   std::vector<int> holder(cellOf(0, kPeriods), -1);  // a cell's entry in placed
-  std::map<int, int> order;
   for (const GridBlock& block : blocks) {
     if (block.semester != semester) {
       continue;
     }
-    int k = order.emplace(block.course, static_cast<int>(order.size())).first->second;
     const Course& course = courses[block.course];
     for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
       holder[cellOf(block.day, p)] = static_cast<int>(placed.size());
     }
-    placed.push_back({&block, blockFormat(book, formats, k),
+    placed.push_back({&block, blockFormat(book, formats, block.placeInSemester),
                       printable(course.name) + "\n" + printable(course.id)});
   }
   for (int p = 0; p < kPeriods; ++p) {
