@@ -115,8 +115,8 @@ bool closes(char32_t c) {
          c == 0xFF01 || c == 0xFF1F || c == ')' || c == ',' || c == ';';
 }
 
-// A character of the line being filled: where its bytes start in the line,
-// its columns, and whether a line may start with it.
+// A character of the line being filled: where its bytes start in the text
+// being wrapped, its columns, and whether a line may start with it.
 struct WrapCharacter {
   std::size_t at;
   int width;
@@ -146,9 +146,9 @@ std::string fittedMiddle(std::string_view text, int columns) {
     used += width;
     return true;
   });
-  // The tail, from the end, a character at a time: back over continuation
-  // bytes to the byte that starts one.
-  std::vector<std::string> tail;
+  // Where the tail starts, found from the end a character at a time: back
+  // over continuation bytes to the byte that starts one.
+  std::size_t tailStart = text.size();
   used = 0;
   for (std::size_t end = text.size(); end > 0;) {
     std::size_t start = end - 1;
@@ -166,17 +166,11 @@ std::string fittedMiddle(std::string_view text, int columns) {
     if (used + width > tailColumns) {
       break;
     }
-    std::string bytes;
-    append(bytes, shown, text.substr(start, end - start));
-    tail.push_back(std::move(bytes));
     used += width;
-    end = start;
+    tailStart = end = start;
   }
-  std::string out = head + "~";
-  for (auto piece = tail.rbegin(); piece != tail.rend(); ++piece) {
-    out += *piece;
-  }
-  return out;
+  // Read forward from there, the tail falls into the same characters.
+  return head + "~" + printable(text.substr(tailStart));
 }
 
 std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
