@@ -8,11 +8,6 @@ namespace {
 
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
-// Whether printable ASCII alone, which every rule shows as it is.
-bool plainAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-}
-
 // Copies `text` to `out`, each safe run in one piece, each unsafe character
 // as `unsafe` writes it.
 template <typename WriteUnsafe>
@@ -62,6 +57,10 @@ void appendEscaped(std::string& to, TextCharacter c, unsigned char byte) {
 }
 
 }  // namespace
+
+bool plainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
 
 std::string escapedUnsafe(std::string_view text) {
   if (plainAscii(text)) {

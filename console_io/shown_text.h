@@ -70,6 +70,10 @@ std::string escapedUnsafe(std::string_view text);
 // The same, written to `out` without a copy in between.
 void writeEscapedUnsafe(std::ostream& out, std::string_view text);
 
+// Whether `text` is printable ASCII throughout, which every rule shows as it
+// is and every terminal one column a byte: the fast path of most text.
+bool plainAscii(std::string_view text);
+
 // `text` as a grid, a page or a spreadsheet shows it: each unsafe character
 // replaced by U+FFFD; everything else keeps its own bytes.
 std::string replacedUnsafe(std::string_view text);

@@ -30,11 +30,6 @@ int columnsOf(char32_t codePoint) {
   return codePoint < 0x7F ? 1 : utf8proc_charwidth(static_cast<utf8proc_int32_t>(codePoint));
 }
 
-// Whether `text` is printable ASCII throughout, which shows as it is.
-bool plainAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
-}
-
 // A character shown as it is keeps its own bytes; only a replaced one is written anew.
 void append(std::string& out, char32_t shown, std::string_view bytes) {
   if (shown == kReplacement) {
@@ -51,7 +46,7 @@ std::string printable(std::string_view text) {
 }
 
 int displayWidth(std::string_view text) {
-  if (plainAscii(text)) {
+  if (console_io::plainAscii(text)) {
     return static_cast<int>(text.size());
   }
   int columns = 0;
