@@ -9,15 +9,26 @@ namespace {
 constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 
 // Copies `text` to `out`, each safe run in one piece, each unsafe character
-// as `unsafe` writes it.
+// as `unsafe` writes it and, given `escapes`, each ASCII byte it names as
+// its text.
 template <typename WriteUnsafe>
-void copyShown(std::string_view text, std::string& out, WriteUnsafe unsafe) {
+void copyShown(std::string_view text, std::string& out, WriteUnsafe unsafe,
+               const AsciiEscapes* escapes = nullptr) {
   std::size_t runStart = 0;
   std::size_t at = 0;
   while (at < text.size()) {
     auto byte = static_cast<unsigned char>(text[at]);
     if (byte >= 0x20 && byte < 0x7F) {
+      if (escapes != nullptr && (*escapes)[byte] != nullptr) {
+        out.append(text, runStart, at - runStart);
+        out += (*escapes)[byte];
+        runStart = at + 1;
+      }
       ++at;
+      continue;
+    }
+    if (safeThreeByteCharacter(text, at)) {
+      at += 3;
       continue;
     }
     TextCharacter c = characterAt(text, at);
@@ -93,13 +104,20 @@ void writeEscapedUnsafe(std::ostream& out, std::string_view text) {
 }
 
 std::string replacedUnsafe(std::string_view text) {
-  if (plainAscii(text)) {
-    return std::string(text);
-  }
   std::string out;
   out.reserve(text.size());
-  copyShown(text, out, [](std::string& to, TextCharacter, unsigned char) { to += kReplacement; });
+  appendReplacedUnsafe(out, text);
   return out;
+}
+
+void appendReplacedUnsafe(std::string& out, std::string_view text) {
+  copyShown(text, out, [](std::string& to, TextCharacter, unsigned char) { to += kReplacement; });
+}
+
+void appendReplacedUnsafe(std::string& out, std::string_view text, const AsciiEscapes& escapes) {
+  copyShown(
+      text, out, [](std::string& to, TextCharacter, unsigned char) { to += kReplacement; },
+      &escapes);
 }
 
 }  // namespace console_io

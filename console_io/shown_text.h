@@ -3,6 +3,7 @@
 #ifndef CONSOLE_IO_SHOWN_TEXT_H_
 #define CONSOLE_IO_SHOWN_TEXT_H_
 
+#include <array>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -49,6 +50,41 @@ inline TextCharacter characterAt(std::string_view text, std::size_t at) {
   return {codePoint, length};
 }
 
+// Whether the bytes at `at` are one well-formed three-byte character that is
+// safe to show, from the ranges that hold Chinese text, its punctuation and
+// the full-width forms: U+1000–U+1FFF, U+2080–U+CFFF, U+E000–U+FDBF and
+// U+FE00–U+FFBF. No unsafe character is among them, and their lead bytes rule
+// out every overlong form and surrogate, so that such a character needs no
+// other check: the fast path of most of what a view shows.
+inline bool safeThreeByteCharacter(std::string_view text, std::size_t at) {
+  if (at + 2 >= text.size()) {
+    return false;
+  }
+  auto lead = static_cast<unsigned char>(text[at]);
+  auto second = static_cast<unsigned char>(text[at + 1]);
+  auto third = static_cast<unsigned char>(text[at + 2]);
+  if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) {
+    return false;
+  }
+  if (lead == 0xE1 || (lead >= 0xE3 && lead <= 0xEC) || lead == 0xEE) {
+    return true;
+  }
+  if (lead == 0xE2) {
+    return second >= 0x82;  // U+2000–U+207F hold the bidirectional controls and separators
+  }
+  if (lead == 0xEF) {
+    return second != 0xB7 && second != 0xBF;  // U+FDC0–U+FDFF and U+FFC0–U+FFFF hold noncharacters
+  }
+  return false;  // E0 starts overlong forms, ED surrogates; the rest are not three bytes
+}
+
+// The code point of a character safeThreeByteCharacter accepts.
+inline char32_t threeByteCodePoint(std::string_view text, std::size_t at) {
+  return (static_cast<unsigned char>(text[at]) & 0x0Fu) << 12 |
+         (static_cast<unsigned char>(text[at + 1]) & 0x3Fu) << 6 |
+         (static_cast<unsigned char>(text[at + 2]) & 0x3Fu);
+}
+
 // Whether `c` must not be shown as it is: the C0 controls and DEL, the C1
 // controls (U+0080–U+009F), the bidirectional controls (U+202A–U+202E and
 // U+2066–U+2069), the line and paragraph separators (U+2028, U+2029), the
@@ -77,6 +113,14 @@ bool plainAscii(std::string_view text);
 // `text` as a grid, a page or a spreadsheet shows it: each unsafe character
 // replaced by U+FFFD; everything else keeps its own bytes.
 std::string replacedUnsafe(std::string_view text);
+// The same, appended to `out`, each safe run copied in one piece.
+void appendReplacedUnsafe(std::string& out, std::string_view text);
+
+// For each ASCII byte, the text a format writes it as, or nullptr for itself.
+using AsciiEscapes = std::array<const char*, 128>;
+// appendReplacedUnsafe, with each printable ASCII byte `escapes` names
+// written as its text: a page's markup escaped in the same pass.
+void appendReplacedUnsafe(std::string& out, std::string_view text, const AsciiEscapes& escapes);
 
 }  // namespace console_io
 
