@@ -1,5 +1,7 @@
 #include "termplan-view/attention.h"
 
+#include <charconv>
+
 #include "termplan/outcome/placement_report.h"
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
@@ -18,26 +20,35 @@ std::vector<int> needingAttention(const PlacementRecord& record) {
 
 namespace {
 
-std::string waitingText(const PlacementRecord& record, int course) {
-  const CoursePlacement& placement = record.courses[course];
+// Appends what a course never placed waits on, if anything, after "；".
+void appendWaiting(std::string& out, const CoursePlacement& placement) {
   switch (placement.waiting) {
     case Waiting::kNothing:
-      return "";
+      return;
     case Waiting::kMissingPrerequisite:
     case Waiting::kOnCycle:
     case Waiting::kNoPeriods:
     case Waiting::kPastLastSemester:
-      return waitingWords(placement.waiting);
+      out += "；";
+      out += waitingWords(placement.waiting);
+      return;
     case Waiting::kForCourse:
       break;
   }
-  return "等待未能排课的先修课程" + courses[placement.waitsFor].id;
+  out += "；等待未能排课的先修课程";
+  out += courses[placement.waitsFor].id;
 }
 
-std::string semesterText(int term) {
-  return term >= 0 && term < kSemesters
-             ? "第" + std::to_string(term + 1) + "学期"
-             : "第" + std::to_string(static_cast<long long>(term) + 1) + "学期（超出课表）";
+void appendNumber(std::string& out, long long number) {
+  char digits[24];
+  std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+  out.append(digits, static_cast<std::size_t>(end.ptr - digits));
+}
+
+void appendSemester(std::string& out, int term) {
+  out += "第";
+  appendNumber(out, static_cast<long long>(term) + 1);
+  out += term >= 0 && term < kSemesters ? "学期" : "学期（超出课表）";
 }
 
 // Where blocks of each length go, as the timetable counts periods.
@@ -45,56 +56,81 @@ const char* blockPlaces(int length) {
   return length == 3 ? "第3–5节或第8–10节" : "第1–2节或第8–9节";
 }
 
-// Why the course moved or what to change, for the statuses that need it.
-std::string reasonText(const CoursePlacement& placement) {
+// Appends why the course moved or what to change, after "；", for the statuses that need it.
+void appendReason(std::string& out, const CoursePlacement& placement) {
   switch (placement.status) {
     case PlacementStatus::kLaterForRoom:
-      return semesterText(placement.termRaised) + "的课时已排满";
-    case PlacementStatus::kLaterForRun: {
-      std::string length = std::to_string(placement.blockLength);
-      return semesterText(placement.termRaised) + "没有连续" + length + "节的空位（" + length +
-             "节连堂只排在" + blockPlaces(placement.blockLength) + "）";
-    }
+      out += "；";
+      appendSemester(out, placement.termRaised);
+      out += "的课时已排满";
+      return;
+    case PlacementStatus::kLaterForRun:
+      out += "；";
+      appendSemester(out, placement.termRaised);
+      out += "没有连续";
+      appendNumber(out, placement.blockLength);
+      out += "节的空位（";
+      appendNumber(out, placement.blockLength);
+      out += "节连堂只排在";
+      out += blockPlaces(placement.blockLength);
+      out += "）";
+      return;
     case PlacementStatus::kBeforePrerequisite: {
       int before = courses[placement.notAfter].term;
-      return "先修课程" + courses[placement.notAfter].id + "排在" + semesterText(before) +
-             "：开课学期应写" + std::to_string(before + 1) + "或更大";
+      out += "；先修课程";
+      out += courses[placement.notAfter].id;
+      out += "排在";
+      appendSemester(out, before);
+      out += "：开课学期应写";
+      appendNumber(out, static_cast<long long>(before) + 1);
+      out += "或更大";
+      return;
     }
     default:
-      return "";
+      return;
   }
 }
 
 }  // namespace
 
-std::string attentionDetail(const PlacementRecord& record, int course) {
+void appendAttentionDetail(std::string& out, const PlacementRecord& record, int course) {
   const CoursePlacement& placement = record.courses[course];
   const ReadFault& fault = courseSource[course].fault;
   int asked = placement.termAsked < 0 ? 0 : placement.termAsked;
-  std::string detail =
-      wasRead(fault, CourseField::kTerm) ? "要求" + semesterText(asked) : "开课学期未读入";
+  if (wasRead(fault, CourseField::kTerm)) {
+    out += "要求";
+    appendSemester(out, asked);
+  } else {
+    out += "开课学期未读入";
+  }
   if (placement.termRaised > asked) {
-    detail += "，先修课程推到" + semesterText(placement.termRaised);
+    out += "，先修课程推到";
+    appendSemester(out, placement.termRaised);
   }
-  std::string reason = reasonText(placement);
-  if (!reason.empty()) {
-    detail += "；" + reason;
-  }
+  appendReason(out, placement);
   std::string where = whereItWent(record, placement);
   if (!where.empty()) {
-    detail += "；" + where;
+    out += "；";
+    out += where;
   }
   if (placement.status == PlacementStatus::kPartlyPlaced) {
-    detail += "；排入" + std::to_string(placement.periodsPlaced) + "/" +
-              std::to_string(placement.hoursAsked) + "学时";
+    out += "；排入";
+    appendNumber(out, placement.periodsPlaced);
+    out += "/";
+    appendNumber(out, placement.hoursAsked);
+    out += "学时";
   }
-  std::string waiting = waitingText(record, course);
-  if (!waiting.empty()) {
-    detail += "；" + waiting;
-  }
+  appendWaiting(out, placement);
   if (placement.status == PlacementStatus::kNotReadWhole) {
-    detail += "；第" + std::to_string(courseSource[course].line) + "行有一项未能读取";
+    out += "；第";
+    appendNumber(out, courseSource[course].line);
+    out += "行有一项未能读取";
   }
+}
+
+std::string attentionDetail(const PlacementRecord& record, int course) {
+  std::string detail;
+  appendAttentionDetail(detail, record, course);
   return detail;
 }
 

@@ -17,6 +17,8 @@ std::vector<int> needingAttention(const PlacementRecord& record);
 // One line on what became of `course` and why: the semester asked for, where
 // it went, and what a course never placed waits on.
 std::string attentionDetail(const PlacementRecord& record, int course);
+// The same, appended to `out`.
+void appendAttentionDetail(std::string& out, const PlacementRecord& record, int course);
 
 // The status and the detail of a line the count left out: 未读入, and the
 // count that left it (课程总数为1).

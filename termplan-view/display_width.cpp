@@ -17,32 +17,93 @@ constexpr char kReplacementBytes[] = "\xEF\xBF\xBD";
 template <typename Visit>
 void forEachCharacter(std::string_view text, Visit visit) {
   for (std::size_t at = 0; at < text.size();) {
-    console_io::TextCharacter c = console_io::characterAt(text, at);
-    char32_t shown = console_io::unsafeToShow(c.codePoint) ? kReplacement : c.codePoint;
-    if (!visit(shown, text.substr(at, c.length))) {
+    char32_t shown;
+    std::size_t length;
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown = byte;
+      length = 1;
+    } else if (console_io::safeThreeByteCharacter(text, at)) {
+      shown = console_io::threeByteCodePoint(text, at);
+      length = 3;
+    } else {
+      console_io::TextCharacter c = console_io::characterAt(text, at);
+      shown = console_io::unsafeToShow(c.codePoint) ? kReplacement : c.codePoint;
+      length = c.length;
+    }
+    if (!visit(shown, std::string_view(text.data() + at, length))) {
       return;
     }
-    at += c.length;
+    at += length;
   }
 }
 
+// utf8proc finds a width through two table lookups and a call; a grid of a
+// big catalogue asks for the same few thousand characters millions of times.
+// Kept here, a character of the Basic Multilingual Plane is looked up once.
 int columnsOf(char32_t codePoint) {
-  return codePoint < 0x7F ? 1 : utf8proc_charwidth(static_cast<utf8proc_int32_t>(codePoint));
+  if (codePoint < 0x7F) {
+    return 1;
+  }
+  if (codePoint >= 0x10000) {
+    return utf8proc_charwidth(static_cast<utf8proc_int32_t>(codePoint));
+  }
+  // 0 for a character not yet looked up, else its columns plus one.
+  static unsigned char known[0x10000];
+  unsigned char& width = known[codePoint];
+  if (width == 0) {
+    width = static_cast<unsigned char>(
+        utf8proc_charwidth(static_cast<utf8proc_int32_t>(codePoint)) + 1);
+  }
+  return width - 1;
 }
 
-// A character shown as it is keeps its own bytes; only a replaced one is written anew.
-void append(std::string& out, char32_t shown, std::string_view bytes) {
-  if (shown == kReplacement) {
-    out += kReplacementBytes;
-  } else {
-    out.append(bytes.data(), bytes.size());
-  }
+// No character, shown, takes more columns than it has bytes (a test checks
+// every one), so text takes at most as many columns as it has bytes.
+bool surelyWithin(std::string_view text, int columns) {
+  return columns >= 0 && text.size() <= static_cast<std::size_t>(columns);
 }
 
 }  // namespace
 
 std::string printable(std::string_view text) {
   return console_io::replacedUnsafe(text);
+}
+
+void appendPrintable(std::string& out, std::string_view text) {
+  console_io::appendReplacedUnsafe(out, text);
+}
+
+bool appendIfFits(std::string& out, std::string_view text, int columns) {
+  if (surelyWithin(text, columns)) {
+    appendPrintable(out, text);
+    return true;
+  }
+  // Measured and copied in one pass, each run of characters shown as they
+  // are in one piece: most of a big view's text goes through here. A U+FFFD
+  // shown is written anew, which for one in the text is its own bytes.
+  const std::size_t outStart = out.size();
+  std::size_t runStart = 0;
+  int used = 0;
+  forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
+    used += columnsOf(shown);
+    if (used > columns) {
+      return false;
+    }
+    if (shown == kReplacement) {
+      const auto at = static_cast<std::size_t>(bytes.data() - text.data());
+      out.append(text, runStart, at - runStart);
+      out += kReplacementBytes;
+      runStart = at + bytes.size();
+    }
+    return true;
+  });
+  if (used > columns) {
+    out.resize(outStart);
+    return false;
+  }
+  out.append(text, runStart, text.size() - runStart);
+  return true;
 }
 
 int displayWidth(std::string_view text) {
@@ -66,33 +127,43 @@ int displayWidthUpTo(std::string_view text, int limit) {
   return std::min(columns, limit);
 }
 
-std::string fitted(std::string_view text, int columns) {
-  std::string out;
+void appendFitted(std::string& out, std::string_view text, int columns) {
   if (columns < 1) {
-    return out;
+    return;
+  }
+  if (surelyWithin(text, columns)) {
+    appendPrintable(out, text);
+    return;
   }
   // Walks no further than the columns allow: the text may be far longer.
+  std::size_t within = 0;      // bytes of `text` in `columns` columns
+  std::size_t beforeMark = 0;  // bytes in one column less, leaving room for "…"
   int used = 0;
-  std::size_t keptBytes = 0;  // of `out`, before the last column needed for "…"
   bool cut = false;
   forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
-    int width = columnsOf(shown);
-    if (used + width > columns) {
+    used += columnsOf(shown);
+    if (used > columns) {
       cut = true;
       return false;
     }
-    append(out, shown, bytes);
-    used += width;
+    within += bytes.size();
     if (used <= columns - 1) {
-      keptBytes = out.size();
+      beforeMark = within;
     }
     return true;
   });
   if (!cut) {
-    return out;
+    appendPrintable(out, text);
+    return;
   }
-  out.resize(keptBytes);
-  return out + "…";
+  appendPrintable(out, text.substr(0, beforeMark));
+  out += "…";
+}
+
+std::string fitted(std::string_view text, int columns) {
+  std::string out;
+  appendFitted(out, text, columns);
+  return out;
 }
 
 namespace {
@@ -130,17 +201,17 @@ std::string fittedMiddle(std::string_view text, int columns) {
   int tailColumns = (columns - 1) / 2;
   int headColumns = columns - 1 - tailColumns;
   // The head, from the start.
-  std::string head;
+  std::size_t headBytes = 0;
   int used = 0;
   forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
-    int width = columnsOf(shown);
-    if (used + width > headColumns) {
+    used += columnsOf(shown);
+    if (used > headColumns) {
       return false;
     }
-    append(head, shown, bytes);
-    used += width;
+    headBytes += bytes.size();
     return true;
   });
+  std::string head = printable(text.substr(0, headBytes));
   // Where the tail starts, found from the end a character at a time: back
   // over continuation bytes to the byte that starts one.
   std::size_t tailStart = text.size();

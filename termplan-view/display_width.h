@@ -10,6 +10,12 @@
 // `text` with each control character and each byte that is not UTF-8 shown
 // as U+FFFD, so that none moves the cursor or changes the terminal.
 std::string printable(std::string_view text);
+// The same, appended to `out`.
+void appendPrintable(std::string& out, std::string_view text);
+
+// Appends printable(text) to `out` when it takes at most `columns` columns,
+// and says whether it did; reads the text once.
+bool appendIfFits(std::string& out, std::string_view text, int columns);
 
 // The columns printable(text) takes.
 int displayWidth(std::string_view text);
@@ -21,6 +27,8 @@ int displayWidthUpTo(std::string_view text, int limit);
 // printable(text), cut so that it takes at most `columns` columns and ending
 // in "…" when cut; "" when `columns` is below 1.
 std::string fitted(std::string_view text, int columns);
+// The same, appended to `out`.
+void appendFitted(std::string& out, std::string_view text, int columns);
 
 // printable(text) in lines of at most `first` columns for the first and
 // `rest` for each after it, broken between characters as East Asian text is,

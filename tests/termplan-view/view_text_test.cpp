@@ -119,6 +119,69 @@ TEST(ViewText, WrappedBreaksBetweenCharactersWithinEachLinesColumns) {
   EXPECT_EQ(wrapped("ab数c", 1, 1), (std::vector<std::string>{"a", "b", "数", "c"}));
 }
 
+// The one-pass path of a line that fits: what it appends is printable(text),
+// whole, exactly when displayWidth says the text fits; else nothing.
+TEST(ViewText, AppendIfFitsAppendsThePrintableTextWhenItFitsAndNothingElse) {
+  const struct {
+    const char* text;
+    int columns;
+  } cases[] = {
+      {"CS101", 5},
+      {"CS101", 4},
+      {"数学（上）：第1学期", 19},
+      {"数学（上）：第1学期", 18},
+      {"a\x1b[2Jb\xff", 9},
+      {"a\x1b[2Jb\xff", 8},
+      {"\xE2\x80\xAE\xE6\x95", 3},      // a bidirectional override, a cut character
+      {"\xEF\xBF\xBE\xEF\xBC\x88", 3},  // U+FFFE, then a full-width bracket
+      {"e\xCC\x81\xCC\x81", 1},         // combining accents take no column
+      {"\xF0\x9F\x98\x80x", 2},         // an emoji, two columns
+      {"", 0},
+  };
+  for (const auto& c : cases) {
+    std::string out = "kept ";
+    bool fits = appendIfFits(out, c.text, c.columns);
+    EXPECT_EQ(fits, displayWidth(c.text) <= c.columns) << c.text << " in " << c.columns;
+    EXPECT_EQ(out, fits ? "kept " + printable(c.text) : "kept ") << c.text << " in " << c.columns;
+  }
+}
+
+std::string utf8(char32_t c) {
+  std::string bytes;
+  if (c < 0x80) {
+    bytes += static_cast<char>(c);
+  } else if (c < 0x800) {
+    bytes += static_cast<char>(0xC0 | c >> 6);
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    bytes += static_cast<char>(0xE0 | c >> 12);
+    bytes += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    bytes += static_cast<char>(0xF0 | c >> 18);
+    bytes += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    bytes += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return bytes;
+}
+
+// Fitting takes text no longer in bytes than the columns as fitting whole,
+// without measuring it: true only while no character, shown, is wider than
+// its bytes. Every code point, and every byte that is not UTF-8.
+TEST(ViewText, NoCharacterTakesMoreColumnsThanItHasBytes) {
+  for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      continue;
+    }
+    std::string bytes = utf8(c);
+    ASSERT_LE(displayWidth(bytes), static_cast<int>(bytes.size())) << std::hex << c;
+  }
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    ASSERT_EQ(displayWidth(std::string(1, static_cast<char>(byte))), 1) << std::hex << byte;
+  }
+}
+
 TEST(ViewText, PaddedFillsToTheColumnsAndNeverCuts) {
   EXPECT_EQ(padded("数学", 6), "数学  ");
   EXPECT_EQ(padded("abcdef", 3), "abcdef");
