@@ -6,6 +6,7 @@
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
+#include "termplan-view/view_buffer.h"
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
@@ -14,37 +15,54 @@ namespace {
 const char kRowEnd[] = "\r\n";
 const char kTotalsStatus[] = "合计";
 
-void row(std::ostream& out, std::initializer_list<std::string> fields) {
-  const char* separator = "";
-  for (const std::string& field : fields) {
-    out << separator << csvField(field);
-    separator = ",";
+void row(ViewBuffer& out, std::initializer_list<std::string_view> fields) {
+  bool first = true;
+  for (std::string_view field : fields) {
+    if (!first) {
+      out.text() += ',';
+    }
+    first = false;
+    appendCsvField(out.text(), field);
   }
   out << kRowEnd;
 }
 
 }  // namespace
 
-std::string csvField(const std::string& field) {
-  std::string shown = printable(field);
+void appendCsvField(std::string& out, std::string_view field) {
+  const std::size_t start = out.size();
+  appendPrintable(out, field);
   // A spreadsheet program takes a cell that starts so for a formula.
-  if (!shown.empty() && std::string_view("=+-@\t\r").find(shown[0]) != std::string_view::npos) {
-    shown.insert(0, 1, '\'');
+  if (out.size() > start &&
+      std::string_view("=+-@\t\r").find(out[start]) != std::string_view::npos) {
+    out.insert(start, 1, '\'');
   }
-  if (shown.find_first_of(",\"\r\n") == std::string::npos) {
-    return shown;
+  if (out.find_first_of(",\"\r\n", start) == std::string::npos) {
+    return;
   }
-  std::string quoted = "\"";
-  for (char c : shown) {
-    quoted += c;
-    if (c == '"') {
-      quoted += '"';
-    }
+  // Quoted, its quotes doubled: copied out, then back a run at a time.
+  const std::string shown = out.substr(start);
+  out.resize(start);
+  out += '"';
+  std::size_t runStart = 0;
+  for (std::size_t quote = shown.find('"'); quote != std::string::npos;
+       quote = shown.find('"', quote + 1)) {
+    out.append(shown, runStart, quote + 1 - runStart);
+    out += '"';
+    runStart = quote + 1;
   }
-  return quoted + "\"";
+  out.append(shown, runStart, shown.size() - runStart);
+  out += '"';
 }
 
-void renderCsv(const ViewedPlan& plan, std::ostream& out) {
+std::string csvField(const std::string& field) {
+  std::string out;
+  appendCsvField(out, field);
+  return out;
+}
+
+void renderCsv(const ViewedPlan& plan, std::ostream& stream) {
+  ViewBuffer out(stream);
   // Spreadsheet programs take a file with this mark for UTF-8.
   out << console_io::kUtf8ByteOrderMark;
   const char* separator = "";

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "termplan-view/viewed_plan.h"
 
@@ -11,7 +12,7 @@
 // period from 1, id, name, status, the day's number from 1, the periods) in
 // grid order, then one row per course with no block and per line the count
 // left out, their placement left empty. Rows end in CRLF.
-void renderCsv(const ViewedPlan& plan, std::ostream& out);
+void renderCsv(const ViewedPlan& plan, std::ostream& stream);
 
 // `field` as a CSV field: what must not be shown as it is replaced by U+FFFD,
 // as printable() does, so that the file is UTF-8 throughout; a leading ' when
@@ -19,5 +20,7 @@ void renderCsv(const ViewedPlan& plan, std::ostream& out);
 // take for a formula; then in double quotes, its quotes doubled, when it holds
 // a comma, a quote, a CR or an LF.
 std::string csvField(const std::string& field);
+// The same, appended to `out`.
+void appendCsvField(std::string& out, std::string_view field);
 
 #endif  // TERMPLAN_VIEW_RENDER_CSV_H_

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
+#include "console_io/shown_text.h"
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
+#include "termplan-view/view_buffer.h"
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
@@ -75,10 +77,35 @@ std::string colourOf(int k) {
   return "hsl(" + std::to_string(std::lround(hueOf(k))) + ", 70%, 86%)";
 }
 
-// Catalogue text in the page: shown by the one rule, escaped, and isolated so
-// that no direction in it runs on into the page's own words.
-std::string isolated(const std::string& text) {
-  return "<bdi>" + escapedHtml(printable(text)) + "</bdi>";
+// &, <, >, " and ', as HTML text and attribute values write them.
+constexpr console_io::AsciiEscapes htmlEscapes() {
+  console_io::AsciiEscapes escapes{};
+  escapes['&'] = "&amp;";
+  escapes['<'] = "&lt;";
+  escapes['>'] = "&gt;";
+  escapes['"'] = "&quot;";
+  escapes['\''] = "&#39;";
+  return escapes;
+}
+constexpr console_io::AsciiEscapes kHtmlEscapes = htmlEscapes();
+
+// Catalogue text in the page, put into it by these: shown by the one rule and
+// escaped; and, where it is the page's text, isolated so that no direction in
+// it runs on into the page's own words.
+struct Shown {
+  std::string_view text;
+};
+struct Isolated {
+  std::string_view text;
+};
+
+ViewBuffer& operator<<(ViewBuffer& out, Shown shown) {
+  console_io::appendReplacedUnsafe(out.text(), shown.text, kHtmlEscapes);
+  return out.spill();
+}
+
+ViewBuffer& operator<<(ViewBuffer& out, Isolated isolated) {
+  return out << "<bdi>" << Shown{isolated.text} << "</bdi>";
 }
 
 // The last part of `path`: a page is titled by its catalogue's name, not by
@@ -93,7 +120,7 @@ std::string periodsText(int first, int last) {
                        : "第" + std::to_string(first + 1) + "–" + std::to_string(last + 1) + "节";
 }
 
-void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream& out) {
+void renderGrid(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& out) {
   // The block that starts at each cell, and whether a cell is inside one.
   std::vector<const GridBlock*> starts(cellOf(0, kPeriods), nullptr);
   std::vector<bool> covered(cellOf(0, kPeriods), false);
@@ -121,9 +148,8 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream
         const Course& course = courses[block->course];
         out << "<td class=\"block\" rowspan=\"" << block->lastPeriod - block->firstPeriod + 1
             << "\" style=\"background: " << colourOf(block->placeInSemester) << "\" data-course=\""
-            << escapedHtml(printable(course.id)) << "\"><span class=\"name\">"
-            << isolated(course.name) << "</span><span class=\"id\">" << isolated(course.id)
-            << "</span></td>";
+            << Shown{course.id} << "\"><span class=\"name\">" << Isolated{course.name}
+            << "</span><span class=\"id\">" << Isolated{course.id} << "</span></td>";
       } else if (!covered[cell]) {
         out << "<td class=\"free\"></td>";
       }
@@ -135,7 +161,7 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, std::ostream
 
 // The same semester a day at a time, the periods as rows, for a screen too
 // narrow for five columns (a phone): the stylesheet shows one or the other.
-void renderDays(int semester, const std::vector<GridBlock>& blocks, std::ostream& out) {
+void renderDays(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& out) {
   out << "<div class=\"days\">\n<h3 class=\"semester\">第" << semester + 1
       << "学期 <span class=\"totals\">" << totalsText(semesterTotals(semester)) << "</span></h3>\n";
   for (int d = 0; d < kDays; ++d) {
@@ -151,7 +177,7 @@ void renderDays(int semester, const std::vector<GridBlock>& blocks, std::ostream
       }
       const Course& course = courses[block.course];
       out << "<li><span class=\"periods\">" << periodsText(block.firstPeriod, block.lastPeriod)
-          << "</span> " << isolated(course.name) << " <span class=\"id\">" << isolated(course.id)
+          << "</span> " << Isolated{course.name} << " <span class=\"id\">" << Isolated{course.id}
           << "</span></li>";
     }
     out << (any ? "</ul>" : "<p>没有课程</p>") << "</div>\n";
@@ -160,7 +186,7 @@ void renderDays(int semester, const std::vector<GridBlock>& blocks, std::ostream
 }
 
 // Under a semester's table: each course in it, its periods and where they are.
-void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, std::ostream& out) {
+void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& out) {
   std::map<int, std::vector<const GridBlock*>> byCourse;
   for (const GridBlock& block : blocks) {
     if (block.semester == semester) {
@@ -180,14 +206,15 @@ void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, s
       where += (where.empty() ? "" : "、") + std::string(kDayNames[block->day]) +
                periodsText(block->firstPeriod, block->lastPeriod);
     }
-    out << "<li><b>" << isolated(courses[course].id) << "</b> " << isolated(courses[course].name)
+    out << "<li><b>" << Isolated{courses[course].id} << "</b> " << Isolated{courses[course].name}
         << "：" << periods << "学时，" << where << "</li>\n";
   }
   out << "</ul>\n";
 }
 
-void renderAttention(const ViewedPlan& plan, std::ostream& out) {
+void renderAttention(const ViewedPlan& plan, ViewBuffer& out) {
   std::vector<int> attention = needingAttention(plan.record);
+  std::string detail;  // each course's in turn, in the one allocation
   out << "<section class=\"attention\" id=\"attention\">\n<h2>需要注意</h2>\n";
   for (const std::string& notice : catalogueNotices(plan.record)) {
     out << "<p>" << escapedHtml(notice) << "</p>\n";
@@ -200,14 +227,16 @@ void renderAttention(const ViewedPlan& plan, std::ostream& out) {
         << "<th scope=\"col\">状态</th><th scope=\"col\">说明</th></tr></thead>\n<tbody>\n";
     for (int course : attention) {
       out << "<tr><td>第" << courseSource[course].line << "行</td><td>"
-          << isolated(courses[course].id) << "</td><td>" << isolated(courses[course].name)
-          << "</td><td>" << statusWords(plan.record.courses[course].status) << "</td><td>"
-          << isolated(attentionDetail(plan.record, course)) << "</td></tr>\n";
+          << Isolated{courses[course].id} << "</td><td>" << Isolated{courses[course].name}
+          << "</td><td>" << statusWords(plan.record.courses[course].status) << "</td><td>";
+      detail.clear();
+      appendAttentionDetail(detail, plan.record, course);
+      out << Isolated{detail} << "</td></tr>\n";
     }
     for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
       const LineLeftOut& left = catalogueNotes.leftOut[i];
-      out << "<tr><td>第" << left.line << "行</td><td>" << isolated(left.id) << "</td><td>"
-          << isolated(left.name) << "</td><td>" << kLeftOutStatus << "</td><td>"
+      out << "<tr><td>第" << left.line << "行</td><td>" << Isolated{left.id} << "</td><td>"
+          << Isolated{left.name} << "</td><td>" << kLeftOutStatus << "</td><td>"
           << escapedHtml(leftOutDetail()) << "</td></tr>\n";
     }
     out << "</tbody>\n</table>\n";
@@ -215,16 +244,14 @@ void renderAttention(const ViewedPlan& plan, std::ostream& out) {
   out << "</section>\n";
 }
 
-void renderWarnings(const ViewedPlan& plan, std::ostream& out) {
+void renderWarnings(const ViewedPlan& plan, ViewBuffer& out) {
   out << "<section class=\"warnings\">\n<h2>课程文件的提示</h2>\n";
   if (plan.warnings.empty()) {
     out << "<p>没有提示。</p>\n";
   } else {
     out << "<ul>\n";
-    std::istringstream lines(plan.warnings);
-    for (std::string line; std::getline(lines, line);) {
-      out << "<li>" << isolated(line) << "</li>\n";
-    }
+    forEachWarning(plan,
+                   [&out](std::string_view line) { out << "<li>" << Isolated{line} << "</li>\n"; });
     out << "</ul>\n";
   }
   out << "</section>\n";
@@ -232,43 +259,33 @@ void renderWarnings(const ViewedPlan& plan, std::ostream& out) {
 
 }  // namespace
 
-std::string escapedHtml(const std::string& text) {
-  auto special = [](char c) { return c == '&' || c == '<' || c == '>' || c == '"' || c == '\''; };
-  if (std::none_of(text.begin(), text.end(), special)) {
-    return text;
-  }
-  std::string out;
-  out.reserve(text.size() + text.size() / 4);
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
+void appendEscapedHtml(std::string& out, std::string_view text) {
+  std::size_t runStart = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < kHtmlEscapes.size() && kHtmlEscapes[byte] != nullptr) {
+      out.append(text, runStart, at - runStart);
+      out += kHtmlEscapes[byte];
+      runStart = at + 1;
     }
   }
+  out.append(text, runStart, text.size() - runStart);
+}
+
+std::string escapedHtml(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  appendEscapedHtml(out, text);
   return out;
 }
 
-void renderHtml(const ViewedPlan& plan, std::ostream& out) {
+void renderHtml(const ViewedPlan& plan, std::ostream& stream) {
+  ViewBuffer out(stream);
   out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
       << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      << "<title>课表：" << escapedHtml(printable(fileName(plan.catalogue))) << "</title>\n<style>"
-      << kStyle << "</style>\n</head>\n<body>\n"
-      << "<h1>课表：" << isolated(fileName(plan.catalogue)) << "</h1>\n";
+      << "<title>课表：" << Shown{fileName(plan.catalogue)} << "</title>\n<style>" << kStyle
+      << "</style>\n</head>\n<body>\n"
+      << "<h1>课表：" << Isolated{fileName(plan.catalogue)} << "</h1>\n";
   // What needs attention is at the end; the top says whether there is any.
   if (everythingAsAsked(plan.record)) {
     out << "<p class=\"summary\">每门课程都按要求排入课表。</p>\n";

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "termplan-view/viewed_plan.h"
 
@@ -11,9 +12,11 @@
 // rows, each block one cell spanning its periods, a colour per course id),
 // that semester's courses under it, then the courses that need attention and
 // the catalogue's warnings. A print stylesheet puts a semester on a page.
-void renderHtml(const ViewedPlan& plan, std::ostream& out);
+void renderHtml(const ViewedPlan& plan, std::ostream& stream);
 
 // `text` with &, <, >, " and ' escaped for HTML text and attribute values.
 std::string escapedHtml(const std::string& text);
+// The same, appended to `out`.
+void appendEscapedHtml(std::string& out, std::string_view text);
 
 #endif  // TERMPLAN_VIEW_RENDER_HTML_H_

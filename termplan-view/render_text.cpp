@@ -1,13 +1,14 @@
 #include "termplan-view/render_text.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
+#include "termplan-view/view_buffer.h"
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
@@ -87,7 +88,7 @@ std::vector<int> dayColumns(const ViewedPlan& plan, int width, int labelColumns,
 }
 
 void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labelColumns,
-                    const std::vector<int>& columns, std::ostream& out) {
+                    const std::vector<int>& columns, ViewBuffer& out) {
   // What each cell of this semester shows.
   std::vector<std::string> cells(cellOf(0, kPeriods), "-");
   for (const GridBlock& block : blocks) {
@@ -122,10 +123,10 @@ constexpr int kAttentionIndent = 8;
 constexpr int kAttentionLines = 4;
 
 // `entry` cut to a few lines and wrapped to the width, continuation lines indented.
-void renderEntry(const std::string& entry, int width, std::ostream& out) {
+void renderEntry(std::string_view entry, int width, ViewBuffer& out) {
   // Most entries fit one line, and need neither cutting nor wrapping.
-  if (displayWidthUpTo(entry, width + 1) <= width) {
-    out << printable(entry) << '\n';
+  if (appendIfFits(out.text(), entry, width)) {
+    out << '\n';
     return;
   }
   const std::string indent(kAttentionIndent, ' ');
@@ -136,7 +137,7 @@ void renderEntry(const std::string& entry, int width, std::ostream& out) {
   }
 }
 
-void renderAttention(const ViewedPlan& plan, int width, std::ostream& out) {
+void renderAttention(const ViewedPlan& plan, int width, ViewBuffer& out) {
   if (everythingAsAsked(plan.record)) {
     out << "每门课程都按要求排入课表" << '\n';
     return;
@@ -151,20 +152,32 @@ void renderAttention(const ViewedPlan& plan, int width, std::ostream& out) {
   // An id or a name takes at most a third of a line, and an entry at most a
   // few lines, whatever the catalogue holds.
   const int textColumns = width / 3;
-  auto named = [textColumns](long long line, const std::string& id, const std::string& name) {
-    return "第" + std::to_string(line) + "行  " + fitted(id, textColumns) + " " +
-           fitted(name, textColumns) + "  ";
+  std::string entry;  // each entry in turn, built in the one allocation
+  auto startEntry = [&entry, textColumns](long long line, const std::string& id,
+                                          const std::string& name) {
+    entry.clear();
+    entry += "第";
+    entry += std::to_string(line);
+    entry += "行  ";
+    appendFitted(entry, id, textColumns);
+    entry += ' ';
+    appendFitted(entry, name, textColumns);
+    entry += "  ";
   };
   for (int course : attention) {
-    renderEntry(named(courseSource[course].line, courses[course].id, courses[course].name) +
-                    statusWords(plan.record.courses[course].status) + "：" +
-                    attentionDetail(plan.record, course),
-                width, out);
+    startEntry(courseSource[course].line, courses[course].id, courses[course].name);
+    entry += statusWords(plan.record.courses[course].status);
+    entry += "：";
+    appendAttentionDetail(entry, plan.record, course);
+    renderEntry(entry, width, out);
   }
   for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
     const LineLeftOut& left = catalogueNotes.leftOut[i];
-    renderEntry(named(left.line, left.id, left.name) + kLeftOutStatus + "：" + leftOutDetail(),
-                width, out);
+    startEntry(left.line, left.id, left.name);
+    entry += kLeftOutStatus;
+    entry += "：";
+    entry += leftOutDetail();
+    renderEntry(entry, width, out);
   }
   for (const std::string& notice : catalogueNotices(plan.record)) {
     renderEntry(notice, width, out);
@@ -173,7 +186,8 @@ void renderAttention(const ViewedPlan& plan, int width, std::ostream& out) {
 
 }  // namespace
 
-void renderText(const ViewedPlan& plan, int width, std::ostream& out) {
+void renderText(const ViewedPlan& plan, int width, std::ostream& stream) {
+  ViewBuffer out(stream);
   int labelColumns = displayWidth(periodLabel(kPeriods - 1));
   std::vector<GridBlock> blocks = gridBlocks();
   std::vector<int> columns = dayColumns(plan, width, labelColumns, blocks);
@@ -189,11 +203,10 @@ void renderText(const ViewedPlan& plan, int width, std::ostream& out) {
   if (!plan.warnings.empty()) {
     out << '\n' << "课程文件的提示" << '\n';
     const std::vector<std::string> notices = catalogueNotices(plan.record);
-    std::istringstream lines(plan.warnings);
-    for (std::string line; std::getline(lines, line);) {
+    forEachWarning(plan, [&](std::string_view line) {
       if (std::find(notices.begin(), notices.end(), line) == notices.end()) {
         renderEntry(line, width, out);
       }
-    }
+    });
   }
 }

@@ -18,6 +18,6 @@ constexpr int kMinimumTextWidth = 36;
 // the grid's cells times `width`, whatever the catalogue holds. The
 // catalogue's warnings close it, as standard error told them.
 // REQUIRES: width >= kMinimumTextWidth.
-void renderText(const ViewedPlan& plan, int width, std::ostream& out);
+void renderText(const ViewedPlan& plan, int width, std::ostream& stream);
 
 #endif  // TERMPLAN_VIEW_RENDER_TEXT_H_

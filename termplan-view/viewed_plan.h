@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "console_io/status.h"
 #include "termplan/outcome/placement_record.h"
@@ -20,6 +21,17 @@ struct ViewedPlan {
 // Whether `plan` shows semester `semester` (from 0).
 inline bool shows(const ViewedPlan& plan, int semester) {
   return plan.onlySemester < 0 || plan.onlySemester == semester;
+}
+
+// Calls `visit` with each line of plan.warnings, without its '\n'.
+template <typename Visit>
+void forEachWarning(const ViewedPlan& plan, Visit visit) {
+  std::string_view rest = plan.warnings;
+  while (!rest.empty()) {
+    std::size_t end = rest.find('\n');
+    visit(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
 }
 
 // Loads the catalogue at `path` into the tables, schedules it and records it
