@@ -66,7 +66,11 @@ inline bool safeThreeByteCharacter(std::string_view text, std::size_t at) {
   if ((second & 0xC0) != 0x80 || (third & 0xC0) != 0x80) {
     return false;
   }
-  if (lead == 0xE1 || (lead >= 0xE3 && lead <= 0xEC) || lead == 0xEE) {
+  // A bit for each lead byte from E0: E1, E3–EC and EE, tested as one mask
+  // rather than a chain of comparisons a compiler may turn into a jump table.
+  constexpr unsigned kAlwaysSafeLeads = 0x5FFA;
+  unsigned leadIndex = lead - 0xE0u;
+  if (leadIndex < 16 && (kAlwaysSafeLeads >> leadIndex & 1u) != 0) {
     return true;
   }
   if (lead == 0xE2) {
