@@ -56,6 +56,7 @@ bool Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diag
   // The lines keep no count and size() walks them, so the desk counts line A
   // as people join and leave it.
   int waitingInA = 0;
+  Link_Queue<int>* const lines[2] = {&evenQueue, &oddQueue};
   for (int read = 0; read < count; ++read) {
     int number;
     NumberRead result = in.read(number);
@@ -64,12 +65,11 @@ bool Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diag
       inputSound = false;
       break;
     }
-    if (number % 2 != 0) {
-      oddQueue.push(number);
-      ++waitingInA;
-    } else {
-      evenQueue.push(number);
-    }
+    // The line is picked by index rather than by a branch: odd and even
+    // numbers come in no order a branch predictor can learn.
+    bool odd = number % 2 != 0;
+    lines[odd]->push(number);
+    waitingInA += odd;
   }
 
   while (waitingInA >= 2 && !evenQueue.empty()) {
