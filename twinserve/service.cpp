@@ -67,7 +67,7 @@ bool Service_Desk::serve(NumberReader& in, OutputBuffer& out, std::ostream& diag
     }
     // The line is picked by index rather than by a branch: odd and even
     // numbers come in no order a branch predictor can learn.
-    bool odd = number % 2 != 0;
+    const int odd = static_cast<int>(number % 2 != 0);
     lines[odd]->push(number);
     waitingInA += odd;
   }
