@@ -78,17 +78,22 @@ class Link_Queue<int> final : public Queue<int> {
   bool empty() const override { return head == nullptr || rear == nullptr; }
 
  private:
+  // Links `node`, whose next is null, in at the rear.
+  void linkAtRear(Node* node);
+  // Unlinks the front node and returns it, still holding its next.
+  // REQUIRES: !empty().
+  Node* unlinkFront();
+
   // Invariants: head and rear are both null or both non-null; following next
   // from head reaches rear, whose next is null. The queue owns its nodes.
   Node* rear = nullptr;
   Node* head = nullptr;
 };
 
-// push, pop and moveFrontTo are defined here, with the pool, so that where
+// push, pop, moveFrontTo and their two steps are defined here, with the pool, so that where
 // they are called they compile to a few instructions each.
 
-inline void Link_Queue<int>::push(const int& x) {
-  Node* node = new Node{x, nullptr};
+inline void Link_Queue<int>::linkAtRear(Node* node) {
   if (rear == nullptr) {
     head = node;
   } else {
@@ -97,34 +102,34 @@ inline void Link_Queue<int>::push(const int& x) {
   rear = node;
 }
 
-inline int Link_Queue<int>::pop() {
-  if (empty()) {
-    return 0;
-  }
+inline Node* Link_Queue<int>::unlinkFront() {
   Node* first = head;
-  int value = first->data;
   head = first->next;
   if (head == nullptr) {
     rear = nullptr;
   }
+  return first;
+}
+
+inline void Link_Queue<int>::push(const int& x) {
+  linkAtRear(new Node{x, nullptr});
+}
+
+inline int Link_Queue<int>::pop() {
+  if (empty()) {
+    return 0;
+  }
+  Node* first = unlinkFront();
+  int value = first->data;
   delete first;
   return value;
 }
 
 inline void Link_Queue<int>::moveFrontTo(Link_Queue& to) {
   assert(!empty() && &to != this && "moveFrontTo: an empty queue, or to itself");
-  Node* first = head;
-  head = first->next;
-  if (head == nullptr) {
-    rear = nullptr;
-  }
+  Node* first = unlinkFront();
   first->next = nullptr;
-  if (to.rear == nullptr) {
-    to.head = first;
-  } else {
-    to.rear->next = first;
-  }
-  to.rear = first;
+  to.linkAtRear(first);
 }
 
 #endif  // TWINSERVE_LINK_QUEUE_H_
