@@ -65,9 +65,9 @@ PrerequisiteIndex::PrerequisiteIndex() : firstWithId_(courseNum), listStart_(cou
   for (int c = 0; c < courseNum; ++c) {
     byId[c] = IdKey{prefixOf(courses[c].id), c};
   }
-  const IdKey* first = slots(byId);
-  const IdKey* last = first + courseNum;
-  std::sort(slots(byId), slots(byId) + courseNum, comesBefore);
+  IdKey* const first = slots(byId);
+  IdKey* const last = first + courseNum;
+  std::sort(first, last, comesBefore);
   for (int i = 0; i < courseNum; ++i) {
     int course = byId[i].course;
     bool repeats = i > 0 && byId[i - 1].prefix == byId[i].prefix &&
