@@ -64,6 +64,23 @@ bool surelyWithin(std::string_view text, int columns) {
   return columns >= 0 && text.size() <= static_cast<std::size_t>(columns);
 }
 
+// The bytes of `text`'s first characters that take at most `columns`
+// columns, the characters of no width after them included: where text cut
+// to those columns ends. Reads no further than that.
+std::size_t bytesWithin(std::string_view text, int columns) {
+  std::size_t bytes = 0;
+  int used = 0;
+  forEachCharacter(text, [&](char32_t shown, std::string_view character) {
+    used += columnsOf(shown);
+    if (used > columns) {
+      return false;
+    }
+    bytes += character.size();
+    return true;
+  });
+  return bytes;
+}
+
 }  // namespace
 
 std::string printable(std::string_view text) {
@@ -128,35 +145,11 @@ int displayWidthUpTo(std::string_view text, int limit) {
 }
 
 void appendFitted(std::string& out, std::string_view text, int columns) {
-  if (columns < 1) {
+  if (columns < 1 || appendIfFits(out, text, columns)) {
     return;
   }
-  if (surelyWithin(text, columns)) {
-    appendPrintable(out, text);
-    return;
-  }
-  // Walks no further than the columns allow: the text may be far longer.
-  std::size_t within = 0;      // bytes of `text` in `columns` columns
-  std::size_t beforeMark = 0;  // bytes in one column less, leaving room for "…"
-  int used = 0;
-  bool cut = false;
-  forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
-    used += columnsOf(shown);
-    if (used > columns) {
-      cut = true;
-      return false;
-    }
-    within += bytes.size();
-    if (used <= columns - 1) {
-      beforeMark = within;
-    }
-    return true;
-  });
-  if (!cut) {
-    appendPrintable(out, text);
-    return;
-  }
-  appendPrintable(out, text.substr(0, beforeMark));
+  // Cut, leaving a column for "…"; the text may be far longer.
+  appendPrintable(out, text.substr(0, bytesWithin(text, columns - 1)));
   out += "…";
 }
 
@@ -195,27 +188,18 @@ std::string fittedMiddle(std::string_view text, int columns) {
   if (columns < 1) {
     return "";
   }
-  if (displayWidthUpTo(text, columns + 1) <= columns) {
-    return printable(text);
+  std::string out;
+  if (appendIfFits(out, text, columns)) {
+    return out;
   }
   int tailColumns = (columns - 1) / 2;
   int headColumns = columns - 1 - tailColumns;
-  // The head, from the start.
-  std::size_t headBytes = 0;
-  int used = 0;
-  forEachCharacter(text, [&](char32_t shown, std::string_view bytes) {
-    used += columnsOf(shown);
-    if (used > headColumns) {
-      return false;
-    }
-    headBytes += bytes.size();
-    return true;
-  });
-  std::string head = printable(text.substr(0, headBytes));
+  appendPrintable(out, text.substr(0, bytesWithin(text, headColumns)));
+  out += "~";
   // Where the tail starts, found from the end a character at a time: back
   // over continuation bytes to the byte that starts one.
   std::size_t tailStart = text.size();
-  used = 0;
+  int used = 0;
   for (std::size_t end = text.size(); end > 0;) {
     std::size_t start = end - 1;
     while (start > 0 && end - start < 4 &&
@@ -236,7 +220,8 @@ std::string fittedMiddle(std::string_view text, int columns) {
     tailStart = end = start;
   }
   // Read forward from there, the tail falls into the same characters.
-  return head + "~" + printable(text.substr(tailStart));
+  appendPrintable(out, text.substr(tailStart));
+  return out;
 }
 
 std::vector<std::string> wrapped(std::string_view text, int first, int rest) {
