@@ -180,12 +180,12 @@ std::pair<T, T> Priority_Queue<T>::popTwo() {
   int second = 1;
   int firstMoves = 0;
   T nextSmallest{};
-  // One level down for the second's hole, without a compare: its value is
-  // placed once the first is done.
-  auto secondStepsDown = [&] {
-    int below = stepDown(second, secondUsed);
-    slots[second] = slots[below];
-    second = below;
+  // The second's hole one level down, without a compare (its value is
+  // placed once the first is done): where the hole is then.
+  auto holeDown = [slots, secondUsed, this](int hole) {
+    int below = stepDown(hole, secondUsed);
+    slots[hole] = slots[below];
+    return below;
   };
   while (first <= firstUsed / 2) {
     int child = stepDown(first, firstUsed);
@@ -201,7 +201,7 @@ std::pair<T, T> Priority_Queue<T>::popTwo() {
       nextSmallest = slots[1];
     }
     if (second <= secondUsed / 2) {
-      secondStepsDown();
+      second = holeDown(second);
     }
   }
   slots[first] = moving;
@@ -210,7 +210,7 @@ std::pair<T, T> Priority_Queue<T>::popTwo() {
   }
   // The rest of the second's way down, now that nothing else moves.
   while (second <= secondUsed / 2) {
-    secondStepsDown();
+    second = holeDown(second);
   }
   // Its value rises back to where a sift-down from the root would have
   // stopped: below every smaller value on the way, above every larger or equal one.
