@@ -30,7 +30,11 @@ int main() {
   console_io::OutputWatch console(std::cout);
   int status = 1;
   try {
-    status = runPlanner(std::cin, std::cout, std::cerr);
+    // A terminal shows a person someone else's catalogue; a pipe or a file
+    // gets its bytes as they stand.
+    ProgressText progressText =
+        isatty(STDOUT_FILENO) != 0 ? ProgressText::kEscaped : ProgressText::kAsRead;
+    status = runPlanner(std::cin, std::cout, std::cerr, progressText);
   } catch (const std::bad_alloc&) {
     std::cerr << "termplan: out of memory" << '\n';
   }

@@ -84,7 +84,7 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
   }
 }
 
-int plan(std::istream& in, std::ostream& out, std::ostream& err) {
+int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText text) {
   std::ifstream catalogue;
   std::string cataloguePath;
   FileIdentity catalogueIdentity;
@@ -109,7 +109,7 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
 
   console_io::inStep(" while scheduling", [&] {
     PrerequisiteIndex index;
-    ScheduleOutcome outcome = topoSort(index, out);
+    ScheduleOutcome outcome = topoSort(index, out, text);
     PlacementRecord record = recordPlacements(index, outcome);
     // The report writes many small pieces, and a standard error tied to the
     // console would flush it before each; the console is flushed once instead.
@@ -134,9 +134,9 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int runPlanner(std::istream& in, std::ostream& out, std::ostream& err) {
+int runPlanner(std::istream& in, std::ostream& out, std::ostream& err, ProgressText text) {
   try {
-    return plan(in, out, err);
+    return plan(in, out, err, text);
   } catch (const console_io::OutOfMemory& failure) {
     failure.tell("termplan", err);
   } catch (const std::bad_alloc&) {

@@ -5,6 +5,8 @@
 #include <istream>
 #include <ostream>
 
+#include "termplan/scheduling/schedule.h"
+
 // Asks on `out` for a catalogue path read from `in` (0: "input.txt") until one
 // opens, loads it into the tables, schedules it, asks for an output path (0:
 // "output.txt") until the timetable is saved there, and waits for one more
@@ -15,8 +17,10 @@
 // input that ends before a catalogue opens or the timetable is saved, and
 // memory running out, which ends the run with no timetable claimed. Returns
 // the exit status: 0, or 1 when input ended early, the catalogue could not be
-// read or memory ran out.
+// read or memory ran out. The progress lines show ids and names as `text`
+// says: escaped where `out` is a terminal.
 // REQUIRES: the tables are as resetTables() leaves them.
-int runPlanner(std::istream& in, std::ostream& out, std::ostream& err);
+int runPlanner(std::istream& in, std::ostream& out, std::ostream& err,
+               ProgressText text = ProgressText::kAsRead);
 
 #endif  // TERMPLAN_PLANNER_H_

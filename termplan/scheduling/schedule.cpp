@@ -3,6 +3,7 @@
 #include <cassert>
 #include <climits>
 
+#include "console_io/shown_text.h"
 #include "termplan/containers/list.h"
 #include "termplan/tables/tables.h"
 
@@ -77,9 +78,15 @@ int findOne(int term, int& day, int index) {
   return 0;
 }
 
-int arrangeCourse(int index, std::ostream& progress) {
+int arrangeCourse(int index, std::ostream& progress, ProgressText text) {
   Course& course = courses[index];
-  progress << course.id << " " << course.name;
+  if (text == ProgressText::kEscaped) {
+    console_io::writeEscapedUnsafe(progress, course.id);
+    progress << " ";
+    console_io::writeEscapedUnsafe(progress, course.name);
+  } else {
+    progress << course.id << " " << course.name;
+  }
   int day = 0;
   int placed = 0;
   while (placed < course.hours && course.term < kSemesters) {
@@ -102,7 +109,8 @@ int arrangeCourse(int index, std::ostream& progress) {
   return placed;
 }
 
-ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress) {
+ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress,
+                         ProgressText text) {
   assert(index.indexedCourses() == courseNum && "topoSort: the index is of other tables");
   ScheduleOutcome outcome{Vector<CourseOutcome>(courseNum), Vector<int>(courseNum)};
   Queue<int> ready;
@@ -133,7 +141,7 @@ ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress)
     course.taken = true;
     course.termTaken = courses[v].term;
     outcome.takingOrder[taken++] = v;
-    course.periodsPlaced = arrangeCourse(v, progress);
+    course.periodsPlaced = arrangeCourse(v, progress, text);
 
     int id = index.firstWithId(v);
     int kept = index.entriesNaming(v).begin;

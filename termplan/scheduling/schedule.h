@@ -22,6 +22,12 @@ struct ScheduleOutcome {
   Vector<int> takingOrder;        // the indices of the courses taken, in the order they were
 };
 
+// How a progress line shows a course's id and name: as the catalogue has
+// them, for a pipe or a file whose bytes a tool compares; or by the message
+// rule (console_io::escapedUnsafe), for a terminal, on which a catalogue's
+// control bytes and bidirectional marks would act.
+enum class ProgressText { kAsRead, kEscaped };
+
 // Takes the courses in breadth-first prerequisite order, placing each with
 // arrangeCourse and pushing each released course to the semester after the
 // prerequisite that released it. Releases visit the entries naming the placed
@@ -29,7 +35,8 @@ struct ScheduleOutcome {
 // prerequisite listed twice counts twice, and each course of a shared id counts
 // again for every entry naming it. Linear in the courses and entries.
 // REQUIRES: `index` was built from the tables as they stand.
-ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress);
+ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress,
+                         ProgressText text = ProgressText::kAsRead);
 // As above, over an index built for the call: the planner's entry point in
 // its plain form, which only the tests call (the planner and the viewer build
 // the index they go on to use).
@@ -38,7 +45,8 @@ ScheduleOutcome topoSort(std::ostream& progress = std::cout);
 // Places courses[index]'s periods from its semester on, moving it to later
 // semesters while its semester has no room for the next block, and prints its
 // progress line. Returns the number of periods placed.
-int arrangeCourse(int index, std::ostream& progress = std::cout);
+int arrangeCourse(int index, std::ostream& progress = std::cout,
+                  ProgressText text = ProgressText::kAsRead);
 
 // Each block finder tries up to five days of `term`, starting at `day` and
 // stepping two days at a time (modulo 5); it writes `index` into the first block

@@ -15,6 +15,7 @@
 
 #include "tests/support/run_cases.h"
 #include "tests/support/same_bytes.h"
+#include "tests/support/terminal_session.h"
 #include "tests/termplan/dialogue_texts.h"
 #include "tests/termplan/expected_timetable.h"
 
@@ -55,8 +56,9 @@ TEST_F(Termplan, WorkedExampleWithDefaultsMatchesTheGoldenFile) {
 }
 
 // A catalogue from someone else: nothing in its ids and names acts on the
-// terminal that shows the warnings. Standard output and the timetable keep
-// the catalogue's bytes, as the dialogue has always shown them.
+// terminal that shows the warnings. Standard output through a pipe and the
+// timetable keep the catalogue's bytes, as the dialogue has always given them
+// to the tools that read it.
 TEST_F(Termplan, TheWarningsNeverPassCatalogueControlsToTheTerminal) {
   const std::string catalogue =
       "2\nA1\x1B[2J 名\xE2\x80\xAE字\xEF\xBF\xBF\xF0\x9F\xBF\xBE 3 0 NOPE\nB\xFF "
@@ -71,6 +73,33 @@ TEST_F(Termplan, TheWarningsNeverPassCatalogueControlsToTheTerminal) {
             "（学期从0数起：0为第1学期，7为第8学期）\n"
             "共2门课程：0门完整排入课表，2门未能排课\n");
   EXPECT_NE(result.out.find("B\xFF 乙\xC2\x85\x1B]8;;http://x.example/\x07"), std::string::npos);
+}
+
+// On a terminal the progress lines show the ids and names as the warnings
+// do, escaped: the screen gets none of the catalogue's controls.
+TEST_F(Termplan, OnATerminalTheProgressLinesShowCatalogueTextEscaped) {
+  writeFile(
+      dir.file("catalogue.txt"),
+      "2\nA1\x1B[2J 名\xE2\x80\xAE字 3 0\nB\xFF 乙\xC2\x85\x1B]8;;http://x.example/\x07 3 9\n");
+  TerminalOptions options;
+  options.language = "C.UTF-8";
+  options.errorPath = dir.file("errors.txt");
+  TerminalSession session(PROGRAM_PATH, options);
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(session.type(dir.file("catalogue.txt") + "\n"));
+  ASSERT_TRUE(session.waitFor(kOutputPrompt)) << session.screen();
+  ASSERT_TRUE(session.type(dir.file("plan.txt") + "\n"));
+  ASSERT_TRUE(session.waitFor("Enter to Exit")) << session.screen();
+  session.type("\n");
+  EXPECT_EQ(session.exitCodeWithin(5000), 0);
+  const std::string& screen = session.screen();
+  EXPECT_NE(screen.find("A1\\x1B[2J 名\\u202E字\t√"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("B\\xFF 乙\\u0085\\x1B]8;;http://x.example/\\x07\t√"), std::string::npos)
+      << screen;
+  for (const char* raw : {"\x1B[2J", "\x1B]8", "\x07", "\xC2\x85", "\xE2\x80\xAE", "\xFF "}) {
+    EXPECT_EQ(screen.find(raw), std::string::npos)
+        << testing::PrintToString(raw) << " in " << screen;
+  }
 }
 
 // A terminal pastes a dropped file's path in quotes; the file is the one inside them.
