@@ -1,5 +1,9 @@
 #include "termplan/saving/descriptor_buffer.h"
 
+#include <cerrno>
+#include <ostream>
+
+#include "console_io/status.h"
 #include "console_io/write_all.h"
 
 DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
@@ -27,4 +31,15 @@ bool DescriptorBuffer::drain() {
   }
   setp(buffer_, buffer_ + kBufferBytes);
   return !error_;
+}
+
+std::error_code writeThrough(int descriptor, const StreamWriter& write) {
+  DescriptorBuffer buffer(descriptor);
+  std::ostream stream(&buffer);
+  write(stream);
+  stream.flush();
+  if (buffer.error()) {
+    return buffer.error();
+  }
+  return stream ? std::error_code() : console_io::errnoCode(EIO);
 }

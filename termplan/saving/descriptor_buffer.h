@@ -7,6 +7,8 @@
 #include <streambuf>
 #include <system_error>
 
+#include "termplan/saving/stream_writer.h"
+
 // Does not own the descriptor, and writes out only on overflow and sync: the
 // caller flushes before it checks error().
 class DescriptorBuffer : public std::streambuf {
@@ -32,5 +34,9 @@ class DescriptorBuffer : public std::streambuf {
   std::error_code error_;
   char buffer_[kBufferBytes];
 };
+
+// Runs `write` into `descriptor` through a DescriptorBuffer and flushes; no
+// error, or why the first write failed.
+std::error_code writeThrough(int descriptor, const StreamWriter& write);
 
 #endif  // TERMPLAN_SAVING_DESCRIPTOR_BUFFER_H_

@@ -4,17 +4,12 @@
 #ifndef TERMPLAN_SAVING_SAVE_FILE_H_
 #define TERMPLAN_SAVING_SAVE_FILE_H_
 
-#include <functional>
-#include <ostream>
 #include <string>
 #include <system_error>
 
 #include "console_io/status.h"
 #include "termplan/saving/file_identity.h"
-
-// Writes a file's bytes; it may be called more than once, and must write the
-// same bytes each time.
-using StreamWriter = std::function<void(std::ostream&)>;
+#include "termplan/saving/stream_writer.h"
 
 // The reasons a save is refused that the system has no code for.
 enum class SaveRefusal {

@@ -1,0 +1,145 @@
+#include "termplan/saving/overwrite_file.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <ostream>
+#include <streambuf>
+
+#include "console_io/ending_signals.h"
+#include "console_io/status.h"
+#include "console_io/write_all.h"
+#include "termplan/saving/descriptor_buffer.h"
+#include "termplan/saving/open_file.h"
+
+namespace {
+
+using console_io::errnoCode;
+using console_io::lastSystemError;
+
+// Counts the bytes written through it and keeps none.
+class CountingBuffer final : public std::streambuf {
+ public:
+  std::size_t count() const { return count_; }
+
+ private:
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      ++count_;
+    }
+    return traits_type::not_eof(c);
+  }
+  std::streamsize xsputn(const char* /*bytes*/, std::streamsize count) override {
+    count_ += static_cast<std::size_t>(count);
+    return count;
+  }
+
+  std::size_t count_ = 0;
+};
+
+// How many bytes `write` writes, found by writing them nowhere: a file
+// written in place is streamed, never held whole.
+std::size_t renderedSize(const StreamWriter& write) {
+  CountingBuffer counter;
+  std::ostream stream(&counter);
+  write(stream);
+  return counter.count();
+}
+
+// Streams what `write` writes, `size` bytes, over `descriptor` from its
+// start, and cuts it there.
+std::error_code streamFromStart(int descriptor, const StreamWriter& write, std::size_t size) {
+  if (lseek(descriptor, 0, SEEK_SET) != 0) {
+    return lastSystemError();
+  }
+  std::error_code error = writeThrough(descriptor, write);
+  if (!error && ftruncate(descriptor, static_cast<off_t>(size)) != 0) {
+    error = lastSystemError();
+  }
+  return !error && fsync(descriptor) != 0 ? lastSystemError() : error;
+}
+
+// Writes `bytes` over `descriptor` from its start and cuts it there.
+std::error_code writeFromStart(int descriptor, const std::string& bytes) {
+  if (lseek(descriptor, 0, SEEK_SET) != 0) {
+    return lastSystemError();
+  }
+  std::error_code error = console_io::writeAll(descriptor, bytes.data(), bytes.size());
+  if (!error && ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0) {
+    error = lastSystemError();
+  }
+  return !error && fsync(descriptor) != 0 ? lastSystemError() : error;
+}
+
+// Reads `descriptor` whole from where it is.
+std::error_code readWhole(int descriptor, std::string& bytes) {
+  char block[1 << 14];
+  for (;;) {
+    ssize_t got = read(descriptor, block, sizeof block);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      return got < 0 ? lastSystemError() : std::error_code();
+    }
+    bytes.append(block, static_cast<std::size_t>(got));
+  }
+}
+
+// No error when the disk holds `size` bytes of `descriptor` and the file-size
+// limit allows them, before one byte is written; otherwise what a write would meet.
+std::error_code reserve(int descriptor, std::size_t size) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      size > limit.rlim_cur) {
+    return errnoCode(EFBIG);
+  }
+  if (size == 0 || fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) {
+    return {};
+  }
+  // Where the file system cannot reserve room, the old bytes, when the file
+  // can be read, are put back instead.
+  return errno == EOPNOTSUPP || errno == ENOSYS ? std::error_code() : lastSystemError();
+}
+
+}  // namespace
+
+std::error_code overwriteFile(const std::string& path, const StreamWriter& write) {
+  console_io::EndingSignalsHeld held;
+  const std::size_t size = renderedSize(write);
+  OpenFile file(open(path.c_str(), O_RDWR | O_CLOEXEC));
+  const bool readable = file.descriptor >= 0;
+  if (!readable) {
+    file.descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  }
+  if (file.descriptor < 0) {
+    return lastSystemError();
+  }
+  std::string old;
+  std::error_code error = readable ? readWhole(file.descriptor, old) : std::error_code();
+  if (!error) {
+    error = reserve(file.descriptor, size);
+  }
+  if (!error) {
+    try {
+      error = streamFromStart(file.descriptor, write, size);
+    } catch (...) {
+      // Memory that ran out part-way through the new bytes.
+      if (readable) {
+        static_cast<void>(writeFromStart(file.descriptor, old));
+      }
+      throw;
+    }
+    if (!error && console_io::EndingSignalsHeld::endingSignalWaits()) {
+      error = errnoCode(EINTR);
+    }
+    if (error && readable) {
+      static_cast<void>(writeFromStart(file.descriptor, old));
+    }
+  }
+  std::error_code closed = file.close();
+  return error ? error : closed;
+}

@@ -1,0 +1,30 @@
+// Saving a file by writing a new one beside it and renaming it over the old,
+// which so stands whole until the new one does.
+#ifndef TERMPLAN_SAVING_REPLACE_FILE_H_
+#define TERMPLAN_SAVING_REPLACE_FILE_H_
+
+#include <sys/stat.h>
+
+#include <string>
+#include <system_error>
+
+#include "termplan/saving/stream_writer.h"
+
+// What became of a replacement.
+enum class Replacement {
+  kReplaced,
+  kFailed,       // the error says why; the old file stands as it was
+  kNotPossible,  // no file made here can stand in for the old one: it is to be written in place
+};
+
+// Writes `path` by `write` to a temporary file in the same folder, flushed to
+// the disk and renamed over the target, symbolic links followed first so that
+// a link stays and its target is replaced. `old` is the regular file there
+// now, whose permission bits, owner and group the new one gets (not its
+// set-user-ID and set-group-ID bits), or null for a new file, which gets what
+// a plain create gives. A failure, or an ending signal before the rename,
+// leaves no temporary file.
+Replacement replaceFile(const std::string& path, const struct stat* old, const StreamWriter& write,
+                        std::error_code& error);
+
+#endif  // TERMPLAN_SAVING_REPLACE_FILE_H_
