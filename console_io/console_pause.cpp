@@ -14,8 +14,6 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
-
-#include "console_io/ending_signals.h"
 #endif
 
 namespace console_io {
@@ -52,6 +50,10 @@ void pauseConsole(bool outputAtLineStart) {
 namespace {
 
 constexpr char kMessage[] = "Press any key to continue . . .";
+
+// The signals by which a terminal, or its user, ends a run: the wait puts the
+// terminal back before each takes effect.
+constexpr int kTerminalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // What the signal handlers need; set before they are installed.
 termios savedSettings;
@@ -159,15 +161,15 @@ void pauseConsole(bool outputAtLineStart) {
   restoring.sa_handler = restoreAndEnd;
   restoring.sa_flags = static_cast<int>(SA_RESETHAND);
   sigemptyset(&restoring.sa_mask);
-  for (int signal : kEndingSignals) {
+  for (int signal : kTerminalSignals) {
     sigaddset(&restoring.sa_mask, signal);
   }
   stopping = restoring;
   stopping.sa_handler = restoreAndStop;
-  struct sigaction previous[std::size(kEndingSignals)];
-  bool installed[std::size(kEndingSignals)];
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-    installed[i] = handle(kEndingSignals[i], restoring, previous[i]);
+  struct sigaction previous[std::size(kTerminalSignals)];
+  bool installed[std::size(kTerminalSignals)];
+  for (std::size_t i = 0; i < std::size(kTerminalSignals); ++i) {
+    installed[i] = handle(kTerminalSignals[i], restoring, previous[i]);
   }
   struct sigaction previousStopping;
   bool stoppingInstalled = handle(SIGTSTP, stopping, previousStopping);
@@ -180,9 +182,9 @@ void pauseConsole(bool outputAtLineStart) {
   tcflush(STDIN_FILENO, TCIFLUSH);
   tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
 
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+  for (std::size_t i = 0; i < std::size(kTerminalSignals); ++i) {
     if (installed[i]) {
-      sigaction(kEndingSignals[i], &previous[i], nullptr);
+      sigaction(kTerminalSignals[i], &previous[i], nullptr);
     }
   }
   if (stoppingInstalled) {

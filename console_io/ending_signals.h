@@ -1,5 +1,5 @@
-// The signals that end a run from a terminal (INT, TERM, HUP and QUIT), and
-// holding them back while a save must not be cut in two.
+// The signals that end a run, and holding them back while a save must not be
+// cut in two.
 #ifndef CONSOLE_IO_ENDING_SIGNALS_H_
 #define CONSOLE_IO_ENDING_SIGNALS_H_
 
@@ -7,7 +7,13 @@
 
 namespace console_io {
 
-inline constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default action ends the run and that a program can hold
+// back: HUP, INT, QUIT, TERM, PIPE, ALRM, USR1, USR2, XCPU, XFSZ, VTALRM,
+// PROF, POLL, PWR, STKFLT where the system has it, and the realtime signals.
+// Not those a fault raises in the program itself (SEGV, BUS, FPE, ILL, TRAP,
+// SYS), which held back would leave it running on at the fault, nor ABRT,
+// which a failed check raises to end it there.
+const sigset_t& endingSignals();
 
 // For as long as it lives, the ending signals wait; one that arrived meanwhile
 // takes effect when the last holder goes, and so ends the run there. Holders

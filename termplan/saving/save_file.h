@@ -28,10 +28,12 @@ std::error_code make_error_code(SaveRefusal refusal);
 //   (it has other names, the folder takes no new file, its owner cannot be
 //   kept), it is written in place, as an editor would, with room for the new
 //   bytes reserved first and the old ones kept to put back.
-//   Either way, a failure of any kind, or INT, TERM, HUP or QUIT arriving
-//   before the new file is whole, leaves the old file byte for byte as it was
-//   and no temporary file behind; the signal then ends the run when the last
-//   EndingSignalsHeld goes (the save holds one while it runs).
+//   Either way, a failure of any kind, or a signal that ends the run
+//   (console_io::endingSignals) arriving before the new file is whole, leaves
+//   the old file byte for byte as it was and no temporary file behind; the
+//   signal then ends the run when the last EndingSignalsHeld goes (the save
+//   holds one while it runs). What cannot be held back (SIGKILL, a crash, a
+//   power loss) can cut a file written in place short, the old bytes lost.
 // - The program's own standard output or error: written through that
 //   descriptor, after what was written there before, and never renamed over.
 // - Anything else (a FIFO, a device, a terminal): opened and written in place.

@@ -201,6 +201,9 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
     }
     // SIGXFSZ stays at its default, which ends a program that does not ignore it.
     signal(SIGXFSZ, SIG_DFL);
+    // A program a signal ends leaves no core file in the test's folder.
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) {
       _exit(127);
     }
@@ -249,8 +252,12 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
       break;
     }
     pollfd watched[3] = {{out.read, POLLIN, 0}, {err.read, POLLIN, 0}, {in.write, POLLOUT, 0}};
-    if (poll(watched, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+    const int wait = options.whileRunning ? 1 : static_cast<int>(left.count());
+    if (poll(watched, 3, wait) < 0 && errno != EINTR) {
       throwErrno("poll");
+    }
+    if (options.whileRunning) {
+      options.whileRunning(child);
     }
     if (watched[0].revents != 0) {
       drain(out.read, run.out);

@@ -3,7 +3,10 @@
 #ifndef TESTS_SUPPORT_RUN_PROGRAM_H_
 #define TESTS_SUPPORT_RUN_PROGRAM_H_
 
+#include <sys/types.h>
+
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,10 @@ struct RunOptions {
   // When above 0, the program's operator new fails from this call on, as
   // when memory has run out (see allocationsCanBeFailed).
   long failAllocationsFrom = 0;
+  // When set, called with the program's process id about every millisecond
+  // while it runs (and before it is waited for, so that the id is still its
+  // own), to act on it from outside: to send it a signal, say.
+  std::function<void(pid_t)> whileRunning;
 };
 
 // False in builds with AddressSanitizer, which reserves far more address space

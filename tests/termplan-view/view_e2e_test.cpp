@@ -1,8 +1,12 @@
 // termplan-view as a user runs it: each format shows what it must, the
 // warnings are termplan's, and a bad command line or catalogue is told.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -222,6 +226,52 @@ TEST_F(TermplanView, TheFormatFollowsTheOutputFileAndTheSaveIsSafe) {
   EXPECT_EQ(over.exitCode, 1);
   EXPECT_TRUE(holds(over.err, "termplan-view: cannot write catalogue.txt: "));
   EXPECT_EQ(readFile(dir.file("catalogue.txt")), catalogue);
+}
+
+// A page of 10^5 courses, some 25 MB, written over a file with a second name
+// and so in place, gets a signal as soon as the file starts to grow: the file
+// is then the old bytes or the new whole, never a mix of the two. A signal
+// termplan-view ignores lets the save go on.
+TEST_F(TermplanView, ASignalWhileAFileIsWrittenInPlaceLeavesItOldOrNewNeverAMix) {
+  std::string catalogue = "100000\n";
+  for (int i = 0; i < 100000; ++i) {
+    catalogue += "C" + std::to_string(i) + " 课程" + std::to_string(i) + " " +
+                 std::to_string(1 + i % 3) + " " + std::to_string(i % 8) + "\n";
+  }
+  writeFile(dir.file("catalogue.txt"), catalogue);
+  ProgramRun fresh = runView({"--output", "fresh.html", "catalogue.txt"}, dir.path());
+  ASSERT_EQ(fresh.exitCode, 0);
+  const std::string page = readFile(dir.file("fresh.html"));
+  const std::string old = "last term's page\n";
+  const struct {
+    int signal;
+    bool ignored = false;
+  } cases[] = {{SIGXCPU}, {SIGPIPE}, {SIGUSR1}, {SIGALRM}, {SIGTERM}, {SIGRTMIN}, {SIGXFSZ, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(strsignal(c.signal));
+    writeFile(dir.file("plan.html"), old);
+    std::filesystem::remove(dir.file("other-name.html"));
+    std::filesystem::create_hard_link(dir.file("plan.html"), dir.file("other-name.html"));
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    bool sent = false;
+    const std::string target = dir.file("plan.html");
+    options.whileRunning = [&](pid_t program) {
+      struct stat status {};
+      if (!sent && stat(target.c_str(), &status) == 0 &&
+          static_cast<std::size_t>(status.st_size) > old.size()) {
+        sent = kill(program, c.signal) == 0;
+      }
+    };
+    ProgramRun run = runCommand({VIEW_PATH, "--output", "plan.html", "catalogue.txt"}, options);
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(run.exitCode, c.ignored ? 0 : 128 + c.signal);
+    const std::string written = readFile(target);
+    EXPECT_TRUE(written == (c.ignored ? page : old))
+        << written.size() << " bytes, of which the first are "
+        << testing::PrintToString(written.substr(0, 40));
+    EXPECT_EQ(readFile(dir.file("other-name.html")), written);
+  }
 }
 
 TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {

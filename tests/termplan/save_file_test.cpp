@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -76,44 +77,72 @@ namespace {
 
 // Where the signal test's handler looks, and what it found there.
 std::string signalledFolder;
+std::string signalledTarget;
 bool signalled = false;
 bool temporaryFileWhenSignalled = false;
+bool oldFileWhenSignalled = false;
+
+const char kOldTimetable[] = "last term's timetable\n";
 
 void lookForTemporaryFile(int /*signal*/) {
   signalled = true;
   for (const auto& entry : std::filesystem::directory_iterator(signalledFolder)) {
     temporaryFileWhenSignalled |= entry.path().filename().string().rfind(".termplan-", 0) == 0;
   }
+  oldFileWhenSignalled = readFile(signalledTarget) == kOldTimetable;
 }
 
-// Both kinds of save: a lone file is replaced by renaming, one with a second
-// name is written where it stands.
+// Every signal whose default action ends the run, raised in the middle of the
+// write, in both kinds of save: a lone file is replaced by renaming, one with
+// a second name is written where it stands. One the program was started to
+// ignore stays ignored, and the save goes on.
 TEST(SaveFile, ASignalThatEndsTheRunCancelsTheSaveAndWaitsUntilTheOldFileStandsAgain) {
-  for (bool secondName : {false, true}) {
-    SCOPED_TRACE(secondName ? "written in place" : "renamed into place");
-    TempDir dir;
-    writeFile(dir.file("out.txt"), "last term's timetable\n");
-    if (secondName) {
-      std::filesystem::create_hard_link(dir.file("out.txt"), dir.file("other-name.txt"));
+  const struct {
+    int signal;
+    bool ignored = false;
+  } cases[] = {
+      {SIGHUP},    {SIGINT},   {SIGQUIT},  {SIGTERM},       {SIGPIPE},       {SIGALRM}, {SIGUSR1},
+      {SIGUSR2},   {SIGXCPU},  {SIGXFSZ},  {SIGVTALRM},     {SIGPROF},       {SIGPOLL}, {SIGPWR},
+      {SIGSTKFLT}, {SIGRTMIN}, {SIGRTMAX}, {SIGUSR1, true}, {SIGXFSZ, true},
+  };
+  for (const auto& c : cases) {
+    for (bool secondName : {false, true}) {
+      SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignored ? ", ignored" : "") +
+                   (secondName ? ", written in place" : ", renamed into place"));
+      TempDir dir;
+      writeFile(dir.file("out.txt"), kOldTimetable);
+      if (secondName) {
+        std::filesystem::create_hard_link(dir.file("out.txt"), dir.file("other-name.txt"));
+      }
+      signalledFolder = dir.path();
+      signalledTarget = dir.file("out.txt");
+      signalled = false;
+      temporaryFileWhenSignalled = false;
+      oldFileWhenSignalled = false;
+      struct sigaction looking = {};
+      looking.sa_handler = c.ignored ? SIG_IGN : lookForTemporaryFile;
+      struct sigaction before;
+      sigaction(c.signal, &looking, &before);
+      const int signal = c.signal;
+      console_io::Status save =
+          saveFile(dir.file("out.txt"), FileIdentity(), [signal](std::ostream& file) {
+            file << "first half, ";
+            file.flush();
+            raise(signal);
+            file << "second half\n";
+          });
+      sigaction(c.signal, &before, nullptr);
+      if (c.ignored) {
+        EXPECT_TRUE(save.ok()) << save.message();
+        EXPECT_EQ(readFile(dir.file("out.txt")), "first half, second half\n");
+        continue;
+      }
+      EXPECT_FALSE(save.ok());
+      EXPECT_TRUE(signalled);
+      EXPECT_FALSE(temporaryFileWhenSignalled);
+      EXPECT_TRUE(oldFileWhenSignalled);
+      EXPECT_EQ(readFile(dir.file("out.txt")), kOldTimetable);
     }
-    signalledFolder = dir.path();
-    signalled = false;
-    temporaryFileWhenSignalled = false;
-    struct sigaction looking = {};
-    looking.sa_handler = lookForTemporaryFile;
-    struct sigaction before;
-    sigaction(SIGTERM, &looking, &before);
-    console_io::Status save = saveFile(dir.file("out.txt"), FileIdentity(), [](std::ostream& file) {
-      file << "first half, ";
-      file.flush();
-      raise(SIGTERM);
-      file << "second half\n";
-    });
-    sigaction(SIGTERM, &before, nullptr);
-    EXPECT_FALSE(save.ok());
-    EXPECT_TRUE(signalled);
-    EXPECT_FALSE(temporaryFileWhenSignalled);
-    EXPECT_EQ(readFile(dir.file("out.txt")), "last term's timetable\n");
   }
 }
 
