@@ -8,12 +8,12 @@
 #include <cstddef>
 #include <ostream>
 #include <streambuf>
+#include <string>
 
 #include "console_io/ending_signals.h"
 #include "console_io/status.h"
 #include "console_io/write_all.h"
 #include "termplan/saving/descriptor_buffer.h"
-#include "termplan/saving/open_file.h"
 
 namespace {
 
@@ -74,8 +74,11 @@ std::error_code writeFromStart(int descriptor, const std::string& bytes) {
   return !error && fsync(descriptor) != 0 ? lastSystemError() : error;
 }
 
-// Reads `descriptor` whole from where it is.
+// Reads `descriptor` whole from its start.
 std::error_code readWhole(int descriptor, std::string& bytes) {
+  if (lseek(descriptor, 0, SEEK_SET) != 0) {
+    return lastSystemError();
+  }
   char block[1 << 14];
   for (;;) {
     ssize_t got = read(descriptor, block, sizeof block);
@@ -107,39 +110,33 @@ std::error_code reserve(int descriptor, std::size_t size) {
 
 }  // namespace
 
-std::error_code overwriteFile(const std::string& path, const StreamWriter& write) {
-  console_io::EndingSignalsHeld held;
+std::error_code overwriteFile(int descriptor, bool readable, const StreamWriter& write) {
   const std::size_t size = renderedSize(write);
-  OpenFile file(open(path.c_str(), O_RDWR | O_CLOEXEC));
-  const bool readable = file.descriptor >= 0;
-  if (!readable) {
-    file.descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-  }
-  if (file.descriptor < 0) {
-    return lastSystemError();
+  if (console_io::EndingSignalsHeld::endingSignalWaits()) {
+    return errnoCode(EINTR);
   }
   std::string old;
-  std::error_code error = readable ? readWhole(file.descriptor, old) : std::error_code();
+  std::error_code error = readable ? readWhole(descriptor, old) : std::error_code();
   if (!error) {
-    error = reserve(file.descriptor, size);
+    error = reserve(descriptor, size);
   }
-  if (!error) {
-    try {
-      error = streamFromStart(file.descriptor, write, size);
-    } catch (...) {
-      // Memory that ran out part-way through the new bytes.
-      if (readable) {
-        static_cast<void>(writeFromStart(file.descriptor, old));
-      }
-      throw;
-    }
-    if (!error && console_io::EndingSignalsHeld::endingSignalWaits()) {
-      error = errnoCode(EINTR);
-    }
-    if (error && readable) {
-      static_cast<void>(writeFromStart(file.descriptor, old));
-    }
+  if (error) {
+    return error;
   }
-  std::error_code closed = file.close();
-  return error ? error : closed;
+  try {
+    error = streamFromStart(descriptor, write, size);
+  } catch (...) {
+    // Memory that ran out part-way through the new bytes.
+    if (readable) {
+      static_cast<void>(writeFromStart(descriptor, old));
+    }
+    throw;
+  }
+  if (!error && console_io::EndingSignalsHeld::endingSignalWaits()) {
+    error = errnoCode(EINTR);
+  }
+  if (error && readable) {
+    static_cast<void>(writeFromStart(descriptor, old));
+  }
+  return error;
 }

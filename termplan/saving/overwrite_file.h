@@ -3,17 +3,18 @@
 #ifndef TERMPLAN_SAVING_OVERWRITE_FILE_H_
 #define TERMPLAN_SAVING_OVERWRITE_FILE_H_
 
-#include <string>
 #include <system_error>
 
 #include "termplan/saving/stream_writer.h"
 
-// Writes the regular file at `path` by `write`, keeping its inode and so its
-// other names, its owner, permissions and attributes: room for the new bytes
-// is reserved first and the old ones are kept to put back (the one copy of
-// anything held), so that a failure, or an ending signal before the new bytes
-// are whole, leaves the old bytes as they were. A file the user may write but
-// not read has no old bytes to put back.
-std::error_code overwriteFile(const std::string& path, const StreamWriter& write);
+// Writes the regular file open at `descriptor` by `write`, keeping its inode
+// and so its other names, its owner, permissions and attributes: room for the
+// new bytes is reserved first and the old ones, when the file is `readable`
+// through the descriptor, are kept to put back (the one copy of anything
+// held), so that a failure, or a signal that ends the run arriving before the
+// new bytes are whole, leaves the old bytes as they were. A file the user may
+// write but not read has no old bytes to put back. Called with the ending
+// signals held.
+std::error_code overwriteFile(int descriptor, bool readable, const StreamWriter& write);
 
 #endif  // TERMPLAN_SAVING_OVERWRITE_FILE_H_

@@ -125,7 +125,6 @@ Replacement replaceFile(const std::string& path, const struct stat* old, const S
     error = lastSystemError();
     return Replacement::kFailed;
   }
-  console_io::EndingSignalsHeld held;
   TemporaryFile temporary(directoryOf(target));
   if (!temporary.created()) {
     error = lastSystemError();

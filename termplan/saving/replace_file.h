@@ -22,8 +22,9 @@ enum class Replacement {
 // a link stays and its target is replaced. `old` is the regular file there
 // now, whose permission bits, owner and group the new one gets (not its
 // set-user-ID and set-group-ID bits), or null for a new file, which gets what
-// a plain create gives. A failure, or an ending signal before the rename,
-// leaves no temporary file.
+// a plain create gives. A failure, or a signal that ends the run arriving
+// before the rename, leaves no temporary file. Called with the ending signals
+// held.
 Replacement replaceFile(const std::string& path, const struct stat* old, const StreamWriter& write,
                         std::error_code& error);
 

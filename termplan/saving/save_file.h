@@ -32,8 +32,15 @@ std::error_code make_error_code(SaveRefusal refusal);
 //   (console_io::endingSignals) arriving before the new file is whole, leaves
 //   the old file byte for byte as it was and no temporary file behind; the
 //   signal then ends the run when the last EndingSignalsHeld goes (the save
-//   holds one while it runs). What cannot be held back (SIGKILL, a crash, a
-//   power loss) can cut a file written in place short, the old bytes lost.
+//   holds one while it runs). Not so where it cannot be: a file the user may
+//   write but not read, written in place, has no old bytes to put back; and
+//   what cannot be held back (SIGKILL, a crash, a power loss) can cut a file
+//   written in place short, the old bytes lost.
+//   An existing file is locked (flock, exclusive) before the way is chosen, so
+//   that a second save of it, from this run or another, waits until the first
+//   is done, and a signal that ends the run cancels the wait. Nothing there
+//   yet has nothing to lock: two saves making one file each rename a whole
+//   file into place, and the last one stands.
 // - The program's own standard output or error: written through that
 //   descriptor, after what was written there before, and never renamed over.
 // - Anything else (a FIFO, a device, a terminal): opened and written in place.

@@ -1,19 +1,27 @@
 // Saving, in-process, where an end-to-end run cannot set it up: to the file the
 // program's own standard output goes to (its output is always captured in a
-// pipe there), and with a signal arriving in the middle of the write.
+// pipe there), with a signal arriving in the middle of the write, and with a
+// second save of the same file starting then.
 #include "termplan/saving/save_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 
+#include "console_io/ending_signals.h"
 #include "termplan/tables/tables.h"
 #include "termplan/timetable.h"
 #include "tests/support/run_program.h"
@@ -144,6 +152,110 @@ TEST(SaveFile, ASignalThatEndsTheRunCancelsTheSaveAndWaitsUntilTheOldFileStandsA
       EXPECT_EQ(readFile(dir.file("out.txt")), kOldTimetable);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Two saves of one file at once, as from two runs: the second starts in the
+// middle of the first's write, which then sleeps a while before it goes on.
+// The second waits for the first, and the file is then the second's whole,
+// whichever way the first went. (Written in place, the first's bytes are
+// streamed twice, and the first time only counted.)
+TEST(SaveFile, ASecondSaveOfTheSameFileWaitsUntilTheFirstIsDone) {
+  std::string firstBytes;
+  while (firstBytes.size() < (std::size_t{1} << 18)) {
+    firstBytes += "the first run's timetable\n";
+  }
+  const std::string secondBytes = "the second run's timetable\n";
+  const struct {
+    const char* what;
+    bool secondName;
+    int writingCall;  // the call of the first's writer that writes the file
+  } cases[] = {
+      {"renamed into place", false, 1},
+      {"written in place", true, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string target = dir.file("out.txt");
+    writeFile(target, "last term's timetable\n");
+    if (c.secondName) {
+      std::filesystem::create_hard_link(target, dir.file("other-name.txt"));
+    }
+    std::thread second;
+    console_io::Status secondSave;
+    int calls = 0;
+    console_io::Status firstSave = saveFile(target, FileIdentity(), [&](std::ostream& file) {
+      const std::size_t half = firstBytes.size() / 2;
+      file << firstBytes.substr(0, half);
+      file.flush();
+      if (++calls == c.writingCall) {
+        second = std::thread([&] {
+          secondSave = saveFile(target, FileIdentity(),
+                                [&](std::ostream& secondFile) { secondFile << secondBytes; });
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      file << firstBytes.substr(half);
+    });
+    ASSERT_TRUE(second.joinable());
+    second.join();
+    EXPECT_TRUE(firstSave.ok()) << firstSave.message();
+    EXPECT_TRUE(secondSave.ok()) << secondSave.message();
+    const std::string saved = readFile(target);
+    EXPECT_TRUE(saved == secondBytes)
+        << saved.size() << " bytes, " << std::count(saved.begin(), saved.end(), '\0') << " NUL";
+    if (c.secondName) {
+      EXPECT_EQ(readFile(dir.file("other-name.txt")), saved);
+    }
+  }
+}
+
+// The wait for another save's lock must not swallow Ctrl-C: a signal that
+// ends the run, waiting while the caller holds them as the planner does,
+// cancels the save there. Should the wait not end, the lock is let go after a
+// while, which fails the test.
+TEST(SaveFile, AWaitForAnotherSavesLockEndsWhenASignalThatEndsTheRunWaits) {
+  TempDir dir;
+  const std::string target = dir.file("out.txt");
+  writeFile(target, kOldTimetable);
+  int otherSave = open(target.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(otherSave, LOCK_EX), 0);
+  std::mutex guard;
+  std::condition_variable done;
+  bool saved = false;
+  bool letGoUnasked = false;
+  std::thread letGo([&] {
+    std::unique_lock<std::mutex> waiting(guard);
+    letGoUnasked = !done.wait_for(waiting, std::chrono::seconds(10), [&] { return saved; });
+    close(otherSave);
+  });
+  signalled = false;
+  struct sigaction noting = {};
+  noting.sa_handler = [](int /*signal*/) { signalled = true; };
+  struct sigaction before;
+  sigaction(SIGINT, &noting, &before);
+  console_io::Status save;
+  {
+    console_io::EndingSignalsHeld held;
+    raise(SIGINT);
+    save = saveFile(target, FileIdentity(), [](std::ostream& file) { file << "new\n"; });
+    EXPECT_FALSE(signalled);
+  }
+  EXPECT_TRUE(signalled);
+  sigaction(SIGINT, &before, nullptr);
+  {
+    std::lock_guard<std::mutex> lock(guard);
+    saved = true;
+  }
+  done.notify_one();
+  letGo.join();
+  EXPECT_FALSE(letGoUnasked) << "the save waited on with a signal waiting";
+  EXPECT_EQ(save.code(), std::errc::interrupted) << save.message();
+  EXPECT_EQ(readFile(target), kOldTimetable);
 }
 
 }  // namespace
