@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <utility>
 
 #include "console_io/ending_signals.h"
 #include "console_io/status.h"
 #include "termplan/saving/descriptor_buffer.h"
+#include "termplan/saving/extended_attributes.h"
 #include "termplan/saving/open_file.h"
 
 namespace {
@@ -47,17 +47,18 @@ bool followLinks(std::string& path) {
 }
 
 // A file made beside the target, gone again unless renamed into place. Where
-// the file system allows it the file has no name until then, so that not even
-// a run killed outright leaves it behind.
+// the file system allows it the file has no name until just before then, so
+// that a run killed outright is all but sure to leave nothing behind. It is
+// made with `mode`, as a plain create makes a file: less the umask, or as the
+// folder's default access control list says.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const std::string& directory)
+  TemporaryFile(const std::string& directory, mode_t mode)
       : directory_(directory),
         file_(open(directory.empty() ? "." : directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                   S_IRUSR | S_IWUSR)) {
+                   mode)) {
     if (file_.descriptor < 0) {
-      path_ = directory + ".termplan-XXXXXX";
-      file_.descriptor = mkstemp(path_.data());
+      file_.descriptor = makeNamed(mode);
     }
   }
   ~TemporaryFile() {
@@ -85,12 +86,32 @@ class TemporaryFile {
   }
 
  private:
+  // The name of the temporary file of this run at its `attempt`.
+  std::string nameAt(unsigned attempt) const {
+    return directory_ + ".termplan-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+  }
+
+  // Where the file system makes no nameless file: a file under a name no
+  // other file has; -1, with errno set, when none can be made.
+  int makeNamed(mode_t mode) {
+    for (unsigned attempt = 0;; ++attempt) {
+      std::string name = nameAt(attempt);
+      int made = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (made >= 0) {
+        path_ = std::move(name);
+        return made;
+      }
+      if (errno != EEXIST || attempt == 100) {
+        return -1;
+      }
+    }
+  }
+
   // Links the nameless file into its folder under a name no other file has.
   std::error_code giveName() {
     const std::string self = "/proc/self/fd/" + std::to_string(file_.descriptor);
     for (unsigned attempt = 0;; ++attempt) {
-      std::string name =
-          directory_ + ".termplan-" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+      std::string name = nameAt(attempt);
       if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         // Moved, not copied: once the file has a name, nothing may fail
         // before the destructor knows it.
@@ -109,41 +130,63 @@ class TemporaryFile {
   bool renamed_ = false;
 };
 
-// What a plain create gives a new file.
+// What a plain create gives a new file where no default access control list
+// says otherwise.
 mode_t newFileMode() {
   mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
 }
 
+// Gives the new file open at `made` what the old file has that the user can
+// give it: its owner and group, its extended attributes, its permission bits.
+// False when any cannot be given.
+bool standIn(int made, const OldFile& old) {
+  struct stat status;
+  if (fstat(made, &status) != 0) {
+    return false;
+  }
+  if ((status.st_uid != old.status.st_uid || status.st_gid != old.status.st_gid) &&
+      fchown(made, old.status.st_uid, old.status.st_gid) != 0) {
+    return false;
+  }
+  // Before the permission bits: setting the access control list sets the
+  // group's bits to its mask, which the old file's bits then show anyway.
+  if (copyAttributes(old.descriptor, made)) {
+    return false;
+  }
+  return fchmod(made, old.status.st_mode & 0777) == 0;
+}
+
 }  // namespace
 
-Replacement replaceFile(const std::string& path, const struct stat* old, const StreamWriter& write,
+Replacement replaceFile(const std::string& path, const OldFile* old, const StreamWriter& write,
                         std::error_code& error) {
   std::string target = path;
   if (!followLinks(target)) {
     error = lastSystemError();
     return Replacement::kFailed;
   }
-  TemporaryFile temporary(directoryOf(target));
+  const std::string directory = directoryOf(target);
+  // A file to stand in for the old one is private to its owner until it has
+  // all the old one has; a new one gets what a plain create gives.
+  TemporaryFile temporary(directory, old != nullptr ? S_IRUSR | S_IWUSR : 0666);
   if (!temporary.created()) {
     error = lastSystemError();
     bool refused =
         error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
     return old != nullptr && refused ? Replacement::kNotPossible : Replacement::kFailed;
   }
-  struct stat made;
-  if (old != nullptr && fstat(temporary.descriptor(), &made) == 0 &&
-      (made.st_uid != old->st_uid || made.st_gid != old->st_gid) &&
-      fchown(temporary.descriptor(), old->st_uid, old->st_gid) != 0) {
-    return Replacement::kNotPossible;
+  if (old != nullptr) {
+    if (!standIn(temporary.descriptor(), *old)) {
+      return Replacement::kNotPossible;
+    }
+  } else if (!holdsDefaultAcl(directory.empty() ? "." : directory) &&
+             fchmod(temporary.descriptor(), newFileMode()) != 0) {
+    error = lastSystemError();
+    return Replacement::kFailed;
   }
-  // The temporary file is made private to its owner.
-  const mode_t mode = old != nullptr ? old->st_mode & 0777 : newFileMode();
-  error = fchmod(temporary.descriptor(), mode) == 0 ? std::error_code() : lastSystemError();
-  if (!error) {
-    error = writeThrough(temporary.descriptor(), write);
-  }
+  error = writeThrough(temporary.descriptor(), write);
   if (!error && fsync(temporary.descriptor()) != 0) {
     error = lastSystemError();
   }

@@ -17,15 +17,23 @@ enum class Replacement {
   kNotPossible,  // no file made here can stand in for the old one: it is to be written in place
 };
 
+// The file a replacement stands in for.
+struct OldFile {
+  struct stat status;
+  int descriptor;  // open, for its extended attributes
+};
+
 // Writes `path` by `write` to a temporary file in the same folder, flushed to
 // the disk and renamed over the target, symbolic links followed first so that
-// a link stays and its target is replaced. `old` is the regular file there
-// now, whose permission bits, owner and group the new one gets (not its
-// set-user-ID and set-group-ID bits), or null for a new file, which gets what
-// a plain create gives. A failure, or a signal that ends the run arriving
-// before the rename, leaves no temporary file. Called with the ending signals
-// held.
-Replacement replaceFile(const std::string& path, const struct stat* old, const StreamWriter& write,
+// a link stays and its target is replaced. The new file gets all the `old`
+// one has that it can: its permission bits (not its set-user-ID and
+// set-group-ID bits), owner, group and extended attributes (its access
+// control list among them, not its file capabilities), exactly, or it is not
+// put in its place; with no old file, it gets what a plain create gives: 0666
+// less the umask, or what the folder's default access control list says. A
+// failure, or a signal that ends the run arriving before the rename, leaves no
+// temporary file. Called with the ending signals held.
+Replacement replaceFile(const std::string& path, const OldFile* old, const StreamWriter& write,
                         std::error_code& error);
 
 #endif  // TERMPLAN_SAVING_REPLACE_FILE_H_

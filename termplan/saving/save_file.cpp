@@ -106,11 +106,13 @@ std::error_code follow(SaveWay way, const TargetFacts& facts, const std::string&
     case SaveWay::kCreate:
       replaceFile(path, nullptr, write, error);
       return error;
-    case SaveWay::kReplace:
-      if (replaceFile(path, &locked->status(), write, error) != Replacement::kNotPossible) {
+    case SaveWay::kReplace: {
+      const OldFile old{locked->status(), locked->descriptor()};
+      if (replaceFile(path, &old, write, error) != Replacement::kNotPossible) {
         return error;
       }
       break;
+    }
     case SaveWay::kOverwrite:
       break;
   }

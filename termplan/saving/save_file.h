@@ -22,12 +22,16 @@ std::error_code make_error_code(SaveRefusal refusal);
 // - A regular file, or nothing yet: written to a temporary file in the same
 //   directory, flushed to the disk and renamed over the target, symbolic links
 //   followed first so that a link stays and its target is replaced. The old
-//   file's permission bits, owner and group are kept, its set-user-ID and
-//   set-group-ID bits are not; a new file gets 0666 less the umask. A file the
+//   file's permission bits, owner, group and extended attributes (its access
+//   control list among them) are kept exactly, its set-user-ID and
+//   set-group-ID bits and file capabilities are not, as writing it would
+//   clear them; a new file gets what a plain create gives it (0666 less the
+//   umask, or what the folder's default access control list says). A file the
 //   user may not write is refused. Where no file can stand in for the old one
-//   (it has other names, the folder takes no new file, its owner cannot be
-//   kept), it is written in place, as an editor would, with room for the new
-//   bytes reserved first and the old ones kept to put back.
+//   (it has other names, the folder takes no new file, its owner or an
+//   attribute cannot be given to a new file), it is written in place, as an
+//   editor would, with room for the new bytes reserved first and the old ones
+//   kept to put back: so no save gives a file more access than it had.
 //   Either way, a failure of any kind, or a signal that ends the run
 //   (console_io::endingSignals) arriving before the new file is whole, leaves
 //   the old file byte for byte as it was and no temporary file behind; the

@@ -4,6 +4,7 @@
 // held in-process in planner_test.cpp.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +21,15 @@
 #include "tests/termplan/expected_timetable.h"
 
 namespace {
+
+// The value of the extended attribute `name` of the file at `path`, up to 64
+// bytes; "" where it has none.
+std::string attributeOf(const std::string& path, const char* name) {
+  std::string value(64, '\0');
+  ssize_t got = getxattr(path.c_str(), name, value.data(), value.size());
+  value.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+  return value;
+}
 
 class Termplan : public ::testing::Test {
  protected:
@@ -213,9 +223,17 @@ TEST_F(Termplan, AFailedSaveLeavesTheOldFileAsItWas) {
   }
 }
 
-TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
+TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAttributesAndLinks) {
   namespace fs = std::filesystem;
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  // An extended attribute of the user's, which a file made to stand in for
+  // this one must carry too.
+  writeFile(dir.file("tagged.txt"), "old\n");
+  const std::string tag = "from the registrar";
+  const bool tagged =
+      setxattr(dir.file("tagged.txt").c_str(), "user.origin", tag.data(), tag.size(), 0) == 0;
+  struct stat taggedBefore;
+  ASSERT_EQ(stat(dir.file("tagged.txt").c_str(), &taggedBefore), 0);
   writeFile(dir.file("shared.txt"), "old\n");
   fs::permissions(dir.file("shared.txt"),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -228,7 +246,8 @@ TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
   fs::create_symlink("target.txt", dir.file("link.txt"));
   fs::create_symlink("made-by-link.txt", dir.file("dangling.txt"));
   const std::string expected = ExpectedTimetable().set(0, 0, 0, "甲A").bytes();
-  for (const char* path : {"shared.txt", "set-id.txt", "link.txt", "dangling.txt", "new.txt"}) {
+  for (const char* path :
+       {"shared.txt", "set-id.txt", "link.txt", "dangling.txt", "new.txt", "tagged.txt"}) {
     ProgramRun result = run(std::string("0\n") + path + "\n");
     EXPECT_EQ(result.exitCode, 0) << path;
   }
@@ -245,6 +264,67 @@ TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAndItsLinks) {
   umask(mask);
   EXPECT_EQ(fs::status(dir.file("new.txt")).permissions(), static_cast<fs::perms>(0666 & ~mask));
   EXPECT_EQ(timetable("new.txt"), expected);
+  // Where the file system keeps attributes of the user's.
+  if (tagged) {
+    EXPECT_EQ(attributeOf(dir.file("tagged.txt"), "user.origin"), tag);
+    EXPECT_EQ(timetable("tagged.txt"), expected);
+    struct stat taggedAfter;
+    ASSERT_EQ(stat(dir.file("tagged.txt").c_str(), &taggedAfter), 0);
+    EXPECT_NE(taggedAfter.st_ino, taggedBefore.st_ino) << "replaced, not written in place";
+  }
+}
+
+// The program at one of the usual places, or "" where it is at none.
+std::string systemProgram(const std::string& name) {
+  for (const char* folder : {"/usr/bin/", "/bin/"}) {
+    if (access((folder + name).c_str(), X_OK) == 0) {
+      return folder + name;
+    }
+  }
+  return "";
+}
+
+// An access control list stays exactly as it was. With one, the group's
+// permission bits show its mask: keeping the bits alone let the group read
+// what the list denied it, and the reader it named read nothing. A folder's
+// default list goes to a new file, as to any file a plain create makes, but
+// not to a file that had none.
+TEST_F(Termplan, AReplacedFileKeepsItsAccessControlList) {
+  const std::string setfacl = systemProgram("setfacl");
+  const std::string getfacl = systemProgram("getfacl");
+  if (setfacl.empty() || getfacl.empty()) {
+    GTEST_SKIP() << "needs setfacl and getfacl (Debian's acl)";
+  }
+  auto tool = [this](const std::vector<std::string>& command) {
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    return runCommand(command, options);
+  };
+  auto listOf = [&](const std::string& path) { return tool({getfacl, "-c", "-n", path}).out; };
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  writeFile(dir.file("listed.txt"), "old\n");
+  ASSERT_EQ(tool({setfacl, "-m", "g::-,u:nobody:r", "listed.txt"}).exitCode, 0);
+  std::filesystem::create_directory(dir.file("shared"));
+  writeFile(dir.file("shared/unlisted.txt"), "old\n");
+  ASSERT_EQ(tool({setfacl, "-d", "-m", "u:nobody:rwx", "shared"}).exitCode, 0);
+  writeFile(dir.file("shared/made-plainly.txt"), "");
+  const struct {
+    const char* path;
+    std::string list;  // what getfacl must say after the save
+  } cases[] = {
+      {"listed.txt", listOf("listed.txt")},
+      {"shared/unlisted.txt", listOf("shared/unlisted.txt")},
+      {"shared/new.txt", listOf("shared/made-plainly.txt")},
+  };
+  ASSERT_NE(cases[0].list.find("user:65534:r--"), std::string::npos) << cases[0].list;
+  ASSERT_EQ(cases[1].list.find("user:65534"), std::string::npos) << cases[1].list;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ProgramRun result = run(std::string("0\n") + c.path + "\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(listOf(c.path), c.list);
+    EXPECT_EQ(timetable(c.path), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+  }
 }
 
 // Permissions bind the program as they bind its user; when the tests run as
@@ -295,8 +375,23 @@ TEST_F(Termplan, AFileNoOtherFileCanStandInForIsWrittenInPlace) {
     fs::permissions(dir.file("theirs.txt"), anyoneMayWrite);
     paths.push_back("theirs.txt");
   }
+  // The user's own file with an attribute that only the root may give a
+  // file, and so no file the user makes could carry.
+  const std::string label = "kept by the registrar";
+  bool labelled = false;
+  if (root) {
+    writeFile(dir.file("labelled.txt"), "old\n");
+    labelled = setxattr(dir.file("labelled.txt").c_str(), "security.termplan-test", label.data(),
+                        label.size(), 0) == 0 &&
+               chown(dir.file("labelled.txt").c_str(), 65534, 65534) == 0;
+  }
+  if (labelled) {
+    paths.push_back("labelled.txt");
+  }
   struct stat before;
   ASSERT_EQ(stat(dir.file("named.txt").c_str(), &before), 0);
+  struct stat labelledBefore {};
+  stat(dir.file("labelled.txt").c_str(), &labelledBefore);
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     RunOptions options;
@@ -318,6 +413,13 @@ TEST_F(Termplan, AFileNoOtherFileCanStandInForIsWrittenInPlace) {
     struct stat theirs;
     ASSERT_EQ(stat(dir.file("theirs.txt").c_str(), &theirs), 0);
     EXPECT_EQ(theirs.st_uid, 0u);
+  }
+  if (labelled) {
+    EXPECT_EQ(timetable("labelled.txt"), expected);
+    struct stat labelledAfter;
+    ASSERT_EQ(stat(dir.file("labelled.txt").c_str(), &labelledAfter), 0);
+    EXPECT_EQ(labelledAfter.st_ino, labelledBefore.st_ino);
+    EXPECT_EQ(attributeOf(dir.file("labelled.txt"), "security.termplan-test"), label);
   }
   fs::permissions(dir.file("closed"), fs::perms::all);
 }
