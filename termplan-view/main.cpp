@@ -40,9 +40,12 @@ void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& ou
 }
 
 int view(const ViewOptions& options) {
-  // As `termplan-view c.txt >> c.txt` would: the view must not go into the catalogue.
-  if (options.output.empty() &&
-      identityOfDescriptor(STDOUT_FILENO).sameAs(identityOfPath(options.catalogue))) {
+  // As `termplan-view c.txt >> c.txt` would: the view must not go into the
+  // catalogue. A device or a FIFO it is read from too (`termplan-view
+  // /dev/null >/dev/null`) loses nothing.
+  const FileIdentity output = identityOfDescriptor(STDOUT_FILENO);
+  if (options.output.empty() && output.regular &&
+      output.sameAs(identityOfPath(options.catalogue))) {
     std::cerr << "termplan-view: cannot write the output: "
               << make_error_code(SaveRefusal::kIsTheCatalogue).message() << '\n';
     return 1;

@@ -5,6 +5,7 @@ FileIdentity identityOf(const struct stat& status) {
   identity.known = true;
   identity.device = status.st_dev;
   identity.inode = status.st_ino;
+  identity.regular = S_ISREG(status.st_mode);
   return identity;
 }
 

@@ -11,6 +11,9 @@ struct FileIdentity {
   bool known = false;  // false when the file could not be looked at
   dev_t device = 0;
   ino_t inode = 0;
+  // A regular file holds bytes a write replaces; a device or a FIFO that two
+  // names reach holds none.
+  bool regular = false;
 
   // False when either is unknown.
   bool sameAs(const FileIdentity& other) const {

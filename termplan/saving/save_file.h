@@ -51,7 +51,7 @@ std::error_code make_error_code(SaveRefusal refusal);
 // "cannot write <path>" with `reason`, as saveFile tells a failure.
 console_io::Status cannotWrite(const std::string& path, std::error_code reason);
 
-// Refused when the path names `catalogue` or holds a NUL byte. Returns ok, or
+// Refused when the path names `catalogue`, a regular file, or holds a NUL byte. Returns ok, or
 // the reason with "cannot write <path>" as its context.
 console_io::Status saveFile(const std::string& path, const FileIdentity& catalogue,
                             const StreamWriter& write);

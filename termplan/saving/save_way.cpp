@@ -10,7 +10,8 @@ SaveWay chooseSaveWay(const TargetFacts& target) {
   if (target.kind == TargetKind::kNothing) {
     return SaveWay::kCreate;
   }
-  if (target.isCatalogue) {
+  // Writing to a device or a FIFO the catalogue also names costs it nothing.
+  if (target.isCatalogue && target.kind == TargetKind::kRegular) {
     return SaveWay::kRefuseCatalogue;
   }
   if (target.consoleStream >= 0) {

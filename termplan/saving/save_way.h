@@ -17,7 +17,7 @@ struct TargetFacts {
   bool pathHoldsNul = false;   // the system would cut the path there
   std::error_code lookFailed;  // why the path could not be looked at; none when it could
   TargetKind kind = TargetKind::kNothing;
-  bool isCatalogue = false;  // the catalogue being read, through any link or spelling
+  bool isCatalogue = false;  // the file the catalogue is read from, through any link or spelling
   int consoleStream = -1;    // the program's own standard output or error it is, or -1
   // For a regular file:
   std::error_code unwritable;  // why the user may not write it; none when they may
@@ -27,7 +27,7 @@ struct TargetFacts {
 
 enum class SaveWay {
   kRefuseNul,         // the path holds a NUL byte
-  kRefuseCatalogue,   // it would cost the user the catalogue being read
+  kRefuseCatalogue,   // a regular file: it would cost the user the catalogue being read
   kFailLooking,       // TargetFacts::lookFailed says why
   kRefuseUnwritable,  // TargetFacts::unwritable says why
   kConsoleStream,     // through the program's own descriptor, after what it was told

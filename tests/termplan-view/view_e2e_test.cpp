@@ -15,6 +15,9 @@
 
 namespace {
 
+// What standard error tells of an empty catalogue, such as /dev/null.
+const std::string kEmptyCatalogueWarnings = "课程文件中没有课程总数\n共0门课程：0门完整排入课表\n";
+
 class TermplanView : public ::testing::Test {
  protected:
   ProgramRun view(const std::string& catalogue, const std::vector<std::string>& arguments) {
@@ -221,11 +224,15 @@ TEST_F(TermplanView, TheFormatFollowsTheOutputFileAndTheSaveIsSafe) {
                                               : "<!DOCTYPE html>";
     EXPECT_EQ(file.compare(0, start.size(), start), 0);
   }
-  // The catalogue itself is never written over.
+  // The catalogue itself is never written over; a device it is read from too
+  // loses nothing.
   ProgramRun over = view(catalogue, {"--output", "catalogue.txt"});
   EXPECT_EQ(over.exitCode, 1);
   EXPECT_TRUE(holds(over.err, "termplan-view: cannot write catalogue.txt: "));
   EXPECT_EQ(readFile(dir.file("catalogue.txt")), catalogue);
+  ProgramRun device = runView({"--output", "/dev/null", "/dev/null"}, dir.path());
+  EXPECT_EQ(device.exitCode, 0);
+  EXPECT_EQ(device.err, kEmptyCatalogueWarnings);
 }
 
 // A page of 10^5 courses, some 25 MB, written over a file with a second name
@@ -378,17 +385,30 @@ TEST_F(TermplanView, PipedTextFitsColumnsWhenGiven) {
   }
 }
 
-// The view never goes into the catalogue it reads, as `>> catalogue` would put it.
+// The view never goes into the catalogue it reads, as `>> catalogue` would put
+// it; a device it reads from too loses nothing by it.
 TEST_F(TermplanView, StandardOutputThatIsTheCatalogueIsRefused) {
   const std::string catalogue = "1\nA 甲 1 0\n";
   writeFile(dir.file("catalogue.txt"), catalogue);
-  RunOptions options;
-  options.workingDirectory = dir.path();
-  ProgramRun run = runCommand(
-      {"/bin/sh", "-c", std::string(VIEW_PATH) + " catalogue.txt >> catalogue.txt"}, options);
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.err, "termplan-view: cannot write the output: it is the catalogue being read\n");
-  EXPECT_EQ(readFile(dir.file("catalogue.txt")), catalogue);
+  const struct {
+    const char* arguments;
+    int exitCode;
+    std::string err;
+  } cases[] = {
+      {"catalogue.txt >> catalogue.txt", 1,
+       "termplan-view: cannot write the output: it is the catalogue being read\n"},
+      {"/dev/null > /dev/null", 0, kEmptyCatalogueWarnings},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    ProgramRun run =
+        runCommand({"/bin/sh", "-c", std::string(VIEW_PATH) + " " + c.arguments}, options);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(readFile(dir.file("catalogue.txt")), catalogue);
+  }
 }
 
 // --help and --version whose output is lost fail, as any other output would.

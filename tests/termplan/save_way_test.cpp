@@ -48,6 +48,19 @@ TEST(SaveWay, FollowsFromWhatIsKnownOfTheTarget) {
          f.unwritable = denied;
        },
        SaveWay::kRefuseCatalogue},
+      {"a device the catalogue is read from too",
+       [](TargetFacts& f) {
+         f.kind = TargetKind::kOther;
+         f.isCatalogue = true;
+       },
+       SaveWay::kWriteDirectly},
+      {"standard output, a device the catalogue is read from too",
+       [](TargetFacts& f) {
+         f.kind = TargetKind::kOther;
+         f.isCatalogue = true;
+         f.consoleStream = STDOUT_FILENO;
+       },
+       SaveWay::kConsoleStream},
       {"standard output in a file", [](TargetFacts& f) { f.consoleStream = STDOUT_FILENO; },
        SaveWay::kConsoleStream},
       {"standard error on a terminal",

@@ -187,6 +187,11 @@ TEST_F(Termplan, TheCatalogueIsNeverWrittenOver) {
     EXPECT_EQ(readFile(dir.file("c.txt")), catalogue);
     EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
   }
+  // A device the catalogue is read from too loses nothing by a save to it.
+  expectEachHere(
+      {{"/dev/null\n/dev/null\n",
+        joined({kInputPrompt, kCountWarning, kOutputPrompt, savedTo("/dev/null"), kExit}),
+        "课程文件中没有课程总数\n共0门课程：0门完整排入课表\n"}});
 }
 
 // Both kinds of save: a lone file is replaced by renaming, one with a second
