@@ -130,6 +130,16 @@ class TemporaryFile {
   bool renamed_ = false;
 };
 
+// Flushes the folder `directory` names to the disk, so that the name a rename
+// gave in it survives a crash. The file stands renamed whatever comes of it.
+void syncFolder(const std::string& directory) {
+  OpenFile folder(
+      open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.descriptor >= 0) {
+    static_cast<void>(fsync(folder.descriptor));
+  }
+}
+
 // What a plain create gives a new file where no default access control list
 // says otherwise.
 mode_t newFileMode() {
@@ -197,5 +207,9 @@ Replacement replaceFile(const std::string& path, const OldFile* old, const Strea
   if (!error) {
     error = temporary.renameOver(target);
   }
-  return error ? Replacement::kFailed : Replacement::kReplaced;
+  if (error) {
+    return Replacement::kFailed;
+  }
+  syncFolder(directory);
+  return Replacement::kReplaced;
 }

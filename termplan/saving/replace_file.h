@@ -25,7 +25,9 @@ struct OldFile {
 
 // Writes `path` by `write` to a temporary file in the same folder, flushed to
 // the disk and renamed over the target, symbolic links followed first so that
-// a link stays and its target is replaced. The new file gets all the `old`
+// a link stays and its target is replaced; the folder is then flushed too, so
+// that the new name survives a crash (a folder that cannot be flushed leaves
+// the file renamed all the same: the old one is gone by then). The new file gets all the `old`
 // one has that it can: its permission bits (not its set-user-ID and
 // set-group-ID bits), owner, group and extended attributes (its access
 // control list among them, not its file capabilities), exactly, or it is not
