@@ -22,8 +22,7 @@ std::error_code make_error_code(SaveRefusal refusal);
 // - A regular file, or nothing yet: written to a temporary file in the same
 //   directory, flushed to the disk and renamed over the target, symbolic links
 //   followed first so that a link stays and its target is replaced; the
-//   folder is flushed then, so that after a crash the name holds the old file
-//   or the new one whole. The old
+//   folder is flushed then, so that a save told as done survives a crash. The old
 //   file's permission bits, owner, group and extended attributes (its access
 //   control list among them) are kept exactly, its set-user-ID and
 //   set-group-ID bits and file capabilities are not, as writing it would
