@@ -25,16 +25,16 @@ struct OldFile {
 
 // Writes `path` by `write` to a temporary file in the same folder, flushed to
 // the disk and renamed over the target, symbolic links followed first so that
-// a link stays and its target is replaced; the folder is then flushed too, so
-// that the new name survives a crash (a folder that cannot be flushed leaves
-// the file renamed all the same: the old one is gone by then). The new file gets all the `old`
-// one has that it can: its permission bits (not its set-user-ID and
-// set-group-ID bits), owner, group and extended attributes (its access
-// control list among them, not its file capabilities), exactly, or it is not
-// put in its place; with no old file, it gets what a plain create gives: 0666
-// less the umask, or what the folder's default access control list says. A
-// failure, or a signal that ends the run arriving before the rename, leaves no
-// temporary file. Called with the ending signals held.
+// a link stays and its target is replaced. The folder is flushed then too, so
+// that the new name survives a crash; one that cannot be flushed leaves the
+// file renamed all the same, since the old one is gone by then.
+// The new file gets exactly what the `old` one has, or is not put in its
+// place: its permission bits (not its set-user-ID and set-group-ID bits),
+// owner, group and extended attributes (its access control list among them,
+// not its file capabilities). With no old file, it gets what a plain create
+// gives: 0666 less the umask, or what the folder's default access control
+// list says. A failure, or a signal that ends the run arriving before the
+// rename, leaves no temporary file. Called with the ending signals held.
 Replacement replaceFile(const std::string& path, const OldFile* old, const StreamWriter& write,
                         std::error_code& error);
 
