@@ -393,6 +393,15 @@ TEST_F(Termplan, AFileNoOtherFileCanStandInForIsWrittenInPlace) {
   if (labelled) {
     paths.push_back("labelled.txt");
   }
+  // The user's own file that they may write and not read, with a second
+  // name: it is locked and written all the same, with no old bytes to keep.
+  if (root) {
+    writeFile(dir.file("write-only.txt"), "old\n");
+    fs::create_hard_link(dir.file("write-only.txt"), dir.file("write-only-too.txt"));
+    fs::permissions(dir.file("write-only.txt"), fs::perms::owner_write);
+    ASSERT_EQ(chown(dir.file("write-only.txt").c_str(), 65534, 65534), 0);
+    paths.push_back("write-only.txt");
+  }
   struct stat before;
   ASSERT_EQ(stat(dir.file("named.txt").c_str(), &before), 0);
   struct stat labelledBefore {};
@@ -418,6 +427,10 @@ TEST_F(Termplan, AFileNoOtherFileCanStandInForIsWrittenInPlace) {
     struct stat theirs;
     ASSERT_EQ(stat(dir.file("theirs.txt").c_str(), &theirs), 0);
     EXPECT_EQ(theirs.st_uid, 0u);
+  }
+  if (root) {
+    EXPECT_EQ(timetable("write-only-too.txt"), expected);
+    EXPECT_EQ(fs::status(dir.file("write-only.txt")).permissions(), fs::perms::owner_write);
   }
   if (labelled) {
     EXPECT_EQ(timetable("labelled.txt"), expected);
