@@ -40,6 +40,9 @@ void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& ou
 }
 
 int view(const ViewOptions& options) {
+  if (options.format == ViewFormat::kXlsx && spreadsheetRefusedForTerminal(options)) {
+    return 2;
+  }
   // As `termplan-view c.txt >> c.txt` would: the view must not go into the
   // catalogue. A device or a FIFO it is read from too (`termplan-view
   // /dev/null >/dev/null`) loses nothing.

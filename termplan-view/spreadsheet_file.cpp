@@ -11,6 +11,7 @@
 
 #include "console_io/status.h"
 #include "termplan-view/render_xlsx.h"
+#include "termplan-view/terminal_output.h"
 #include "termplan/saving/file_identity.h"
 #include "termplan/saving/save_file.h"
 
@@ -43,16 +44,20 @@ class ScratchFolder {
 
 }  // namespace
 
+bool spreadsheetRefusedForTerminal(const ViewOptions& options) {
+  if (!reachesTerminal(options.output)) {
+    return false;
+  }
+  std::cerr << "termplan-view: a spreadsheet file is not for a terminal: give --output "
+               "FILE.xlsx, or send it to a file"
+            << '\n';
+  return true;
+}
+
 // The spreadsheet is made whole in a scratch file first (libxlsxwriter writes
 // only to a name of its own choosing), then saved as every format is: never
 // over the catalogue, and a file replaced whole or not at all.
 int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options) {
-  if (options.output.empty() && isatty(STDOUT_FILENO) != 0) {
-    std::cerr << "termplan-view: a spreadsheet file is not for a terminal: give --output "
-                 "FILE.xlsx, or send it to a file"
-              << '\n';
-    return 2;
-  }
   ScratchFolder scratch;
   if (scratch.path().empty()) {
     std::cerr << "termplan-view: "

@@ -5,9 +5,15 @@
 #include "termplan-view/view_arguments.h"
 #include "termplan-view/viewed_plan.h"
 
-// Writes `plan` as an xlsx file to options.output, or to standard output when
-// that is no terminal; tells a failure on standard error in one line. Returns
-// the exit status: 0, 1 when the file could not be written, 2 for a terminal.
+// True, told on standard error in one line, when the spreadsheet would reach
+// a terminal (see reachesTerminal): its exit status is then 2. Asked before
+// the plan is made, so that nothing is read or made for a file not written.
+bool spreadsheetRefusedForTerminal(const ViewOptions& options);
+
+// Writes `plan` as an xlsx file to options.output, or to standard output;
+// tells a failure on standard error in one line. Returns the exit status: 0,
+// or 1 when the file could not be written.
+// REQUIRES: spreadsheetRefusedForTerminal(options) is false.
 int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options);
 
 #endif  // TERMPLAN_VIEW_SPREADSHEET_FILE_H_

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/terminal_session.h"
 #include "tests/termplan-view/view_support.h"
 
 namespace {
@@ -447,6 +448,65 @@ TEST_F(TermplanView, LostOutputIsToldAndAGoneReaderEndsItQuietly) {
     ProgramRun run = runCommand({VIEW_PATH, "catalogue.txt"}, options);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// A workbook is never shown on a terminal, by whichever name the terminal is
+// reached; it is refused before the catalogue is read, so that none of the
+// catalogue's warnings shows either. Standard output in a file takes it, by
+// those names too.
+TEST_F(TermplanView, AWorkbookNeverReachesATerminal) {
+  writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\nB 乙 1 0\n");
+  const std::string refusal =
+      "termplan-view: a spreadsheet file is not for a terminal: give --output FILE.xlsx, or "
+      "send it to a file\n";
+  const std::string view = "exec '" + std::string(VIEW_PATH) + "' ";
+  const struct {
+    const char* what;
+    std::string command;  // run by sh in the test's folder, on the terminal
+    bool outputToFile;    // standard output to a file instead of the terminal
+    bool refused;
+  } cases[] = {
+      {"standard output", view + "--format xlsx catalogue.txt", false, true},
+      {"the controlling terminal", view + "--output /dev/tty --format xlsx catalogue.txt", false,
+       true},
+      {"the terminal's own device", view + "--output \"$(tty)\" --format xlsx catalogue.txt", false,
+       true},
+      {"a link to the terminal named for a workbook",
+       "ln -s \"$(tty)\" screen.xlsx && " + view + "--output screen.xlsx catalogue.txt", false,
+       true},
+      {"/dev/stdout on the terminal", view + "--output /dev/stdout --format xlsx catalogue.txt",
+       false, true},
+      {"/proc/self/fd/1 on the terminal",
+       view + "--output /proc/self/fd/1 --format xlsx catalogue.txt", false, true},
+      {"/dev/stderr on the terminal, standard output in a file",
+       view + "--output /dev/stderr --format xlsx catalogue.txt", true, true},
+      {"standard output in a file", view + "--format xlsx catalogue.txt", true, false},
+      {"/dev/stdout in a file", view + "--output /dev/stdout --format xlsx catalogue.txt", true,
+       false},
+      {"/proc/self/fd/1 in a file", view + "--output /proc/self/fd/1 --format xlsx catalogue.txt",
+       true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TerminalOptions options;
+    options.arguments = {"-c", "cd '" + dir.path() + "' && " + c.command};
+    options.outputPath = c.outputToFile ? dir.file("out.xlsx") : "";
+    options.errorPath = c.refused ? "" : dir.file("errors.txt");
+    TerminalSession session("/bin/sh", options);
+    ASSERT_TRUE(session.started());
+    if (c.refused) {
+      EXPECT_TRUE(session.waitFor(onTerminal(refusal))) << testing::PrintToString(session.screen());
+      EXPECT_EQ(session.exitCodeWithin(10000), 2);
+      EXPECT_EQ(session.screen(), onTerminal(refusal));
+    } else {
+      EXPECT_EQ(session.exitCodeWithin(30000), 0);
+      EXPECT_EQ(readFile(dir.file("out.xlsx")).rfind("PK\x03\x04", 0), 0u);
+      EXPECT_EQ(readFile(dir.file("errors.txt")),
+                "第1行：课程总数为1，但有2行课程\n共1门课程：1门完整排入课表；另有1行课程未读入\n");
+    }
+    std::filesystem::remove(dir.file("out.xlsx"));
+    std::filesystem::remove(dir.file("screen.xlsx"));
   }
 }
 
