@@ -388,7 +388,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream text;
   renderText(plan, width, text);
   abortOn(checkText(text.str(), width));
-  console_io::Status spreadsheet = renderXlsx(plan, spreadsheetPath());
+  console_io::Status spreadsheet = renderXlsx(plan, {spreadsheetPath(), spreadsheetPath(), "/tmp"});
   abortOn(spreadsheet.ok() ? "" : spreadsheet.message());
   resetTables();
   return 0;

@@ -221,8 +221,8 @@ lxw_error writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPl
 
 }  // namespace
 
-console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path) {
-  XlsxWorkbook book(path);
+console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file) {
+  XlsxWorkbook book(file);
   if (book.get() == nullptr) {
     return book.close();
   }

@@ -4,12 +4,12 @@
 #ifndef TERMPLAN_VIEW_RENDER_XLSX_H_
 #define TERMPLAN_VIEW_RENDER_XLSX_H_
 
-#include <string>
-
 #include "console_io/status.h"
 #include "termplan-view/viewed_plan.h"
+#include "termplan-view/xlsx_workbook.h"
 
-// Writes the workbook to the file at `path`, which it creates or truncates:
+// Writes the workbook to the file at file.path, which it creates or
+// truncates, the library's temporary files in file.scratchFolder:
 // - per semester shown, a sheet 第N学期: 节次 and 周一…周五 over the columns,
 //   第1节…第10节 down the rows, each block one merged cell (its name and id,
 //   in its colour), the header row and column frozen, set to print on A4
@@ -20,7 +20,7 @@
 // - 课程块: a row per block, the CSV's columns.
 // Every sheet prints on A4 landscape, one page wide.
 // Catalogue text is shown by the one rule, and as text, never as a formula.
-// Returns ok, or why the file could not be written.
-console_io::Status renderXlsx(const ViewedPlan& plan, const std::string& path);
+// Returns ok, or why the file could not be written, told with file.shownName.
+console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file);
 
 #endif  // TERMPLAN_VIEW_RENDER_XLSX_H_

@@ -1,46 +1,58 @@
 #include "termplan-view/spreadsheet_file.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "console_io/status.h"
 #include "termplan-view/render_xlsx.h"
+#include "termplan-view/scratch_file.h"
 #include "termplan-view/terminal_output.h"
 #include "termplan/saving/file_identity.h"
 #include "termplan/saving/save_file.h"
 
 namespace {
 
-// A folder of the system's temporary folder, removed with what it holds.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/termplan-view-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) {
-      path_ = pattern;
-    }
-  }
-  ~ScratchFolder() {
-    if (!path_.empty()) {
-      std::error_code ignored;
-      std::filesystem::remove_all(path_, ignored);
-    }
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& path() const { return path_; }  // "" when none could be made
+// What a failure calls where the workbook goes.
+std::string shownName(const std::string& output) {
+  return output.empty() ? "the output" : output;
+}
 
- private:
-  std::string path_;
-};
+int toldCannotWrite(const std::string& output, std::error_code reason) {
+  std::cerr << "termplan-view: "
+            << console_io::Status("cannot write " + shownName(output), reason).message() << '\n';
+  return 1;
+}
+
+// The folder a file named `path` is in.
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where the workbook may be made, best first: beside the file it becomes,
+// where a full disk shows before anything is saved and the save copies it
+// within one disk (not beside a device or a FIFO, as in /dev); else TMPDIR;
+// else /tmp.
+std::vector<std::string> scratchFolders(const std::string& output) {
+  std::vector<std::string> folders;
+  struct stat named {};
+  if (!output.empty() &&
+      (stat(output.c_str(), &named) == 0 ? S_ISREG(named.st_mode) : errno == ENOENT)) {
+    folders.push_back(folderOf(output));
+  }
+  const char* temporary = std::getenv("TMPDIR");
+  if (temporary != nullptr && *temporary != '\0') {
+    folders.emplace_back(temporary);
+  }
+  folders.emplace_back("/tmp");
+  return folders;
+}
 
 }  // namespace
 
@@ -54,36 +66,26 @@ bool spreadsheetRefusedForTerminal(const ViewOptions& options) {
   return true;
 }
 
-// The spreadsheet is made whole in a scratch file first (libxlsxwriter writes
-// only to a name of its own choosing), then saved as every format is: never
-// over the catalogue, and a file replaced whole or not at all.
+// The spreadsheet is made whole in a scratch file first, since libxlsxwriter
+// writes only to a name and the workbook is read back before it is said to be
+// written; then it is saved as every format is: never over the catalogue, and
+// a file replaced whole or not at all.
 int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options) {
-  ScratchFolder scratch;
-  if (scratch.path().empty()) {
-    std::cerr << "termplan-view: "
-              << console_io::Status("cannot make a temporary folder", console_io::lastSystemError())
-                     .message()
-              << '\n';
-    return 1;
+  ScratchFile scratch(scratchFolders(options.output));
+  if (!scratch.made()) {
+    return toldCannotWrite(options.output, scratch.error());
   }
-  const std::string made = scratch.path() + "/plan.xlsx";
-  console_io::Status written = renderXlsx(plan, made);
+  console_io::Status written =
+      renderXlsx(plan, {scratch.path(), shownName(options.output), scratch.folder()});
   if (!written.ok()) {
     std::cerr << "termplan-view: " << written.message() << '\n';
     return 1;
   }
-  auto copy = [&made](std::ostream& out) {
-    std::ifstream file(made, std::ios::binary);
-    out << file.rdbuf();
-  };
+  auto copy = [&scratch](std::ostream& out) { scratch.copyTo(out); };
   if (options.output.empty()) {
     copy(std::cout);
     return 0;
   }
   console_io::Status save = saveFile(options.output, identityOfPath(options.catalogue), copy);
-  if (!save.ok()) {
-    std::cerr << "termplan-view: " << save.message() << '\n';
-    return 1;
-  }
-  return 0;
+  return save.ok() ? 0 : toldCannotWrite(options.output, save.code());
 }

@@ -1,5 +1,7 @@
 #include "termplan-view/xlsx_sheet.h"
 
+#include "console_io/ending_signals.h"
+
 namespace {
 
 // Past the library's own errors.
@@ -59,8 +61,14 @@ std::string fittedToCell(const std::string& text) {
   return text.substr(0, at) + "…";
 }
 
-XlsxSheet::XlsxSheet(lxw_workbook* book, const std::string& name)
-    : sheet_(workbook_add_worksheet(book, name.c_str())) {
+XlsxSheet::XlsxSheet(lxw_workbook* book, const std::string& name) {
+  {
+    // In constant-memory mode the library makes the sheet's temporary file
+    // here, with a name for an instant before it is unlinked; an ending
+    // signal waits that instant out.
+    console_io::EndingSignalsHeld held;
+    sheet_ = workbook_add_worksheet(book, name.c_str());
+  }
   if (sheet_ == nullptr) {
     keep(LXW_ERROR_MEMORY_MALLOC_FAILED);
   }

@@ -40,7 +40,7 @@ class XlsxSheet {
  private:
   void keep(lxw_error error);
 
-  lxw_worksheet* sheet_;
+  lxw_worksheet* sheet_ = nullptr;
   lxw_error error_ = LXW_NO_ERROR;
 };
 

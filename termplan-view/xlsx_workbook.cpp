@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
+#include "console_io/ending_signals.h"
 #include "termplan-view/xlsx_sheet.h"
 #include "termplan-view/zip_check.h"
 
@@ -38,15 +38,18 @@ class QuietStandardError {
 
 }  // namespace
 
-XlsxWorkbook::XlsxWorkbook(const std::string& path)
-    : path_(path), scratch_(std::filesystem::path(path).parent_path().string()) {
+XlsxWorkbook::XlsxWorkbook(const WorkbookFile& file) : file_(file) {
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
-  options.tmpdir = scratch_.empty() ? nullptr : scratch_.data();
-  book_ = workbook_new_opt(path.c_str(), &options);
+  options.tmpdir = file_.scratchFolder.empty() ? nullptr : file_.scratchFolder.data();
+  book_ = workbook_new_opt(file_.path.c_str(), &options);
   if (book_ == nullptr) {
-    begun_ = console_io::Status("cannot write " + path, console_io::lastSystemError());
+    begun_ = cannotWrite(console_io::lastSystemError());
   }
+}
+
+console_io::Status XlsxWorkbook::cannotWrite(std::error_code reason) const {
+  return console_io::Status("cannot write " + file_.shownName, reason);
 }
 
 console_io::Status XlsxWorkbook::close() {
@@ -58,21 +61,27 @@ console_io::Status XlsxWorkbook::close() {
     return begun_;
   }
   lxw_error error;
-  errno = 0;
+  int systemError;
   {
+    // The library makes a temporary file for each part of the zip here, each
+    // with a name for an instant before it is unlinked; an ending signal
+    // waits those instants out.
+    console_io::EndingSignalsHeld held;
     QuietStandardError quiet;
+    errno = 0;
     error = workbook_close(book_);
+    systemError = errno;
   }
   book_ = nullptr;
   if (error != LXW_NO_ERROR) {
-    std::error_code code = errno != 0 ? console_io::lastSystemError() : xlsxErrorCode(error);
-    return console_io::Status("cannot write " + path_, code);
+    return cannotWrite(systemError != 0 ? console_io::errnoCode(systemError)
+                                        : xlsxErrorCode(error));
   }
   // libxlsxwriter does not check its writes to the temporary files each
   // sheet goes through, and zips a sheet that a full disk or a file-size
   // limit cut short as if it were whole; so the file is read back.
-  if (!zipProblem(path_).empty()) {
-    return console_io::Status("cannot write " + path_, xlsxCutShortCode());
+  if (!zipProblem(file_.path).empty()) {
+    return cannotWrite(xlsxCutShortCode());
   }
   return {};
 }

@@ -7,26 +7,36 @@
 #include <xlsxwriter.h>
 
 #include <string>
+#include <system_error>
 
 #include "console_io/status.h"
 
+// Where a workbook is written, and what a failure calls it.
+struct WorkbookFile {
+  std::string path;           // the name the library writes it by and the check reads it back by
+  std::string shownName;      // the name a failure is told with: the one the user knows
+  std::string scratchFolder;  // where the library keeps its temporary files
+};
+
 class XlsxWorkbook {
  public:
-  // Begins the file at `path`; its temporary files go in the same folder.
-  explicit XlsxWorkbook(const std::string& path);
+  // Begins the file at file.path.
+  explicit XlsxWorkbook(const WorkbookFile& file);
   ~XlsxWorkbook() { close(); }
   XlsxWorkbook(const XlsxWorkbook&) = delete;
   XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
 
   lxw_workbook* get() const { return book_; }  // null when the file could not be begun
   // Writes the file out and reads it back: ok, or why it could not be
-  // written whole, in one status (libxlsxwriter's own lines on standard
-  // error are kept from the user). Only the first call writes.
+  // written whole, in one status that names file.shownName by the message
+  // rule (libxlsxwriter's own lines on standard error are kept from the
+  // user). Only the first call writes.
   console_io::Status close();
 
  private:
-  std::string path_;
-  std::string scratch_;  // the temporary files' folder
+  console_io::Status cannotWrite(std::error_code reason) const;
+
+  WorkbookFile file_;
   lxw_workbook* book_;
   bool closed_ = false;
   console_io::Status begun_;  // why the file could not be begun

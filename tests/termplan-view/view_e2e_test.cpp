@@ -5,14 +5,22 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/terminal_session.h"
+#include "tests/termplan-view/background_view.h"
+#include "tests/termplan-view/signal_at_create.h"
 #include "tests/termplan-view/view_support.h"
+#include "tests/termplan-view/workbook_members.h"
 
 namespace {
 
@@ -510,39 +518,242 @@ TEST_F(TermplanView, AWorkbookNeverReachesATerminal) {
   }
 }
 
+// TMPDIR as a test sets it for the programs it runs, put back as it was when
+// it goes. The test's own folders are made before one is set.
+class TemporaryFolderSet {
+ public:
+  explicit TemporaryFolderSet(const std::string& folder) {
+    if (const char* was = std::getenv("TMPDIR")) {
+      was_ = was;
+    }
+    setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolderSet() {
+    if (was_) {
+      setenv("TMPDIR", was_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+  TemporaryFolderSet(const TemporaryFolderSet&) = delete;
+  TemporaryFolderSet& operator=(const TemporaryFolderSet&) = delete;
+
+ private:
+  std::optional<std::string> was_;
+};
+
+// The names in `folder`, sorted.
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A catalogue of `count` courses, most of which find no room: its workbook's
+// attention sheet has a row for each, 2.8 MB zipped at 10^5 courses.
+std::string largeCatalogue(int count) {
+  std::string catalogue = std::to_string(count) + "\n";
+  for (int i = 0; i < count; ++i) {
+    catalogue += "C" + std::to_string(i) + " 课程" + std::to_string(i) + " " +
+                 std::to_string(2 + i % 5) + " " + std::to_string(i % 8) + "\n";
+  }
+  return catalogue;
+}
+
 // A spreadsheet the disk or a file-size limit stops short is never saved:
-// one line says so, not the library's own, and the status is 1. In the first
-// case the zip file goes past the limit; in the second only the attention
-// sheet's XML does, which the library does not check as it writes it.
+// one line says so with the name the user gave (never the scratch file's, nor
+// the library's own line), the status is 1, and nothing is left in TMPDIR or
+// beside the file. In the first case of each the zip file goes past the
+// limit; in the second only the attention sheet's XML does, which the
+// library does not check as it writes it.
 TEST_F(TermplanView, ASpreadsheetNotWrittenWholeIsToldInOneLineAndNotSaved) {
   std::string unplaced = "600\n";
   for (int i = 0; i < 600; ++i) {
     unplaced += "C" + std::to_string(i) + " 课程" + std::to_string(i) + " 10 7\n";
   }
+  const std::string small = "2\nA 甲 2 0\nB 乙 3 1 A\n";
+  const std::string cutShort = "cut short, as on a full disk or past a file-size limit";
   const struct {
     std::string catalogue;
+    std::string output;  // "" for standard output
     std::size_t limitBytes;
-    std::string reason;
+    std::string told;  // the last line of standard error
   } cases[] = {
-      {"2\nA 甲 2 0\nB 乙 3 1 A\n", 8 << 10, "File too large"},
-      {unplaced, 64 << 10, "cut short, as on a full disk or past a file-size limit"},
+      {small, "plan.xlsx", 8 << 10, "termplan-view: cannot write plan.xlsx: File too large\n"},
+      {unplaced, "plan.xlsx", 64 << 10,
+       "termplan-view: cannot write plan.xlsx: " + cutShort + "\n"},
+      {small, "", 8 << 10, "termplan-view: cannot write the output: File too large\n"},
+      {unplaced, "", 64 << 10, "termplan-view: cannot write the output: " + cutShort + "\n"},
   };
+  std::filesystem::create_directory(dir.file("tmp"));
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.reason);
+    SCOPED_TRACE(c.told);
     writeFile(dir.file("catalogue.txt"), c.catalogue);
     RunOptions options;
     options.workingDirectory = dir.path();
     options.fileSizeLimitBytes = c.limitBytes;
-    ProgramRun run = runCommand({VIEW_PATH, "--output", "plan.xlsx", "catalogue.txt"}, options);
+    std::vector<std::string> command = {VIEW_PATH, "--format", "xlsx", "catalogue.txt"};
+    if (!c.output.empty()) {
+      command.insert(command.end() - 1, {"--output", c.output});
+    }
+    TemporaryFolderSet temporary(dir.file("tmp"));
+    ProgramRun run = runCommand(command, options);
     EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
     std::size_t last = run.err.rfind('\n', run.err.size() - 2) + 1;
-    const std::string line = run.err.substr(last);
-    EXPECT_EQ(line.rfind("termplan-view: cannot write ", 0), 0u) << line;
-    EXPECT_TRUE(line.size() > c.reason.size() &&
-                line.compare(line.size() - c.reason.size() - 1, c.reason.size(), c.reason) == 0)
-        << line;
+    EXPECT_EQ(run.err.substr(last), c.told);
     EXPECT_EQ(run.err.find("[ERROR]"), std::string::npos) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(dir.file("plan.xlsx")));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"catalogue.txt", "tmp"}));
+    EXPECT_TRUE(namesIn(dir.file("tmp")).empty());
+  }
+}
+
+// The workbook is made beside the file it becomes, else in TMPDIR, else in
+// /tmp: a TMPDIR that is missing or that the user may not write stops none,
+// and each is the workbook made as usual.
+TEST_F(TermplanView, AWorkbookIsMadeWhereverItsScratchFileCanGo) {
+  writeFile(dir.file("catalogue.txt"), "3\nA 甲 2 0\nB 乙 3 1 A\nC 丙 1 7\n");
+  ASSERT_EQ(runView({"--output", "reference.xlsx", "catalogue.txt"}, dir.path()).exitCode, 0);
+  const std::map<std::string, std::string> reference = workbookMembers(dir.file("reference.xlsx"));
+  ASSERT_FALSE(reference.empty());
+  // As root makes them: the test's folder and "locked" anyone may read but
+  // only root write; "open" anyone may write.
+  namespace fs = std::filesystem;
+  fs::permissions(dir.path(), fs::perms(0755));
+  fs::create_directory(dir.file("open"));
+  fs::permissions(dir.file("open"), fs::perms(0777));
+  fs::create_directory(dir.file("locked"));
+  writeFile(dir.file("locked/plan.xlsx"), "old");
+  fs::permissions(dir.file("locked/plan.xlsx"), fs::perms(0666));
+  const struct {
+    const char* what;
+    std::string temporaryFolder;
+    std::string output;  // "" for standard output
+    bool unprivileged;
+  } cases[] = {
+      {"TMPDIR missing: made beside the file", "missing", "plan.xlsx", false},
+      {"TMPDIR missing, to standard output: made in /tmp", "missing", "", false},
+      {"TMPDIR not the user's to write: made beside the file", "locked", "open/plan.xlsx", true},
+      {"TMPDIR not the user's to write, to standard output: made in /tmp", "locked", "", true},
+      {"the file's folder not the user's to write: made in TMPDIR, the file written in place",
+       "open", "locked/plan.xlsx", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunOptions options;
+    options.workingDirectory = dir.path();
+    options.unprivileged = c.unprivileged;
+    std::vector<std::string> command = {VIEW_PATH, "--format", "xlsx", "catalogue.txt"};
+    if (!c.output.empty()) {
+      command.insert(command.end() - 1, {"--output", c.output});
+    }
+    ProgramRun run;
+    {
+      TemporaryFolderSet temporary(dir.file(c.temporaryFolder));
+      run = runCommand(command, options);
+    }
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    if (c.output.empty()) {
+      writeFile(dir.file("out.xlsx"), run.out);
+    } else {
+      EXPECT_EQ(run.out, "");
+    }
+    const std::string written = dir.file(c.output.empty() ? "out.xlsx" : c.output);
+    EXPECT_TRUE(workbookMembers(written) == reference);
+    if (written != dir.file("locked/plan.xlsx")) {
+      fs::remove(written);
+    }
+    // Nothing new in any folder.
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"catalogue.txt", "locked", "open", "reference.xlsx"}));
+    EXPECT_TRUE(namesIn(dir.file("open")).empty());
+    EXPECT_EQ(namesIn(dir.file("locked")), std::vector<std::string>{"plan.xlsx"});
+  }
+}
+
+// However an ending signal interrupts a workbook being made, it leaves nothing
+// in TMPDIR nor beside the file: each run is stopped at a point of its
+// progress (its first write, a quarter, half and most of what a whole run
+// writes), sent INT, TERM or HUP, and let go on.
+TEST_F(TermplanView, AnInterruptedWorkbookLeavesNothingBehind) {
+  writeFile(dir.file("catalogue.txt"), largeCatalogue(100000));
+  std::filesystem::create_directory(dir.file("tmp"));
+  TempDir elsewhere;  // standard output's file
+  const std::string outputFile = elsewhere.file("out.xlsx");
+  BackgroundView whole({"--output", "reference.xlsx", "catalogue.txt"}, dir.path(), dir.file("tmp"),
+                       outputFile);
+  const long long wholeRun = whole.runUntilWritten(std::numeric_limits<long long>::max());
+  ASSERT_EQ(whole.exitCode(), 0);
+  const std::map<std::string, std::string> reference = workbookMembers(dir.file("reference.xlsx"));
+  ASSERT_FALSE(reference.empty());
+  std::filesystem::remove(dir.file("reference.xlsx"));
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP};
+  int interrupted = 0;
+  int run = 0;
+  for (const std::string output : {"plan.xlsx", ""}) {
+    for (long long moment : {1LL, wholeRun / 4, wholeRun / 2, wholeRun * 17 / 20}) {
+      const int signal = signals[run++ % 3];
+      SCOPED_TRACE("to " + (output.empty() ? std::string("standard output") : output) + ", " +
+                   std::to_string(moment) + " bytes in, signal " + std::to_string(signal));
+      std::vector<std::string> arguments = {"--format", "xlsx", "catalogue.txt"};
+      if (!output.empty()) {
+        arguments.insert(arguments.end() - 1, {"--output", output});
+      }
+      BackgroundView view(arguments, dir.path(), dir.file("tmp"), outputFile);
+      view.runUntilWritten(moment);
+      bool stopped = view.interrupt(signal);
+      interrupted += stopped ? 1 : 0;
+      EXPECT_EQ(view.exitCode(), stopped ? 128 + signal : 0);
+      EXPECT_TRUE(namesIn(dir.file("tmp")).empty()) << namesIn(dir.file("tmp"))[0];
+      std::vector<std::string> left = namesIn(dir.path());
+      // The workbook itself, whole, when the save was done before the signal came.
+      if (std::find(left.begin(), left.end(), "plan.xlsx") != left.end()) {
+        EXPECT_TRUE(workbookMembers(dir.file("plan.xlsx")) == reference);
+        std::filesystem::remove(dir.file("plan.xlsx"));
+        left = namesIn(dir.path());
+      }
+      EXPECT_EQ(left, (std::vector<std::string>{"catalogue.txt", "tmp"}));
+    }
+  }
+  EXPECT_GT(interrupted, 0);
+}
+
+// libxlsxwriter gives each of its temporary files a name for an instant
+// before it unlinks it, as each sheet is added and as the zip is put
+// together: an ending signal in that instant must leave it behind no more
+// than at any other. Each run is traced and signalled right as such a file
+// has been made: the first sheet's, and the first and last of the zip's (a
+// single semester's workbook has three sheets, and eight parts beside them).
+TEST_F(TermplanView, ASignalWhileTheLibraryNamesATemporaryFileLeavesNothing) {
+  if (!systemCallsCanBeTraced()) {
+    GTEST_SKIP() << "system calls are traced on x86-64 Linux alone";
+  }
+  writeFile(dir.file("catalogue.txt"), "2\nA 甲 2 0\nB 乙 3 1 A\n");
+  std::filesystem::create_directory(dir.file("tmp"));
+  const struct {
+    std::string output;  // "" for standard output
+    int nth;
+    int signal;
+  } cases[] = {
+      {"plan.xlsx", 1, SIGINT}, {"plan.xlsx", 4, SIGTERM}, {"plan.xlsx", 14, SIGHUP},
+      {"", 1, SIGTERM},         {"", 4, SIGHUP},           {"", 14, SIGINT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.output.empty() ? std::string("standard output") : c.output) + ", file " +
+                 std::to_string(c.nth));
+    std::vector<std::string> arguments = {"--format", "xlsx", "--semester", "1", "catalogue.txt"};
+    if (!c.output.empty()) {
+      arguments.insert(arguments.end() - 1, {"--output", c.output});
+    }
+    EXPECT_EQ(
+        exitWhenSignalledAtNamedCreate(arguments, dir.path(), dir.file("tmp"), c.nth, c.signal),
+        128 + c.signal);
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"catalogue.txt", "tmp"}));
+    EXPECT_TRUE(namesIn(dir.file("tmp")).empty());
   }
 }
 
