@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "console_io/shown_text.h"
 #include "console_io/status.h"
 #include "termplan-view/render_xlsx.h"
 #include "termplan-view/scratch_file.h"
@@ -18,14 +19,19 @@
 
 namespace {
 
-// What a failure calls where the workbook goes.
+// What a failure calls where the workbook goes, as the user named it.
 std::string shownName(const std::string& output) {
   return output.empty() ? "the output" : output;
 }
 
+// A name goes into a message by the message rule, so that an ESC or a line
+// feed in it can neither act on the terminal nor split the line.
 int toldCannotWrite(const std::string& output, std::error_code reason) {
   std::cerr << "termplan-view: "
-            << console_io::Status("cannot write " + shownName(output), reason).message() << '\n';
+            << console_io::Status("cannot write " + console_io::escapedUnsafe(shownName(output)),
+                                  reason)
+                   .message()
+            << '\n';
   return 1;
 }
 

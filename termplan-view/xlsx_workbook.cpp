@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "console_io/ending_signals.h"
+#include "console_io/shown_text.h"
 #include "termplan-view/xlsx_sheet.h"
 #include "termplan-view/zip_check.h"
 
@@ -48,8 +49,10 @@ XlsxWorkbook::XlsxWorkbook(const WorkbookFile& file) : file_(file) {
   }
 }
 
+// The name by the message rule, so that an ESC or a line feed in it can
+// neither act on the terminal nor split the line.
 console_io::Status XlsxWorkbook::cannotWrite(std::error_code reason) const {
-  return console_io::Status("cannot write " + file_.shownName, reason);
+  return console_io::Status("cannot write " + console_io::escapedUnsafe(file_.shownName), reason);
 }
 
 console_io::Status XlsxWorkbook::close() {

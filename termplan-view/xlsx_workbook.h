@@ -14,7 +14,7 @@
 // Where a workbook is written, and what a failure calls it.
 struct WorkbookFile {
   std::string path;           // the name the library writes it by and the check reads it back by
-  std::string shownName;      // the name a failure is told with: the one the user knows
+  std::string shownName;      // the name a failure is told with, as the user knows it
   std::string scratchFolder;  // where the library keeps its temporary files
 };
 

@@ -563,12 +563,13 @@ std::string largeCatalogue(int count) {
   return catalogue;
 }
 
-// A spreadsheet the disk or a file-size limit stops short is never saved:
-// one line says so with the name the user gave (never the scratch file's, nor
-// the library's own line), the status is 1, and nothing is left in TMPDIR or
-// beside the file. In the first case of each the zip file goes past the
-// limit; in the second only the attention sheet's XML does, which the
-// library does not check as it writes it.
+// A spreadsheet the disk or a file-size limit stops short, or that cannot be
+// saved, is never saved: one line says so with the name the user gave, by the
+// message rule (never the scratch file's name, nor the library's own line),
+// the status is 1, and nothing is left in TMPDIR or beside the file. With
+// the small catalogue the zip file goes past the limit; with the other only
+// the attention sheet's XML does, which the library does not check as it
+// writes it.
 TEST_F(TermplanView, ASpreadsheetNotWrittenWholeIsToldInOneLineAndNotSaved) {
   std::string unplaced = "600\n";
   for (int i = 0; i < 600; ++i) {
@@ -587,6 +588,13 @@ TEST_F(TermplanView, ASpreadsheetNotWrittenWholeIsToldInOneLineAndNotSaved) {
        "termplan-view: cannot write plan.xlsx: " + cutShort + "\n"},
       {small, "", 8 << 10, "termplan-view: cannot write the output: File too large\n"},
       {unplaced, "", 64 << 10, "termplan-view: cannot write the output: " + cutShort + "\n"},
+      // A name that could act on the terminal or split the line is told escaped.
+      {small, "a\x1B[2J\x07\n.xlsx", 8 << 10,
+       "termplan-view: cannot write a\\x1B[2J\\x07\\x0A.xlsx: File too large\n"},
+      {unplaced, "a\x1B[2J\x07\n.xlsx", 64 << 10,
+       "termplan-view: cannot write a\\x1B[2J\\x07\\x0A.xlsx: " + cutShort + "\n"},
+      {small, "missing\x1B]0;\x07/plan.xlsx", 0,
+       "termplan-view: cannot write missing\\x1B]0;\\x07/plan.xlsx: No such file or directory\n"},
   };
   std::filesystem::create_directory(dir.file("tmp"));
   for (const auto& c : cases) {
