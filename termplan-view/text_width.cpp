@@ -54,7 +54,8 @@ int textWidth(const ViewOptions& options) {
   }
   const char* columns = std::getenv("COLUMNS");
   std::optional<int> given = columns != nullptr ? plainDecimal(columns) : std::nullopt;
-  if (options.output.empty() && given) {
+  // A shell that knows no width may set COLUMNS to 0: that says nothing of the terminal.
+  if (options.output.empty() && given && *given > 0) {
     return std::clamp(*given, kMinimumTextWidth, kMaximumTextWidth);
   }
   return kDefaultWidth;

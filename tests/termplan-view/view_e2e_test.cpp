@@ -378,10 +378,11 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
   }
 }
 
-// Piped, the text fits COLUMNS when the shell gives it, else 100 columns.
+// Piped, the text fits COLUMNS when the shell gives it, else 100 columns; 0
+// and a negative number are no width, as an empty COLUMNS is none.
 TEST_F(TermplanView, PipedTextFitsColumnsWhenGiven) {
   writeFile(dir.file("catalogue.txt"), "1\nC1 一门名字非常非常长的课程 3 0\n");
-  for (const char* columns : {"", "40", "abc"}) {
+  for (const char* columns : {"", "40", "abc", "0", "-1"}) {
     SCOPED_TRACE(columns);
     RunOptions options;
     options.workingDirectory = dir.path();
