@@ -1,5 +1,7 @@
 #include "console_io/status.h"
 
+#include "console_io/shown_text.h"
+
 namespace console_io {
 
 namespace {
@@ -36,7 +38,7 @@ std::error_code make_error_code(Reason reason) {
 }
 
 std::string Status::message() const {
-  return context_.empty() ? code_.message() : context_ + ": " + code_.message();
+  return escapedUnsafe(context_.empty() ? code_.message() : context_ + ": " + code_.message());
 }
 
 Status Status::within(const std::string& outer) const {

@@ -35,7 +35,9 @@ class Status {
   bool ok() const { return !code_; }
   const std::error_code& code() const { return code_; }
   const std::string& context() const { return context_; }
-  // "<context>: <reason>", the reason as the code's message gives it.
+  // "<context>: <reason>", the reason as the code's message gives it, by the
+  // message rule (escapedUnsafe): the context names what a user gave, a path
+  // above all, which may hold a terminal's controls or a line end.
   std::string message() const;
   // The same failure inside a larger step: `outer` goes before the context,
   // as "cannot read courses.txt" before "at line 4".

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "console_io/shown_text.h"
 #include "termplan-view/render_text.h"
 
 namespace {
@@ -62,8 +63,9 @@ std::string widthProblem(const std::string& text) {
   return "";
 }
 
+// `what` quotes the arguments, CLI11's parse errors too, which may hold anything.
 int usageError(const std::string& what, std::ostream& err) {
-  err << "termplan-view: " << what << '\n'
+  err << "termplan-view: " << console_io::escapedUnsafe(what) << '\n'
       << kUsage << '\n'
       << "Try 'termplan-view --help'." << '\n';
   return 2;

@@ -25,12 +25,12 @@ struct ViewOptions {
 
 // Reads the arguments into `options`. Returns nothing to go on, or the status
 // to exit with: 0 after --help or --version (printed on `out`), 2 after a bad
-// argument (told on `err`, with the usage): a width that is not a plain
-// decimal from kMinimumTextWidth to kMaximumTextWidth, an empty --output, or
-// an --output whose extension names a format the viewer does not write
-// (.xlsx, .pdf, …) without --format, or a --semester that is not a plain
-// decimal from 1 to 8. The format comes from --format, else
-// from the extension of --output (.html, .htm, .csv, .xlsx), else text.
+// argument (told on `err` by the message rule, with the usage): a width that
+// is not a plain decimal from kMinimumTextWidth to kMaximumTextWidth, an
+// empty --output, or an --output whose extension names a format the viewer
+// does not write (.xlsx, .pdf, …) without --format, or a --semester that is
+// not a plain decimal from 1 to 8. The format comes from --format, else from
+// the extension of --output (.html, .htm, .csv, .xlsx), else text.
 std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
                                      std::ostream& err);
 

@@ -297,6 +297,11 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
       "CATALOGUE\n"
       "Try 'termplan-view --help'.\n";
   std::filesystem::create_directory(dir.file("folder"));
+  writeFile(dir.file("c.txt"), "1\nA 甲 1 0\n");
+  // A terminal's controls and a line end, in a file name as in `for f in inbox/*`:
+  // escaped in every message that quotes an argument, CLI11's too.
+  const std::string hostile = "\x1B[2J\x1B]52;c;aGk=\x07\n";
+  const std::string shown = "\\x1B[2J\\x1B]52;c;aGk=\\x07\\x0A";
   const struct {
     const char* what;
     std::vector<std::string> arguments;
@@ -311,12 +316,27 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
        2,
        "",
        "termplan-view: The following argument was not expected: --bogus\n" + usage},
+      {"an unknown option holding controls",
+       {"--bogus" + hostile, "x.txt"},
+       2,
+       "",
+       "termplan-view: The following argument was not expected: --bogus" + shown + "\n" + usage},
+      {"a second catalogue holding controls",
+       {"x.txt", hostile + "y.txt"},
+       2,
+       "",
+       "termplan-view: The following argument was not expected: " + shown + "y.txt\n" + usage},
       {"no catalogue", {}, 2, "", "termplan-view: CATALOGUE is required\n" + usage},
       {"an unknown format",
        {"--format", "pdf", "x.txt"},
        2,
        "",
        "termplan-view: --format: pdf not in {text,html,csv,xlsx}\n" + usage},
+      {"a format holding controls",
+       {"--format", "pdf" + hostile, "x.txt"},
+       2,
+       "",
+       "termplan-view: --format: pdf" + shown + " not in {text,html,csv,xlsx}\n" + usage},
       {"a width too small",
        {"--width", "35", "x.txt"},
        2,
@@ -337,6 +357,11 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
        2,
        "",
        "termplan-view: --width: 40abc is not a whole number of columns\n" + usage},
+      {"a width holding controls",
+       {"--width", "40" + hostile, "x.txt"},
+       2,
+       "",
+       "termplan-view: --width: 40" + shown + " is not a whole number of columns\n" + usage},
       {"a semester past the eighth",
        {"--semester", "9", "x.txt"},
        2,
@@ -365,6 +390,21 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
        1,
        "",
        "termplan-view: cannot open folder: Is a directory\n"},
+      {"a catalogue holding controls that is not there",
+       {hostile + ".txt"},
+       1,
+       "",
+       "termplan-view: cannot open " + shown + ".txt: No such file or directory\n"},
+      {"an output holding controls that cannot be written",
+       {"--output", "no/such/" + hostile + "/plan.txt", "c.txt"},
+       1,
+       "",
+       "termplan-view: cannot write no/such/" + shown + "/plan.txt: No such file or directory\n"},
+      {"a spreadsheet output holding controls that cannot be written",
+       {"--output", "no/such/" + hostile + "/plan.xlsx", "c.txt"},
+       1,
+       "",
+       "termplan-view: cannot write no/such/" + shown + "/plan.xlsx: No such file or directory\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -456,22 +456,33 @@ TEST_F(Termplan, ATimetableSentToTheConsoleComesWholeAndInOrder) {
 TEST_F(Termplan, WhyAnOutputPathCannotBeWrittenIsToldOnStandardError) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   std::filesystem::create_directory(dir.file("folder"));
-  // The path as the dialogue shows it, and why it could not be written.
-  auto refused = [](const std::string& path, const std::string& shown, const char* reason) {
+  // The path as the dialogue shows it through a pipe, as standard error
+  // tells it, and why it could not be written.
+  auto refusedAs = [](const std::string& path, const std::string& echoed, const std::string& told,
+                      const char* reason) {
     return RunCase{"0\n" + path + "\n0\n",
                    joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt, "\n",
-                           shown, "无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}),
-                   "termplan: cannot write " + shown + ": " + reason + "\n"};
+                           echoed, "无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}),
+                   "termplan: cannot write " + told + ": " + reason + "\n"};
   };
+  auto refused = [&refusedAs](const std::string& path, const std::string& shown,
+                              const char* reason) { return refusedAs(path, shown, shown, reason); };
   const std::string withNul("out.txt\0junk", 12);
   const std::string tooLong(70000, 'x');
+  // A terminal's controls, a C1 CSI and a byte that is not UTF-8: escaped on
+  // standard error, kept as typed on the console's pipe.
+  const std::string hostile =
+      "no/such/\x1B[2J\x1B]52;c;aGk=\x07\xC2\x9B"
+      "31m\xFF/out.txt";
   expectEachHere({
       refused("no/such/dir/out.txt", "no/such/dir/out.txt", "No such file or directory"),
       refused("input.txt/out.txt", "input.txt/out.txt", "Not a directory"),
       refused("folder", "folder", "Is a directory"),
       refused("/dev/full", "/dev/full", "No space left on device"),
-      refused(withNul, withNul, "the path holds a NUL byte"),
+      refusedAs(withNul, withNul, "out.txt\\x00junk", "the path holds a NUL byte"),
       refused(tooLong, tooLong.substr(0, 65536), "File name too long"),
+      refusedAs(hostile, hostile, "no/such/\\x1B[2J\\x1B]52;c;aGk=\\x07\\u009B31m\\xFF/out.txt",
+                "No such file or directory"),
   });
 }
 
@@ -481,8 +492,15 @@ TEST_F(Termplan, ACatalogueThatCannotBeReadIsAReadError) {
   if (!fileExists("/proc/self/mem")) {
     GTEST_SKIP() << "needs /proc/self/mem, whose first bytes cannot be read";
   }
-  expectEachHere({{"/proc/self/mem\n0\n", std::string(kInputPrompt),
-                   "termplan: cannot read /proc/self/mem at line 1: Input/output error\n", 1}});
+  // A name holding a terminal's controls is told escaped.
+  const std::string hostile = "mem\x1B[2J\x1B]52;c;aGk=\x07";
+  std::filesystem::create_symlink("/proc/self/mem", dir.file(hostile));
+  expectEachHere({
+      {"/proc/self/mem\n0\n", std::string(kInputPrompt),
+       "termplan: cannot read /proc/self/mem at line 1: Input/output error\n", 1},
+      {hostile + "\n0\n", std::string(kInputPrompt),
+       "termplan: cannot read mem\\x1B[2J\\x1B]52;c;aGk=\\x07 at line 1: Input/output error\n", 1},
+  });
   EXPECT_FALSE(fileExists(dir.file("output.txt")));
 }
 
