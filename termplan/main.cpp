@@ -30,8 +30,8 @@ int main() {
   console_io::OutputWatch console(std::cout);
   int status = 1;
   try {
-    // A terminal shows a person someone else's catalogue; a pipe or a file
-    // gets its bytes as they stand.
+    // A terminal shows a person someone else's catalogue and file names; a
+    // pipe or a file gets their bytes as they stand.
     ProgressText progressText =
         isatty(STDOUT_FILENO) != 0 ? ProgressText::kEscaped : ProgressText::kAsRead;
     status = runPlanner(std::cin, std::cout, std::cerr, progressText);

@@ -7,6 +7,7 @@
 
 #include "console_io/ending_signals.h"
 #include "console_io/out_of_memory.h"
+#include "console_io/shown_text.h"
 #include "console_io/status.h"
 #include "termplan/outcome/placement_record.h"
 #include "termplan/outcome/placement_report.h"
@@ -26,10 +27,20 @@ const char kDefaultCatalogue[] = "input.txt";
 const char kDefaultTimetable[] = "output.txt";
 const char kOutputPrompt[] = "请输入输出文件位置(输入0存储到默认位置): ";
 
+// Writes a path the console is told of as `text` says the progress lines show
+// a catalogue's text: a file name can hold a terminal's controls as well.
+void echoPath(std::ostream& out, const std::string& path, ProgressText text) {
+  if (text == ProgressText::kEscaped) {
+    console_io::writeEscapedUnsafe(out, path);
+  } else {
+    out << path;
+  }
+}
+
 // Asks for catalogue paths until one opens, and says in `path` which; false
 // when standard input ends first.
-bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue, std::string& path,
-                   FileIdentity& identity) {
+bool openCatalogue(std::istream& in, std::ostream& out, ProgressText text, std::ifstream& catalogue,
+                   std::string& path, FileIdentity& identity) {
   out << "请输入读取文件的位置(输入0读取默认文件):";
   for (bool firstAttempt = true;; firstAttempt = false) {
     PathAnswer answer = readPath(in, path);
@@ -46,13 +57,15 @@ bool openCatalogue(std::istream& in, std::ostream& out, std::ifstream& catalogue
       identity = identityOfPath(path);
       return true;
     }
-    out << '\n' << path << "不存在！" << '\n';
+    out << '\n';
+    echoPath(out, path, text);
+    out << "不存在！" << '\n';
   }
 }
 
 // Asks for output paths until the timetable is saved, saying on `err` why each
 // path could not be written; false when standard input ends first.
-bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
+bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err, ProgressText text,
                          const FileIdentity& catalogue) {
   out << kOutputPrompt;
   for (;;) {
@@ -74,11 +87,15 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
       save = answer == PathAnswer::kTooLong ? cannotWrite(path, console_io::errnoCode(ENAMETOOLONG))
                                             : saveTimetable(path, catalogue);
       if (save.ok()) {
-        out << "已存储至" << path << '\n' << std::flush;
+        out << "已存储至";
+        echoPath(out, path, text);
+        out << '\n' << std::flush;
         return true;
       }
     }
-    out << '\n' << path << "无法写入！" << '\n';
+    out << '\n';
+    echoPath(out, path, text);
+    out << "无法写入！" << '\n';
     err << "termplan: " << save.message() << '\n' << std::flush;
     out << kOutputPrompt;
   }
@@ -88,7 +105,7 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText te
   std::ifstream catalogue;
   std::string cataloguePath;
   FileIdentity catalogueIdentity;
-  if (!openCatalogue(in, out, catalogue, cataloguePath, catalogueIdentity)) {
+  if (!openCatalogue(in, out, text, catalogue, cataloguePath, catalogueIdentity)) {
     err << "termplan: 输入已结束，未能打开课程文件" << '\n';
     return 1;
   }
@@ -120,8 +137,9 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText te
     err.tie(tied);
   });
 
-  if (!console_io::inStep(" while saving the timetable",
-                          [&] { return askAndSaveTimetable(in, out, err, catalogueIdentity); })) {
+  if (!console_io::inStep(" while saving the timetable", [&] {
+        return askAndSaveTimetable(in, out, err, text, catalogueIdentity);
+      })) {
     err << "termplan: 输入已结束，课表未保存" << '\n';
     return 1;
   }

@@ -17,8 +17,9 @@
 // input that ends before a catalogue opens or the timetable is saved, and
 // memory running out, which ends the run with no timetable claimed. Returns
 // the exit status: 0, or 1 when input ended early, the catalogue could not be
-// read or memory ran out. The progress lines show ids and names as `text`
-// says: escaped where `out` is a terminal.
+// read or memory ran out. The progress lines show ids and names, and the
+// console's echo of a path shows the path, as `text` says: escaped where
+// `out` is a terminal.
 // REQUIRES: the tables are as resetTables() leaves them.
 int runPlanner(std::istream& in, std::ostream& out, std::ostream& err,
                ProgressText text = ProgressText::kAsRead);

@@ -112,6 +112,52 @@ TEST_F(Termplan, OnATerminalTheProgressLinesShowCatalogueTextEscaped) {
   }
 }
 
+// The console's echo of each path a run names, a file's name holding a
+// terminal's controls: on a terminal escaped, as the progress lines show
+// catalogue text; through a pipe as typed, as tools have always compared it.
+TEST_F(Termplan, OnATerminalThePathsEchoedShowEscaped) {
+  writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\n");
+  const std::string controls = "\x1B[2J\x1B]52;c;aGk=\x07";
+  const std::string escaped = "\\x1B[2J\\x1B]52;c;aGk=\\x07";
+  auto named = [this](const std::string& marks) {
+    return std::vector<std::string>{dir.file("gone" + marks + ".txt"),
+                                    dir.file("no" + marks + "/plan.txt"),
+                                    dir.file("plan" + marks + ".txt")};
+  };
+  // Missing as a catalogue, unwritable, and saved.
+  const std::vector<std::string> paths = named(controls);
+  const std::vector<std::string> shown = named(escaped);
+  const std::string answers =
+      joined({paths[0], "\n", dir.file("catalogue.txt"), "\n", paths[1], "\n", paths[2], "\n"});
+  auto console = [](const std::vector<std::string>& echoed) {
+    return joined({missing(echoed[0]), done("A", "甲"), kOutputPrompt, "\n", echoed[1],
+                   "无法写入！\n", kOutputPrompt, savedTo(echoed[2]), kExit});
+  };
+  const std::string told = "termplan: cannot write " + shown[1] + ": No such file or directory\n";
+
+  TerminalOptions options;
+  options.language = "C.UTF-8";
+  options.errorPath = dir.file("errors.txt");
+  TerminalSession session(PROGRAM_PATH, options);
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(session.type(answers));
+  ASSERT_TRUE(session.waitFor("Enter to Exit")) << session.screen();
+  session.type("\n");
+  EXPECT_EQ(session.exitCodeWithin(5000), 0);
+  const std::string& screen = session.screen();
+  EXPECT_NE(screen.find(onTerminal(console(shown))), std::string::npos) << screen;
+  for (char raw : {'\x1B', '\x07'}) {
+    EXPECT_EQ(screen.find(raw), std::string::npos) << screen;
+  }
+  EXPECT_EQ(readFile(dir.file("errors.txt")), told);
+
+  ProgramRun piped = run(answers);
+  EXPECT_EQ(piped.exitCode, 0);
+  EXPECT_TRUE(sameBytes(piped.out, joined({kInputPrompt, console(paths)})));
+  EXPECT_EQ(piped.err, told);
+  EXPECT_EQ(timetable("plan" + controls + ".txt"), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+}
+
 // A terminal pastes a dropped file's path in quotes; the file is the one inside them.
 TEST_F(Termplan, APathAnswerInQuotesNamesTheFileInside) {
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
