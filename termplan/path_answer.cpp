@@ -35,3 +35,66 @@ PathAnswer readPath(std::istream& in, std::string& path) {
   }
   return tooLong ? PathAnswer::kTooLong : PathAnswer::kRead;
 }
+
+namespace {
+
+bool isBlank(const std::ctype<char>& classes, char c) {
+  return c != '\n' && classes.is(std::ctype_base::space, c);
+}
+
+class AnswerRefusalCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "termplan answer"; }
+  std::string message(int refusal) const override {
+    switch (static_cast<AnswerRefusal>(refusal)) {
+      case AnswerRefusal::kHoldsASpace:
+        return "a path cannot hold a space";
+    }
+    return "unknown refusal";
+  }
+};
+
+}  // namespace
+
+bool takeMoreOnTheLine(std::istream& in, std::string& answer) {
+  const std::ctype<char>& classes = std::use_facet<std::ctype<char>>(in.getloc());
+  std::streambuf* bytes = in.rdbuf();
+  const std::size_t answered = answer.size();
+  auto keep = [&answer](char c) {
+    if (answer.size() < kLongestPath) {
+      answer.push_back(c);
+    }
+  };
+  // in_avail counts only what has arrived: a line still being typed or piped
+  // ends here, where peeking further would wait for it.
+  for (;;) {
+    if (bytes->in_avail() <= 0) {
+      answer.resize(answered);
+      return false;
+    }
+    char c = std::istream::traits_type::to_char_type(bytes->sgetc());
+    if (c == '\n') {
+      answer.resize(answered);
+      return false;
+    }
+    if (!isBlank(classes, c)) {
+      break;
+    }
+    keep(c);
+    bytes->sbumpc();
+  }
+  // The rest is the answer's, however it arrives; read through the stream,
+  // so that a failed read ends it as a failed state.
+  for (char c; in.get(c) && c != '\n';) {
+    keep(c);
+  }
+  while (answer.size() > answered && isBlank(classes, answer.back())) {
+    answer.pop_back();
+  }
+  return true;
+}
+
+std::error_code make_error_code(AnswerRefusal refusal) {
+  static const AnswerRefusalCategory category;
+  return {static_cast<int>(refusal), category};
+}

@@ -64,7 +64,9 @@ bool openCatalogue(std::istream& in, std::ostream& out, ProgressText text, std::
 }
 
 // Asks for output paths until the timetable is saved, saying on `err` why each
-// path could not be written; false when standard input ends first.
+// path could not be written; false when standard input ends first. An answer
+// with more after it on its line is refused whole: `my plan.txt` must not
+// replace `my`.
 bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err, ProgressText text,
                          const FileIdentity& catalogue) {
   out << kOutputPrompt;
@@ -74,7 +76,9 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
     if (answer == PathAnswer::kEnded) {
       return false;
     }
-    if (path == "0") {
+    std::string wholeAnswer = path;
+    const bool holdsASpace = takeMoreOnTheLine(in, wholeAnswer);
+    if (path == "0" && !holdsASpace) {
       path = kDefaultTimetable;
     }
     // A timetable sent to the console must come after what the console was told.
@@ -84,8 +88,13 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
       // A signal that ends the run either cancels the save or, once the
       // timetable is saved, waits until the console has been told so.
       console_io::EndingSignalsHeld held;
-      save = answer == PathAnswer::kTooLong ? cannotWrite(path, console_io::errnoCode(ENAMETOOLONG))
-                                            : saveTimetable(path, catalogue);
+      if (holdsASpace) {
+        save = cannotWrite(wholeAnswer, AnswerRefusal::kHoldsASpace);
+      } else if (answer == PathAnswer::kTooLong) {
+        save = cannotWrite(path, console_io::errnoCode(ENAMETOOLONG));
+      } else {
+        save = saveTimetable(path, catalogue);
+      }
       if (save.ok()) {
         out << "已存储至";
         echoPath(out, path, text);

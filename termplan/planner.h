@@ -11,7 +11,8 @@
 // opens, loads it into the tables, schedules it, asks for an output path (0:
 // "output.txt") until the timetable is saved there, and waits for one more
 // character. An output path that cannot be written, or that names the
-// catalogue, is refused with its reason on `err`, and another is asked for.
+// catalogue, is refused with its reason on `err`, and another is asked for; so
+// is an output answer with more after it on its line, whose line is dropped.
 // What the catalogue and its schedule left out or did surprisingly is told on
 // `err`, one line each, closed by a count of the courses by what became of them; so is
 // input that ends before a catalogue opens or the timetable is saved, and

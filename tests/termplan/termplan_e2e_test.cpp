@@ -532,6 +532,51 @@ TEST_F(Termplan, WhyAnOutputPathCannotBeWrittenIsToldOnStandardError) {
   });
 }
 
+// An output answer is one path: with more after it on its line (`my plan.txt`,
+// a file name with a space) it is refused whole, before `my`, a file the user
+// keeps, is touched, and the next answer comes from the next line. Blanks
+// before the line end are no more, and the catalogue's answer may share its
+// line with the output's.
+TEST_F(Termplan, AnOutputAnswerWithMoreOnItsLineIsRefused) {
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  writeFile(dir.file("my"), "a file of the user's\n");
+  const std::string asked = joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt});
+  // The token echoed, the whole answer told, and the save that follows.
+  auto refused = [&asked](const std::string& answers, const std::string& echoed,
+                          const std::string& told) {
+    return RunCase{
+        answers,
+        joined({asked, "\n", echoed, "无法写入！\n", kOutputPrompt, savedTo("output.txt"), kExit}),
+        "termplan: cannot write " + told + ": a path cannot hold a space\n"};
+  };
+  auto saved = [&asked](const std::string& answers, const std::string& path) {
+    return RunCase{answers, joined({asked, savedTo(path), kExit})};
+  };
+  expectEachHere({
+      refused("0\nmy plan.txt\n0\n", "my", "my plan.txt"),
+      refused("0\nmy plan.txt and more \t\r\n0\n", "my", "my plan.txt and more"),
+      refused("0\nmy\tplan.txt\n0\n", "my", "my\\tplan.txt"),
+      refused("0\nmy\vplan.txt\x1B[2J\n0\n", "my", "my\\x0Bplan.txt\\x1B[2J"),
+      refused("0\n0 trailing words\n0\n", "0", "0 trailing words"),
+      refused("0\n'my plan.txt'\n0\n", "'my", "'my plan.txt'"),
+      {"input.txt my plan.txt\n0\n",
+       joined({kInputPrompt, done("A", "甲"), kOutputPrompt, "\nmy无法写入！\n", kOutputPrompt,
+               savedTo("output.txt"), kExit}),
+       "termplan: cannot write my plan.txt: a path cannot hold a space\n"},
+      {"0\nmy plan.txt", joined({asked, "\nmy无法写入！\n", kOutputPrompt}),
+       "termplan: cannot write my plan.txt: a path cannot hold a space\n"
+       "termplan: 输入已结束，课表未保存\n",
+       1},
+      saved("0\nout.txt \t\r\n", "out.txt"),
+      saved("0\nout.txt\r\n", "out.txt"),
+      {"input.txt out.txt\n",
+       joined({kInputPrompt, done("A", "甲"), kOutputPrompt, savedTo("out.txt"), kExit})},
+  });
+  EXPECT_EQ(readFile(dir.file("my")), "a file of the user's\n");
+  EXPECT_FALSE(fileExists(dir.file("plan.txt")));
+  EXPECT_EQ(timetable("out.txt"), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+}
+
 // A file that opens and then cannot be read ends the run, naming the file,
 // the line and the system's reason; nothing is saved.
 TEST_F(Termplan, ACatalogueThatCannotBeReadIsAReadError) {
@@ -894,12 +939,46 @@ TEST_F(Termplan, RunningOutOfMemoryAtAnyAllocationIsToldInOneLine) {
 }
 
 TEST_F(Termplan, ExitWaitsForOneMoreCharacterAfterTheOutputLine) {
-  // The rest of the output path's line is discarded; the run then ends on the
-  // next character or at end of input.
+  // The blanks after the output path are discarded with its line end; the run
+  // then ends on the next character, which is no answer, or at end of input.
   writeFile(dir.file("input.txt"), "0\n");
-  ProgramRun result = run("0\n0 trailing words\nx\n");
+  ProgramRun result = run("0\n0 \t\r\nx\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, defaultRun(""));
+  EXPECT_FALSE(fileExists(dir.file("x")));
+}
+
+// On a terminal, where a line comes whole: both answers on one line, blanks
+// after the second, leave the line end to the look past the answer, and the
+// key wait still waits for a key of its own.
+TEST_F(Termplan, OnATerminalAGoodOutputAnswerLeavesItsLineEndToTheKeyWait) {
+  writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\n");
+  TerminalSession session(PROGRAM_PATH);
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(session.type(dir.file("catalogue.txt") + " " + dir.file("plan.txt") + " \t\n"));
+  ASSERT_TRUE(session.waitFor("Enter to Exit")) << session.screen();
+  EXPECT_EQ(session.exitCodeWithin(300), -1) << session.screen();
+  session.type("\n");
+  EXPECT_EQ(session.exitCodeWithin(5000), 0);
+  EXPECT_EQ(timetable("plan.txt"), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+}
+
+// The look past an answer takes only what has come: an answer pushed without
+// its line end (Ctrl-D on a terminal, or a pipe's writer in mid-line) is
+// saved at once, without waiting for the rest of the line.
+TEST_F(Termplan, AGoodOutputAnswerIsSavedWithoutWaitingForItsLineEnd) {
+  writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\n");
+  TerminalSession session(PROGRAM_PATH);
+  ASSERT_TRUE(session.started());
+  ASSERT_TRUE(session.type(dir.file("catalogue.txt") + "\n"));
+  ASSERT_TRUE(session.waitFor(kOutputPrompt)) << session.screen();
+  ASSERT_TRUE(session.type(dir.file("plan.txt") + " \x04"));
+  ASSERT_TRUE(session.waitFor(kSavedTo)) << session.screen();
+  EXPECT_EQ(timetable("plan.txt"), ExpectedTimetable().set(0, 0, 0, "甲A").bytes());
+  session.type("\n");
+  ASSERT_TRUE(session.waitFor("Enter to Exit")) << session.screen();
+  session.type("\n");
+  EXPECT_EQ(session.exitCodeWithin(5000), 0);
 }
 
 }  // namespace
