@@ -22,8 +22,9 @@
 // tell beside what became of the course. `countMatches`, when given, says
 // whether exactly the declared number of course lines was found.
 // Returns ok, or why the file could not be read to its end with "at line N"
-// as the context; a read error tells nothing on `warnings`, for the caller
-// says the catalogue could not be read. Throws console_io::OutOfMemory, with
+// as the context: the stream's reason, or a line longer than
+// LineReader::kLongestLine; a read error tells nothing on `warnings`, for the
+// caller says the catalogue could not be read. Throws console_io::OutOfMemory, with
 // the line being read, when memory runs out.
 // REQUIRES: courses and preCourse are empty.
 console_io::Status loadCatalogue(std::istream& file, Warnings& warnings,

@@ -5,8 +5,30 @@
 
 #include "console_io/status.h"
 
+namespace {
+
+// The reason a catalogue line cannot be read that no system call gives.
+class LineTooLong final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "catalogue line"; }
+  std::string message(int /*reason*/) const override { return "the line is longer than 16 MiB"; }
+};
+
+std::error_code lineTooLong() {
+  static const LineTooLong category;
+  return {1, category};
+}
+
+}  // namespace
+
+static_assert(LineReader::kLongestLine == std::size_t{16} << 20,
+              "lineTooLong's message names the longest line");
+
 bool LineReader::next(std::string& line) {
   line.clear();
+  if (failed()) {
+    return false;
+  }
   bool started = false;
   for (;;) {
     if (begin_ == end_ && !refill()) {
@@ -21,15 +43,28 @@ bool LineReader::next(std::string& line) {
     const void* newline = std::memchr(from, '\n', end_ - begin_);
     if (newline != nullptr) {
       std::size_t length = static_cast<std::size_t>(static_cast<const char*>(newline) - from);
-      line.append(from, length);
+      if (!extend(line, from, length)) {
+        return false;
+      }
       begin_ += length + 1;
       ++lineNumber_;
       return true;
     }
-    line.append(from, end_ - begin_);
+    if (!extend(line, from, end_ - begin_)) {
+      return false;
+    }
     begin_ = end_;
     started = true;
   }
+}
+
+bool LineReader::extend(std::string& line, const char* from, std::size_t length) {
+  if (length > kLongestLine - line.size()) {
+    error_ = lineTooLong();
+    return false;
+  }
+  line.append(from, length);
+  return true;
 }
 
 bool LineReader::refill() {

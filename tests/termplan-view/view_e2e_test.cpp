@@ -418,6 +418,23 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
   }
 }
 
+// An endless catalogue line is a read error at its line, found in bounded
+// memory (the limit is far below what the line would take), as termplan tells it.
+TEST_F(TermplanView, AnEndlessLineIsAReadErrorAtItsLine) {
+  if (!addressSpaceCanBeLimited()) {
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
+  }
+  RunOptions options;
+  options.workingDirectory = dir.path();
+  options.addressSpaceLimitBytes = std::size_t{128} << 20;
+  ProgramRun run = runCommand({VIEW_PATH, "/dev/zero"}, options);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "termplan-view: cannot read /dev/zero at line 1: the line is longer than 16 MiB\n");
+}
+
 // Piped, the text fits COLUMNS when the shell gives it, else 100 columns; 0
 // and a negative number are no width, as an empty COLUMNS is none.
 TEST_F(TermplanView, PipedTextFitsColumnsWhenGiven) {

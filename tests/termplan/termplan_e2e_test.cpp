@@ -53,6 +53,15 @@ class Termplan : public ::testing::Test {
     expectEach(PROGRAM_PATH, cases);
   }
   std::string timetable(const std::string& name = "output.txt") { return readFile(dir.file(name)); }
+  // Writes `name` as `before`, `holeBytes` of a sparse file's hole (which
+  // reads as NUL bytes, no whitespace) and `after`; returns the name.
+  std::string withHole(const std::string& name, const std::string& before, std::uintmax_t holeBytes,
+                       const std::string& after) {
+    writeFile(dir.file(name), before);
+    std::filesystem::resize_file(dir.file(name), before.size() + holeBytes);
+    std::ofstream(dir.file(name), std::ios::app | std::ios::binary) << after;
+    return name;
+  }
 
   TempDir dir;
 };
@@ -871,29 +880,22 @@ TEST_F(Termplan, ASoundCatalogueThatFitsLeavesStandardErrorEmpty) {
   EXPECT_EQ(result.err, "");
 }
 
-// A name, an id or a prerequisite too long for memory ends the run with one
-// line, and no course is taken with a field read short.
+// A name, an id or a prerequisite too long for memory, though within the
+// longest line, ends the run with one line, and no course is taken with a
+// field read short. The limit leaves less room than one longest line needs.
 TEST_F(Termplan, RunningOutOfMemoryWhileReadingTheCatalogueIsTold) {
   if (!addressSpaceCanBeLimited()) {
     GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
   }
-  // A sparse file: the hole reads as NUL bytes, which are no whitespace.
-  auto withHole = [this](const std::string& name, const std::string& before,
-                         const std::string& after) {
-    const std::uintmax_t kHoleBytes = 64 << 20;
-    writeFile(dir.file(name), before);
-    std::filesystem::resize_file(dir.file(name), before.size() + kHoleBytes);
-    std::ofstream(dir.file(name), std::ios::app | std::ios::binary) << after;
-    return name;
-  };
+  const std::uintmax_t kHoleBytes = 12 << 20;
   const struct {
     std::string path;
     const char* err;
   } cases[] = {
       {"/dev/zero", "termplan: out of memory reading the catalogue at line 1\n"},
-      {withHole("name.txt", "1\nA ", " 1 0\n"),
+      {withHole("name.txt", "1\nA ", kHoleBytes, " 1 0\n"),
        "termplan: out of memory reading the catalogue at line 2\n"},
-      {withHole("prerequisite.txt", "2\nA 甲 1 0\nB 乙 1 0 ", "\n"),
+      {withHole("prerequisite.txt", "2\nA 甲 1 0\nB 乙 1 0 ", kHoleBytes, "\n"),
        "termplan: out of memory reading the catalogue at line 3\n"},
   };
   for (const auto& c : cases) {
@@ -901,12 +903,57 @@ TEST_F(Termplan, RunningOutOfMemoryWhileReadingTheCatalogueIsTold) {
     RunOptions options;
     options.input = c.path + "\n0\n";
     options.workingDirectory = dir.path();
-    options.addressSpaceLimitBytes = 32 << 20;
+    options.addressSpaceLimitBytes = 16 << 20;
     ProgramRun result = runProgram(PROGRAM_PATH, options);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, kInputPrompt);
     EXPECT_EQ(result.err, c.err);
     EXPECT_FALSE(fileExists(dir.file("output.txt")));
+  }
+}
+
+// A catalogue line may hold 16 MiB before its line end; a longer one, an
+// endless one included, is a read error at its line, found in bounded memory
+// (the limit is far below what an endless line would take), and nothing is
+// saved. One at the longest reads as any other.
+TEST_F(Termplan, ALineLongerThan16MiBIsAReadErrorAtItsLine) {
+  if (!addressSpaceCanBeLimited()) {
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
+  }
+  const std::size_t kLongest = std::size_t{16} << 20;
+  const std::string course = "A 甲 1 0";
+  writeFile(dir.file("longest.txt"),
+            "1\n" + course + std::string(kLongest - course.size(), ' ') + "\n");
+  writeFile(dir.file("a-byte-more.txt"),
+            "1\n" + course + std::string(kLongest - course.size() + 1, ' ') + "\n");
+  const std::string tooLong = ": the line is longer than 16 MiB\n";
+  const std::string asked(kInputPrompt);
+  const std::string saved =
+      joined({kInputPrompt, done("A", "甲"), kOutputPrompt, savedTo("output.txt"), kExit});
+  const struct {
+    std::string path;
+    std::string out;
+    std::string err;
+    int exitCode;
+  } cases[] = {
+      {"/dev/zero", asked, "termplan: cannot read /dev/zero at line 1" + tooLong, 1},
+      {withHole("endless-name.txt", "1\nA ", std::uintmax_t{64} << 20, " 1 0\n"), asked,
+       "termplan: cannot read endless-name.txt at line 2" + tooLong, 1},
+      {"a-byte-more.txt", asked, "termplan: cannot read a-byte-more.txt at line 2" + tooLong, 1},
+      {"longest.txt", saved, "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::filesystem::remove(dir.file("output.txt"));
+    RunOptions options;
+    options.input = c.path + "\n0\n";
+    options.workingDirectory = dir.path();
+    options.addressSpaceLimitBytes = std::size_t{128} << 20;
+    ProgramRun result = runChecked(PROGRAM_PATH, options);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(fileExists(dir.file("output.txt")), c.exitCode == 0);
   }
 }
 
