@@ -1,5 +1,6 @@
 #include "console_io/quoted.h"
 
+#include "console_io/console_text.h"
 #include "console_io/shown_text.h"
 
 namespace console_io {
@@ -30,7 +31,18 @@ std::string quoted(std::string_view text) {
     }
     ++kept;
   }
-  return "“" + escapedUnsafe(text.substr(0, kept)) + (kept < text.size() ? "…" : "") + "”";
+  std::string_view shown = text.substr(0, kept);
+  std::string out = "“";
+  // A byte-order mark shows as nothing; written out, a stray one can be found.
+  const std::string_view kMark = kUtf8ByteOrderMark;
+  for (std::size_t mark = shown.find(kMark); mark != std::string_view::npos;
+       mark = shown.find(kMark)) {
+    out += escapedUnsafe(shown.substr(0, mark));
+    out += "\\uFEFF";
+    shown.remove_prefix(mark + kMark.size());
+  }
+  out += escapedUnsafe(shown);
+  return out + (kept < text.size() ? "…" : "") + "”";
 }
 
 std::string quotedAscii(std::string_view text, std::size_t shown) {

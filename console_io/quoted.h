@@ -13,7 +13,8 @@ constexpr int kQuotedCharacters = 32;
 
 // `text` between “ and ”, cut after kQuotedCharacters UTF-8 characters (or
 // four times as many bytes) with …, what must not be shown as it is written
-// out as escapedUnsafe does; for a UTF-8 message.
+// out as escapedUnsafe does, and a byte-order mark (U+FEFF), which shows as
+// nothing, as \uFEFF; for a UTF-8 message.
 std::string quoted(std::string_view text);
 
 // `text` in printable ASCII alone, for a message in any code page: between

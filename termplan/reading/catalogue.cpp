@@ -36,19 +36,22 @@ bool isBlank(const std::string& line) {
   return std::all_of(line.begin(), line.end(), console_io::isSpace);
 }
 
-// Many editors write a UTF-8 byte-order mark at the start of a file.
-void dropByteOrderMark(std::string& firstLine) {
+// Many editors write a UTF-8 byte-order mark at the start of a file, and a
+// tool that adds one to a file that has one makes two.
+void dropByteOrderMarks(std::string& firstLine) {
   const std::string_view kMark = console_io::kUtf8ByteOrderMark;
-  if (firstLine.compare(0, kMark.size(), kMark) == 0) {
-    firstLine.erase(0, kMark.size());
+  std::size_t marks = 0;
+  while (firstLine.compare(marks, kMark.size(), kMark) == 0) {
+    marks += kMark.size();
   }
+  firstLine.erase(0, marks);
 }
 
 // Reads lines until one is not blank; false when none is left.
 bool findCountLine(LineReader& lines, std::string& text, EncodingCheck& encoding) {
   while (lines.next(text)) {
     if (lines.lineNumber() == 1) {
-      dropByteOrderMark(text);
+      dropByteOrderMarks(text);
     }
     encoding.look(text);
     if (!isBlank(text)) {

@@ -9,9 +9,9 @@
 #include "termplan/tables/warnings.h"
 
 // Fills courses, preCourse and courseSource with the catalogue's courses and sets
-// courseNum to the number loaded. A UTF-8 byte-order mark at the very start is skipped. The
-// first item declares the count; the rest of its line is ignored, and each
-// following non-blank line is one course:
+// courseNum to the number loaded. Every UTF-8 byte-order mark at the very
+// start is skipped. The first item declares the count; the rest of its line
+// is ignored, and each following non-blank line is one course:
 //   id name hours semester [prerequisite id ...]
 // At most the declared number of courses is loaded; nothing is loaded when the
 // count is missing, not a number or negative. Linear in the catalogue's size:

@@ -190,7 +190,7 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
   for (std::string line; std::getline(file, line);) {
     lines.push_back(line);
   }
-  if (!lines.empty() && lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0) {
+  while (!lines.empty() && lines[0].compare(0, 3, "\xEF\xBB\xBF") == 0) {
     lines[0].erase(0, 3);
   }
   warnings << catalogue_reference::encodingNotice(lines);

@@ -40,7 +40,9 @@ TEST_F(Catalogue, AReadErrorIsNotTakenForTheEndOfTheFile) {
   }
 }
 
-TEST_F(Catalogue, OnlyAWholeByteOrderMarkIsSkipped) {
+// A tool that adds a mark to a file that has one makes two; every mark at the
+// very start goes, and nothing else does.
+TEST_F(Catalogue, OnlyWholeByteOrderMarksAtTheVeryStartAreSkipped) {
   const struct {
     std::string bytes;
     CatalogueLoad load;
@@ -58,10 +60,19 @@ TEST_F(Catalogue, OnlyAWholeByteOrderMarkIsSkipped) {
        CatalogueLoad::kCountDiffers, 0},
       {"\xEF\xBB\xBF\xEF\xBB\xBF"
        "1\nA 甲 1 0\n",
+       CatalogueLoad::kCountMatches, 1},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"
+       "1\nA 甲 1 0\n",
+       CatalogueLoad::kCountMatches, 1},
+      {"\xEF\xBB\xBF\xEF\xBB"
+       "1\nA 甲 1 0\n",
+       CatalogueLoad::kCountDiffers, 0},
+      {"\n\xEF\xBB\xBF"
+       "1\nA 甲 1 0\n",
        CatalogueLoad::kCountDiffers, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.bytes);
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
     resetTables();
     std::istringstream file(c.bytes);
     EXPECT_EQ(loadedCatalogue(file), c.load);
@@ -83,7 +94,10 @@ const char* const kCountLines[] = {"", "x", "-1", "99999999999", "3abc", " \t", 
 std::string randomCatalogue(std::mt19937& engine) {
   auto pick = [&engine](std::size_t bound) { return std::size_t{engine()} % bound; };
   const std::size_t lines = pick(6);
-  std::string catalogue = pick(8) == 0 ? "\xEF\xBB\xBF" : "";
+  const std::size_t marks = pick(8);  // one byte-order mark in eight, two in eight
+  std::string catalogue = marks == 0   ? "\xEF\xBB\xBF"
+                          : marks == 1 ? "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                       : "";
   if (pick(8) == 0) {
     catalogue += "\n";
   }

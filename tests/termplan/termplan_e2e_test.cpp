@@ -759,6 +759,22 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
            "…”不是整数\n"
            "共2门课程：0门完整排入课表，2门未能读全\n"},
       // Semesters.
+      {"two byte-order marks, as a tool that adds one to a marked file leaves",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "1\nA 甲 1 0\n",
+       done("A", "甲"), ""},
+      {"a byte-order mark after a blank line, shown in the quoted count",
+       "\n\xEF\xBB\xBF"
+       "1\nA 甲 1 0\n",
+       std::string(kCountWarning),
+       "第2行：课程总数“\\uFEFF1”不是整数（只写数字1），未读入任何课程\n"
+       "共0门课程：0门完整排入课表\n"},
+      {"a prerequisite pasted with a byte-order mark",
+       "2\nCS101 甲 1 0\nCS102 乙 1 0 \xEF\xBB\xBF"
+       "CS101\n",
+       done("CS101", "甲"),
+       "第3行：先修课程“\\uFEFFCS101”不存在，是否为CS101？\n"
+       "第3行：CS102 乙 未能排课（先修课程不存在）\n共2门课程：1门完整排入课表，1门未能排课\n"},
       {"negative semester, after a byte-order mark and blank lines",
        "\xEF\xBB\xBF\n1\n\nA 甲 1 -2\n", done("A", "甲"),
        "第4行：开课学期为负数，按0读取\n共1门课程：1门完整排入课表\n"},
