@@ -15,6 +15,7 @@
 #include "termplan/reading/course_line.h"
 #include "termplan/reading/fault_cause.h"
 #include "termplan/reading/fields.h"
+#include "termplan/reading/line_ends.h"
 #include "termplan/reading/line_reader.h"
 #include "termplan/tables/tables.h"
 
@@ -30,6 +31,17 @@ enum class ReadOutcome { kCountMatches, kCountDiffers, kReadError };
 struct NumberedLine {
   long long number;
   std::string text;
+};
+
+// What every line of the file is watched for, told once the file is read.
+struct FileChecks {
+  EncodingCheck encoding;
+  LineEndCheck lineEnds;
+
+  void look(const std::string& line, long long number) {
+    encoding.look(line);
+    lineEnds.look(line, number);
+  }
 };
 
 bool isBlank(const std::string& line) {
@@ -48,12 +60,12 @@ void dropByteOrderMarks(std::string& firstLine) {
 }
 
 // Reads lines until one is not blank; false when none is left.
-bool findCountLine(LineReader& lines, std::string& text, EncodingCheck& encoding) {
+bool findCountLine(LineReader& lines, std::string& text, FileChecks& checks) {
   while (lines.next(text)) {
     if (lines.lineNumber() == 1) {
       dropByteOrderMarks(text);
     }
-    encoding.look(text);
+    checks.look(text, lines.lineNumber());
     if (!isBlank(text)) {
       return true;
     }
@@ -107,11 +119,11 @@ LineLeftOut leftOut(long long number, const std::string& text) {
 
 // Reads the lines after those loaded, keeping each course line in `left`;
 // returns how many it kept.
-int readLeftOut(LineReader& lines, EncodingCheck& encoding, Queue<LineLeftOut>& left) {
+int readLeftOut(LineReader& lines, FileChecks& checks, Queue<LineLeftOut>& left) {
   std::string text;
   int kept = 0;
   while (lines.next(text)) {
-    encoding.look(text);
+    checks.look(text, lines.lineNumber());
     if (!isBlank(text)) {
       if (kept == INT_MAX) {
         throw std::bad_alloc();  // more lines than any table can count
@@ -123,12 +135,17 @@ int readLeftOut(LineReader& lines, EncodingCheck& encoding, Queue<LineLeftOut>& 
   return kept;
 }
 
-// Tells, once, that the file is not UTF-8, and how to convert it when it reads as GBK.
-void tellEncoding(const EncodingCheck& encoding, Warnings& warnings) {
-  catalogueNotes.notUtf8 = encoding.notUtf8();
-  catalogueNotes.readsAsGbk = encoding.readsAsGbk();
-  if (encoding.notUtf8()) {
+// Tells, once, that the file is not UTF-8, and how to convert it when it
+// reads as GBK; then, once, that its lines seem separated by CR alone.
+void tellFileChecks(const FileChecks& checks, Warnings& warnings) {
+  catalogueNotes.notUtf8 = checks.encoding.notUtf8();
+  catalogueNotes.readsAsGbk = checks.encoding.readsAsGbk();
+  if (checks.encoding.notUtf8()) {
     warnings.general() << encodingNote(catalogueNotes) << '\n';
+  }
+  if (checks.lineEnds.firstLoneCarriageReturn() > 0) {
+    warnings.aboutLine(checks.lineEnds.firstLoneCarriageReturn())
+        << kLoneCarriageReturnNote << '\n';
   }
 }
 
@@ -146,12 +163,12 @@ void keepLeftOut(Queue<LineLeftOut>& left, int count) {
 // as fillTables keeps it, and -1 while lines are still being read.
 ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& parsing) {
   std::string text;
-  EncodingCheck encoding;
-  if (!findCountLine(lines, text, encoding)) {
+  FileChecks checks;
+  if (!findCountLine(lines, text, checks)) {
     if (lines.failed()) {
       return ReadOutcome::kReadError;
     }
-    tellEncoding(encoding, warnings);
+    tellFileChecks(checks, warnings);
     catalogueNotes.countUsable = false;
     warnings.general() << "课程文件中没有课程总数" << '\n';
     return ReadOutcome::kCountDiffers;
@@ -162,11 +179,11 @@ ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& pars
   Queue<LineLeftOut> left;
   if (unusableCount(count, declared)) {
     // Nothing is loaded, but a file that cannot be read to its end is still a read error.
-    int leftCount = readLeftOut(lines, encoding, left);
+    int leftCount = readLeftOut(lines, checks, left);
     if (lines.failed()) {
       return ReadOutcome::kReadError;
     }
-    tellEncoding(encoding, warnings);
+    tellFileChecks(checks, warnings);
     catalogueNotes.countUsable = false;
     keepLeftOut(left, leftCount);
     std::ostream& line = warnings.aboutLine(countLine);
@@ -178,18 +195,18 @@ ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& pars
   Queue<NumberedLine> pending;
   int loaded = 0;
   while (loaded < declared && lines.next(text)) {
-    encoding.look(text);
+    checks.look(text, lines.lineNumber());
     if (!isBlank(text)) {
       pending.push(NumberedLine{lines.lineNumber(), std::move(text)});
       ++loaded;
     }
   }
-  int leftCount = readLeftOut(lines, encoding, left);
+  int leftCount = readLeftOut(lines, checks, left);
   long long courseLines = static_cast<long long>(loaded) + leftCount;
   if (lines.failed()) {
     return ReadOutcome::kReadError;
   }
-  tellEncoding(encoding, warnings);
+  tellFileChecks(checks, warnings);
   catalogueNotes.declared = declared;
   keepLeftOut(left, leftCount);
   if (count == FieldNumber::kPartial) {

@@ -179,6 +179,21 @@ inline std::string encodingNotice(const std::vector<std::string>& lines) {
                 : "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件\n";
 }
 
+// What the warnings say next of a file with a carriage return followed, on
+// its line, by something other than whitespace: at the first such line, that
+// the lines seem separated by CR alone.
+inline std::string lineEndsNotice(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::size_t carriageReturn = lines[i].find('\r');
+    if (carriageReturn != std::string::npos && !blank(lines[i].substr(carriageReturn + 1))) {
+      return "第" + std::to_string(i + 1) +
+             "行：行中有单独的回车符（CR），课程文件像是只以CR分行：各行应以换行符（LF）或CRLF结尾"
+             "\n";
+    }
+  }
+  return "";
+}
+
 }  // namespace catalogue_reference
 
 inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
@@ -194,6 +209,7 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
     lines[0].erase(0, 3);
   }
   warnings << catalogue_reference::encodingNotice(lines);
+  warnings << catalogue_reference::lineEndsNotice(lines);
   std::size_t countLine = 0;
   while (countLine < lines.size() && blank(lines[countLine])) {
     ++countLine;

@@ -871,6 +871,20 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
        "）\n"
        "第4行：先修课程“CS102、CS101”不存在（其中有顿号：先修课程之间应以空格分开）\n"
        "第4行：CS201 算法 未能排课（先修课程不存在）\n共3门课程：2门完整排入课表，1门未能排课\n"},
+      {"lines separated by CR alone, as old Mac editors saved them", "2\rA1 甲 1 0\rA2 乙 1 0 A1\r",
+       std::string(kCountWarning),
+       "第1行：行中有单独的回车符（CR），课程文件像是只以CR分行：各行应以换行符（LF）或CRLF结尾\n"
+       "第1行：课程总数为2，但有0行课程\n共0门课程：0门完整排入课表\n"},
+      {"course lines separated by CR alone, which read as one course waiting on itself",
+       "2\nA1 甲 1 0\rA2 乙 1 0 A1\r", std::string(kCountWarning),
+       "第2行：行中有单独的回车符（CR），课程文件像是只以CR分行：各行应以换行符（LF）或CRLF结尾\n"
+       "第1行：课程总数为2，但有1行课程\n"
+       "第2行：先修课程“A2”不存在\n第2行：先修课程“乙”不存在\n"
+       "第2行：先修课程“1”不存在\n第2行：先修课程“0”不存在\n"
+       "先修课程成环：A1（第2行）→ A1\n第2行：A1 甲 未能排课（先修课程成环）\n"
+       "共1门课程：0门完整排入课表，1门未能排课\n"},
+      {"a CR with only whitespace after it, as Windows line ends have", "1\r\nA 甲 1 0\r \t\r\n",
+       done("A", "甲"), ""},
       {"saved as GBK", "1\nCS1 \xCB\xE3\xB7\xA8 1 0\n", done("CS1", "\xCB\xE3\xB7\xA8"),
        "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f GBK -t "
        "UTF-8 "
