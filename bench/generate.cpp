@@ -5,6 +5,7 @@
 //   bench_generate termplan-prerequisites PREREQUISITES SEED
 //   bench_generate termplan-unknown PREREQUISITES SEED
 //   bench_generate termplan-unknown-among PREREQUISITES SEED
+//   bench_generate termplan-cycle COURSES SEED
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +110,16 @@ void termplanUnknownAmong(int n, Numbers& numbers) {
   }
 }
 
+// COURSES one-period courses on one prerequisite cycle, each waiting for the
+// one before it and the first for the last: each told on standard error, and
+// the cycle once. The seed is not used.
+void termplanCycle(int n) {
+  std::printf("%d\nC0 课程0 1 0 C%d\n", n, n - 1);
+  for (int i = 1; i < n; ++i) {
+    std::printf("C%d 课程%d 1 0 C%d\n", i, i, i - 1);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,6 +144,8 @@ int main(int argc, char** argv) {
     termplanUnknownPrerequisites(n, numbers);
   } else if (program == "termplan-unknown-among") {
     termplanUnknownAmong(n, numbers);
+  } else if (program == "termplan-cycle") {
+    termplanCycle(n);
   } else {
     std::fprintf(stderr, "bench_generate: unknown program %s\n", argv[1]);
     return 2;

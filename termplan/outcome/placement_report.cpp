@@ -97,13 +97,32 @@ void tellUnknown(const UnknownPrerequisite& unknown, Warnings& warnings) {
   line << '\n';
 }
 
+// A cycle of up to kCycleToldWhole courses is told whole; a longer one by its
+// first kCycleNamedFirst courses, its last and its count, so that a cycle
+// of a million courses is still one short line.
+constexpr int kCycleToldWhole = 8;
+constexpr int kCycleNamedFirst = 3;
+
+void tellCycleMember(int member, std::ostream& line) {
+  line << shown(courses[member].id) << "（第" << lineOf(member) << "行）→ ";
+}
+
 void tellCycle(const PlacementRecord& record, int cycle, Warnings& warnings) {
   CycleRange range = record.cycles[cycle];
+  int members = range.end - range.begin;
   std::ostream& line = warnings.general();
-  line << "先修课程成环：";
-  for (int p = range.begin; p < range.end; ++p) {
-    int member = record.cycleCourses[p];
-    line << shown(courses[member].id) << "（第" << lineOf(member) << "行）→ ";
+  if (members <= kCycleToldWhole) {
+    line << "先修课程成环：";
+    for (int p = range.begin; p < range.end; ++p) {
+      tellCycleMember(record.cycleCourses[p], line);
+    }
+  } else {
+    line << "先修课程成环（共" << members << "门课程）：";
+    for (int p = range.begin; p < range.begin + kCycleNamedFirst; ++p) {
+      tellCycleMember(record.cycleCourses[p], line);
+    }
+    line << "… → ";
+    tellCycleMember(record.cycleCourses[range.end - 1], line);
   }
   line << shown(courses[record.cycleCourses[range.begin]].id) << '\n';
 }

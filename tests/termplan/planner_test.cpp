@@ -239,6 +239,45 @@ TEST_F(Planner, UnschedulableCoursesAreListedOnStandardError) {
   EXPECT_EQ(timetable(), expected.bytes());
 }
 
+// Courses K0 to K<n-1>, each waiting for the one before it and K0 for the
+// last: one cycle, told from K0 on through the course each waits for.
+TEST_F(Planner, ALongCycleIsToldByAFewOfItsCoursesAndItsCount) {
+  const struct {
+    int courses;
+    std::string told;
+  } cases[] = {
+      {8,
+       "先修课程成环：K0（第2行）→ K7（第9行）→ K6（第8行）→ K5（第7行）→ K4（第6行）→ "
+       "K3（第5行）→ K2（第4行）→ K1（第3行）→ K0\n"},
+      {9,
+       "先修课程成环（共9门课程）：K0（第2行）→ K8（第10行）→ K7（第9行）→ … → "
+       "K1（第3行）→ K0\n"},
+      {1000,
+       "先修课程成环（共1000门课程）：K0（第2行）→ K999（第1001行）→ K998（第1000行）→ … → "
+       "K1（第3行）→ K0\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.courses);
+    std::string catalogue =
+        std::to_string(c.courses) + "\nK0 环 1 0 K" + std::to_string(c.courses - 1) + "\n";
+    std::string notPlaced = "第2行：K0 环 未能排课（先修课程成环）\n";
+    for (int i = 1; i < c.courses; ++i) {
+      catalogue += "K" + std::to_string(i) + " 环 1 0 K" + std::to_string(i - 1) + "\n";
+      notPlaced += "第" + std::to_string(i + 2) + "行：K" + std::to_string(i) +
+                   " 环 未能排课（先修课程成环）\n";
+    }
+    ProgramRun result = runDefault(catalogue);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, defaultRun(""));
+    std::size_t firstLineEnd = result.err.find('\n') + 1;
+    EXPECT_EQ(result.err.substr(0, firstLineEnd), c.told);
+    // The rest, a line per course, compared without a diff of a thousand lines.
+    EXPECT_TRUE(result.err.substr(firstLineEnd) == notPlaced + "共" + std::to_string(c.courses) +
+                                                       "门课程：0门完整排入课表，" +
+                                                       std::to_string(c.courses) + "门未能排课\n");
+  }
+}
+
 // Each catalogue's count disagrees with its course lines (or is unusable): the
 // warning comes once, before scheduling, and only the courses read are scheduled.
 TEST_F(Planner, CountMismatchesWarnAndScheduleOnlyTheCoursesRead) {
