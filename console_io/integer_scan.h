@@ -41,13 +41,18 @@ class IntegerDigits {
   const char* take(const char* cursor, const char* end) {
     const char* start = cursor;
     for (; cursor != end && isDigit(*cursor); ++cursor) {
-      if (magnitude_ <= kSaturated) {
+      if (magnitude_ < kElevenDigits) {
         magnitude_ = magnitude_ * 10 + static_cast<unsigned>(*cursor - '0');
       }
     }
     any_ = any_ || cursor != start;
     return cursor;
   }
+
+  // Whether the digits taken hold more significant digits (those after the
+  // leading zeros) than any 32-bit integer has, ten: whatever digits follow,
+  // the token is beyond the range.
+  bool beyondAnyInt() const { return magnitude_ >= kElevenDigits; }
 
   // Stores in `value` the integer the digits taken make with their sign.
   ScannedInteger store(bool negative, int& value) const {
@@ -66,13 +71,13 @@ class IntegerDigits {
   }
 
  private:
-  // Past this the value is beyond the 32-bit range whatever digits follow,
-  // and ten times it still fits 64 bits.
-  static constexpr std::uint64_t kSaturated = std::uint64_t{1} << 32;
+  // The least number of eleven digits: from it on the value is beyond the
+  // 32-bit range whatever digits follow, and ten times it still fits 64 bits.
+  static constexpr std::uint64_t kElevenDigits = 10'000'000'000;
 
   // Invariants: magnitude_ is the value of the digits taken or, once that has
-  // passed kSaturated, some number above kSaturated; any_ is true once a digit
-  // (a zero included) was taken.
+  // reached kElevenDigits, some number at or above it; any_ is true once a
+  // digit (a zero included) was taken.
   std::uint64_t magnitude_ = 0;
   bool any_ = false;
 };

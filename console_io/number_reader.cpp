@@ -57,7 +57,9 @@ NumberRead NumberReader::failedAt(const char* from) {
     while (next_ != end_ && !isSpace(*next_)) {
       ++next_;
     }
-    if (next_ != end_ || !refill()) {
+    // The input is read on only for the bytes a message quotes: an endless
+    // token must not keep the reader from ever telling it.
+    if (next_ != end_ || failedToken_.size() > kTokenShown || !refill()) {
       return NumberRead::kNotANumber;
     }
     keepFailedToken(next_);
@@ -106,11 +108,12 @@ NumberRead NumberReader::readAcrossBlocks(int& value) {
   bool negative = false;
   next_ = takeSign(next_, end_, negative);
   IntegerDigits digits;
-  // A number may go on in the next block; the end of the input ends it. What
-  // of the token a block held is kept before the next block is read over it.
+  // A number may go on in the next block; the end of the input ends it, and
+  // so do more digits than any 32-bit integer has. What of the token a block
+  // held is kept before the next block is read over it.
   for (;;) {
     next_ = digits.take(next_, end_);
-    if (next_ != end_) {
+    if (next_ != end_ || digits.beyondAnyInt()) {
       break;
     }
     keepFailedToken(token);

@@ -40,7 +40,10 @@ class NumberReader {
   // the digits after it. The number ends at the first byte that is not a digit,
   // which is left for the next read. A number beyond the 32-bit range stores
   // the nearest limit and fails; a token with no digits stores 0 and fails. A
-  // number that the input's failure cuts off fails as a read error.
+  // number that the input's failure cuts off fails as a read error, unless it
+  // already had more significant digits than any 32-bit integer (ten, leading
+  // zeros aside): such a number fails as beyond the range at once, without
+  // reading the rest of it, so that an endless one is told too.
   NumberRead read(int& value) {
     // The usual case, a number that ends inside the current block, stays here.
     const char* cursor = next_;
@@ -66,7 +69,10 @@ class NumberReader {
   }
 
   // A read that fails on a token that is not a number takes the token: a read
-  // after it goes on past the whitespace that ends it.
+  // after it goes on past the whitespace that ends it. Of a token that runs
+  // past the reader's block, the input is read on only up to the bytes
+  // quotedFailedToken shows and one more; a read after one longer than that
+  // goes on inside it.
   // The token the last kNotANumber read stopped at, as a message may quote
   // it: in double quotes, its first kTokenShown bytes with "..." after them
   // when it is longer, a quote or backslash escaped and each byte that is
@@ -101,7 +107,7 @@ class NumberReader {
   void keepFailedToken(const char* from);
   // Keeps the text of a token that is not a number, which starts at `from` in
   // the block in hand, and takes the rest of it, reading on until whitespace
-  // or the end of the input ends it.
+  // or the end of the input ends it, or kTokenShown + 1 of its bytes are kept.
   NumberRead failedAt(const char* from);
   // Takes the next block; false at the end of the input or on a read error.
   bool refill();

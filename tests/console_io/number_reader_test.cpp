@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/console_io/integer_edges.h"
@@ -91,9 +93,10 @@ TEST(NumberReader, FlushesItsTiedOutputBeforeEveryReadOfTheSource) {
   EXPECT_EQ(shown.bytes(), "prompt");
 }
 
+// Leading zeros are no digits of the value, however many blocks they fill.
 TEST(NumberReader, ATokenOverManyBlocksIsReadWhole) {
   std::string zeros(200000, '0');
-  std::string bytes = zeros + "7 -" + zeros + "8 1" + zeros + "9 5";
+  std::string bytes = zeros + "7 -" + zeros + "8 " + zeros + " 5";
   ScriptedInput input(bytes, {4096});
   NumberReader reader(input);
   int value = 0;
@@ -101,10 +104,78 @@ TEST(NumberReader, ATokenOverManyBlocksIsReadWhole) {
   EXPECT_EQ(value, 7);
   EXPECT_EQ(reader.read(value), NumberRead::kValue);
   EXPECT_EQ(value, -8);
-  EXPECT_EQ(reader.read(value), NumberRead::kNotANumber);
-  EXPECT_EQ(value, INT_MAX);
+  EXPECT_EQ(reader.read(value), NumberRead::kValue);
+  EXPECT_EQ(value, 0);
   EXPECT_EQ(reader.read(value), NumberRead::kValue);
   EXPECT_EQ(value, 5);
+}
+
+// Serves `head`, then `fill` bytes without end, in blocks of `block` bytes;
+// gives up (ends) after 64 MiB, so that a reader that would read on for ever
+// still ends its test.
+class EndlessAfter final : public console_io::ByteSource {
+ public:
+  EndlessAfter(std::string head, char fill, std::size_t block)
+      : head_(std::move(head)), fill_(fill), block_(block) {}
+
+  console_io::SourceRead read(char* into, std::size_t capacity) override {
+    ++reads_;
+    if (served_ >= kGivingUp) {
+      return {0, {}};
+    }
+    std::size_t length = std::min(block_, capacity);
+    for (std::size_t i = 0; i < length; ++i, ++served_) {
+      into[i] = served_ < head_.size() ? head_[served_] : fill_;
+    }
+    return {length, {}};
+  }
+  int reads() const { return reads_; }
+
+ private:
+  static constexpr std::size_t kGivingUp = std::size_t{64} << 20;
+
+  std::string head_;
+  char fill_;
+  std::size_t block_;
+  std::size_t served_ = 0;
+  int reads_ = 0;
+};
+
+// A token that can no longer be a 32-bit integer fails at once, endless as it
+// may be (as `yes 1 | tr -d '\n'` is): the input is read on only for the
+// bytes the message quotes.
+TEST(NumberReader, ATokenThatCanNoLongerBeANumberFailsWithoutReadingTheRestOfIt) {
+  const std::string kOnes = "\"" + std::string(32, '1') + "...\"";
+  const struct {
+    std::string head;
+    char fill;
+    int value;          // stored by the failing read
+    std::string token;  // as quoted
+  } cases[] = {
+      {"7 ", '1', INT_MAX, kOnes},
+      {"7 -000", '9', INT_MIN, "\"-000" + std::string(28, '9') + "...\""},
+      {"7 " + std::string(40, '0') + "2", '0', INT_MAX, "\"" + std::string(32, '0') + "...\""},
+      {"7 \t", 'x', 0, "\"" + std::string(32, 'x') + "...\""},
+      {"7 12345678901", 'x', INT_MAX, "\"12345678901" + std::string(21, 'x') + "...\""},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t block :
+         {std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{65536}}) {
+      SCOPED_TRACE(testing::PrintToString(c.head) + " then " + c.fill + " in blocks of " +
+                   std::to_string(block));
+      EndlessAfter input(c.head, c.fill, block);
+      NumberReader reader(input);
+      int value = 0;
+      ASSERT_EQ(reader.read(value), NumberRead::kValue);
+      EXPECT_EQ(value, 7);
+      EXPECT_EQ(reader.read(value), NumberRead::kNotANumber);
+      EXPECT_EQ(value, c.value);
+      EXPECT_EQ(reader.quotedFailedToken(), c.token);
+      // The head, the digits that put the token past any 32-bit integer and
+      // the bytes quoted, a block at a time.
+      EXPECT_LE(input.reads(), 2 + static_cast<int>((c.head.size() + 11 + 33) / block));
+    }
+  }
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ class StreamReader {
     } else {
       auto start = static_cast<std::size_t>(stream_.tellg());
       bool stored = static_cast<bool>(stream_ >> value);
-      // A token that runs to the end of the bytes might have gone on.
-      if (stream_.eof() && failure_ != 0) {
+      // A token that runs to the end of the bytes might have gone on, unless
+      // it is already beyond any 32-bit integer.
+      if (stream_.eof() && failure_ != 0 && !moreDigitsThanAnyInt(bytes_.substr(start))) {
         last_ = NumberRead::kReadError;
       } else if (!stored) {
         last_ = NumberRead::kNotANumber;
@@ -75,6 +76,14 @@ class StreamReader {
   }
 
  private:
+  // Whether `number`, a sign and digits, has more than ten digits after its
+  // leading zeros: more than 2147483648 has.
+  static bool moreDigitsThanAnyInt(const std::string& number) {
+    std::size_t digits = number.find_first_not_of("+-");
+    std::size_t significant = number.find_first_not_of('0', digits);
+    return significant != std::string::npos && number.size() - significant > 10;
+  }
+
   std::string bytes_;
   std::istringstream stream_;
   int failure_;

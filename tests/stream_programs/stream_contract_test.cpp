@@ -40,6 +40,10 @@ struct StreamProgram {
   std::string unreadable;
   // An input too big for a small address space, made only where it is used.
   std::string (*tooBig)();
+  // After "3 5 ", digits without end: standard output after the prompt, and
+  // the line told.
+  std::string_view outAfterEndlessDigits;
+  std::string toldOfEndlessDigits;
 };
 
 std::ostream& operator<<(std::ostream& out, const StreamProgram& program) {
@@ -62,6 +66,8 @@ std::string manyTimes(const std::string& head, const char* item, const std::stri
 }
 
 std::vector<StreamProgram> streamPrograms() {
+  // The endless token as the line that tells it quotes it.
+  const std::string kEndlessOnes = "\"" + std::string(32, '1') + "...\"";
   const std::string twinserve(kTwinservePrompt);
   const std::string listmeet(kListmeetPrompt);
   return {
@@ -82,7 +88,10 @@ std::vector<StreamProgram> streamPrograms() {
        },
        joined({kTwinservePrompt, kNobodyQueueing}),
        "twinserve: cannot read the count: Is a directory\n",
-       [] { return manyTimes("3000000", " 1"); }},
+       [] { return manyTimes("3000000", " 1"); },
+       "5",
+       "twinserve: number 2 of 3 is not a 32-bit integer: " + kEndlessOnes +
+           "; serving the 1 read\n"},
       {"listmeet",
        LISTMEET_PATH,
        kListmeetPrompt,
@@ -95,7 +104,9 @@ std::vector<StreamProgram> streamPrograms() {
        {fromFile(cutAfter(1, "5 123456", "-1 123456 -1"), listmeet + "123456 ")},
        listmeet + "NULL\n",
        "listmeet: cannot read value 1 of sequence 1: Is a directory\n",
-       [] { return manyTimes("", "1 ", "-1 1 -1"); }},
+       [] { return manyTimes("", "1 ", "-1 1 -1"); },
+       "NULL\n",
+       "listmeet: value 3 of sequence 1 is not a 32-bit integer: " + kEndlessOnes + "\n"},
       {"heapmerge",
        HEAPMERGE_PATH,
        "",
@@ -109,7 +120,9 @@ std::vector<StreamProgram> streamPrograms() {
                  "1005\n")},
        "",
        "heapmerge: cannot read the count: Is a directory\n",
-       [] { return manyTimes("3000000", " 1"); }},
+       [] { return manyTimes("3000000", " 1"); },
+       "",
+       "heapmerge: value 2 of 3 is not a 32-bit integer: " + kEndlessOnes + "\n"},
   };
 }
 
@@ -202,6 +215,25 @@ TEST_P(StreamContract, InputThatCannotBeReadOrOutputThatIsLostFails) {
   TempDir directory;
   expectEach(program().path, {{"", program().outputWhenUnreadable, program().unreadable, 1,
                                OutputSink::kCaptured, directory.path()}});
+}
+
+// A token that can no longer be a 32-bit integer is told as soon as it has
+// more digits than any 32-bit integer, endless as it may be; `timeout` ends
+// only a program that reads on for ever, so that none is left running.
+TEST_P(StreamContract, AnEndlessNumberIsToldWithoutReadingItToItsEnd) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX shell pipeline";
+  }
+  RunOptions options;
+  options.timeoutSeconds = 120;
+  ProgramRun result = runCommand(
+      {"/bin/sh", "-c",
+       "{ printf '3 5 '; yes 1 | tr -d '\\n'; } | timeout 60 " + shellQuoted(program().path)},
+      options);
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, joined({program().prompt, program().outAfterEndlessDigits}));
+  EXPECT_EQ(result.err, program().toldOfEndlessDigits);
 }
 
 // Given too little memory, a program says so in one line, after how many
