@@ -14,6 +14,7 @@
 #include "heapmerge/merge.h"
 #include "tests/heapmerge/merge_reference.h"
 
+namespace heapmerge {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -46,6 +47,7 @@ double medianSeconds(Merge merge, const std::vector<std::int64_t>& values, int r
 }
 
 }  // namespace
+}  // namespace heapmerge
 
 int main(int argc, char** argv) {
   int count = argc > 1 ? std::atoi(argv[1]) : 1000000;
@@ -58,8 +60,9 @@ int main(int argc, char** argv) {
   }
   std::string own;
   std::string standard;
-  double ownSeconds = medianSeconds(mergeOnOwnHeap, values, repetitions, own);
-  double standardSeconds = medianSeconds(mergeOnStandardHeap, values, repetitions, standard);
+  double ownSeconds = heapmerge::medianSeconds(heapmerge::mergeOnOwnHeap, values, repetitions, own);
+  double standardSeconds =
+      heapmerge::medianSeconds(heapmerge::mergeOnStandardHeap, values, repetitions, standard);
   if (own != standard) {
     std::fprintf(stderr, "the two heaps disagree on the total\n");
     return 1;

@@ -27,7 +27,7 @@ int main() {
     }
     values.push_back(value);
   }
-  out.put(decimal(standardHeapMerge(values)));
+  out.put(heapmerge::decimal(heapmerge::standardHeapMerge(values)));
   out.put('\n');
   return out.finish("std_heap_merge", std::cerr) ? 0 : 1;
 }

@@ -8,6 +8,8 @@
 #include "tests/console_io/in_process_run.h"
 #include "tests/listmeet/common_values_reference.h"
 
+namespace listmeet {
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedRun fuzzed = takeApart(data, size);
   InProcessRun run = runInProcess(meetLists, fuzzed.input, fuzzed.output);
@@ -17,3 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   abortOn(nodesInUse() != 3 ? "nodes were not given back" : "");
   return 0;
 }
+
+}  // namespace listmeet

@@ -6,7 +6,11 @@
 #include "fuzz/fuzz_check.h"
 #include "tests/containers/priority_queue_model.h"
 
+namespace heapmerge {
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzCheck(data, size, priority_queue_model::check);
   return 0;
 }
+
+}  // namespace heapmerge

@@ -68,6 +68,8 @@
 #include "tests/termplan/loaded_catalogue.h"
 #include "tests/termplan/schedule_reference.h"
 
+namespace termplan {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -385,11 +387,15 @@ void checkScheduleAndReport(const std::string& catalogue) {
 }
 
 }  // namespace
+}  // namespace termplan
 
 // Counts the allocations while a FailingAllocation lives and fails the one it names.
 bool allocationFails() {
-  return failingAllocation > 0 && ++allocationsCounted == failingAllocation;
+  return termplan::failingAllocation > 0 &&
+         ++termplan::allocationsCounted == termplan::failingAllocation;
 }
+
+namespace termplan {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   enterScratchFolder();
@@ -503,3 +509,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   resetTables();
   return 0;
 }
+
+}  // namespace termplan

@@ -39,6 +39,8 @@
 #include "termplan-view/zip_check.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan::view {
+
 namespace {
 
 // "" when `text` is UTF-8 with nothing a person must not be shown, else why not.
@@ -393,3 +395,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   resetTables();
   return 0;
 }
+
+}  // namespace termplan::view

@@ -9,6 +9,8 @@
 #include "twinserve/link_queue.h"
 #include "twinserve/service.h"
 
+namespace twinserve {
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedRun fuzzed = takeApart(data, size);
   InProcessRun run = runInProcess(runService, fuzzed.input, fuzzed.output);
@@ -17,3 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   abortOn(nodesInUse() != 0 ? "nodes were not given back" : "");
   return 0;
 }
+
+}  // namespace twinserve

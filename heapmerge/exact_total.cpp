@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace heapmerge {
+
 void ExactTotal::add(std::int64_t value) {
   // Conversion to unsigned is modulo 2^64, so this is two's complement addition.
   std::uint64_t addend = static_cast<std::uint64_t>(value);
@@ -45,3 +47,5 @@ std::string ExactTotal::toDecimal() const {
   }
   return std::string(reversed.rbegin(), reversed.rend());
 }
+
+}  // namespace heapmerge

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace heapmerge {
+
 // Each merge sum of 32-bit values fits in 64 bits (within ±2^62), but a long
 // chain of large negative sums does not: the total can reach about ±2^93. The
 // total is kept as a 128-bit two's complement number in two halves, since
@@ -23,5 +25,7 @@ class ExactTotal {
   std::uint64_t high_ = 0;
   std::uint64_t low_ = 0;
 };
+
+}  // namespace heapmerge
 
 #endif  // HEAPMERGE_EXACT_TOTAL_H_

@@ -10,6 +10,8 @@
 
 #include "heapmerge/memory_hints.h"
 
+namespace heapmerge {
+
 // capacity + 1 uninitialised slots (slot 0 unused by a 1-based heap), aligned
 // so that the descendants of a slot a few levels down share whole cache
 // lines, and backed by huge pages where the system offers them. Move-only.
@@ -78,5 +80,7 @@ HeapSlots<T>::~HeapSlots() {
     ::operator delete[](slots_, std::align_val_t(alignmentFor(bytesFor(capacity_))));
   }
 }
+
+}  // namespace heapmerge
 
 #endif  // HEAPMERGE_HEAP_SLOTS_H_

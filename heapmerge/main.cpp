@@ -3,5 +3,5 @@
 #include "heapmerge/merge.h"
 
 int main() {
-  return console_io::runStreamProgram("heapmerge", runMerge);
+  return console_io::runStreamProgram("heapmerge", heapmerge::runMerge);
 }

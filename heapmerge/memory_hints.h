@@ -10,6 +10,8 @@
 #include <sys/mman.h>
 #endif
 
+namespace heapmerge {
+
 // Asks for the cache line at `address` ahead of its use; never faults.
 inline void prefetch(const void* address) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -38,5 +40,7 @@ inline void adviseHugePages(void* address, std::size_t size) {
   static_cast<void>(size);
 #endif
 }
+
+}  // namespace heapmerge
 
 #endif  // HEAPMERGE_MEMORY_HINTS_H_

@@ -5,6 +5,8 @@
 
 #include "heapmerge/read_values.h"
 
+namespace heapmerge {
+
 using console_io::NumberRead;
 using console_io::NumberReader;
 using console_io::OutputBuffer;
@@ -57,3 +59,5 @@ bool runMerge(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
   }
   return true;
 }
+
+}  // namespace heapmerge

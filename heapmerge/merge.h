@@ -11,6 +11,8 @@
 #include "heapmerge/exact_total.h"
 #include "heapmerge/priority_queue.h"
 
+namespace heapmerge {
+
 // Combines the queue's values down to one and returns the total cost; raises
 // outOfRange when fewer than two values are queued. O(n log n).
 ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue);
@@ -21,5 +23,7 @@ ExactTotal mergeCost(Priority_Queue<std::int64_t>& queue);
 // values (outOfRange's text on `out`, and a line on `diagnostics`).
 bool runMerge(console_io::NumberReader& in, console_io::OutputBuffer& out,
               std::ostream& diagnostics);
+
+}  // namespace heapmerge
 
 #endif  // HEAPMERGE_MERGE_H_

@@ -10,6 +10,8 @@
 #include "heapmerge/heap_slots.h"
 #include "heapmerge/memory_hints.h"
 
+namespace heapmerge {
+
 template <typename T>
 class Queue {
  public:
@@ -230,5 +232,7 @@ void Priority_Queue<T>::buildHeap() {
     siftDown(i);
   }
 }
+
+}  // namespace heapmerge
 
 #endif  // HEAPMERGE_PRIORITY_QUEUE_H_

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace heapmerge {
+
 using console_io::NumberRead;
 using console_io::NumberReader;
 
@@ -64,3 +66,5 @@ std::optional<HeapSlots<std::int64_t>> readValues(NumberReader& in, int count,
   }
   return slots;
 }
+
+}  // namespace heapmerge

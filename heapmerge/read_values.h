@@ -10,6 +10,8 @@
 #include "console_io/number_reader.h"
 #include "heapmerge/heap_slots.h"
 
+namespace heapmerge {
+
 // Reads `count` values from `in` into slots 1 ... count of slots made for
 // `count` values. Returns nothing after reporting on `diagnostics` when a
 // value is missing, bad or cannot be read, so a count that the input does not
@@ -17,5 +19,7 @@
 // REQUIRES: count >= 0.
 std::optional<HeapSlots<std::int64_t>> readValues(console_io::NumberReader& in, int count,
                                                   std::ostream& diagnostics);
+
+}  // namespace heapmerge
 
 #endif  // HEAPMERGE_READ_VALUES_H_

@@ -7,6 +7,8 @@
 #include "listmeet/listmeet_texts.h"
 #include "node_pool/node_pool.h"
 
+namespace listmeet {
+
 using console_io::NumberRead;
 using console_io::NumberReader;
 using console_io::OutputBuffer;
@@ -151,3 +153,5 @@ bool meetLists(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) {
   }
   return inputSound;
 }
+
+}  // namespace listmeet

@@ -9,6 +9,8 @@
 #include "console_io/number_reader.h"
 #include "console_io/output_buffer.h"
 
+namespace listmeet {
+
 // Nodes come from large blocks: the lists only grow, and live to the end.
 struct LNode final {
   int data;     // 0 in a header node
@@ -53,5 +55,7 @@ void collectCommon();
 // the result is false.
 bool meetLists(console_io::NumberReader& in, console_io::OutputBuffer& out,
                std::ostream& diagnostics);
+
+}  // namespace listmeet
 
 #endif  // LISTMEET_LISTMEET_H_

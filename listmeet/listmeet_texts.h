@@ -4,6 +4,8 @@
 
 #include "console_io/console_text.h"
 
+namespace listmeet {
+
 // In a namespace of their own: a test that links the program holds texts of
 // the same names.
 namespace listmeet_texts {
@@ -19,5 +21,7 @@ inline constexpr console_io::ConsoleText kPrompt{
 inline constexpr console_io::ConsoleText kListmeetTexts[] = {kPrompt};
 
 }  // namespace listmeet_texts
+
+}  // namespace listmeet
 
 #endif  // LISTMEET_LISTMEET_TEXTS_H_

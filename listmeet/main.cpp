@@ -3,5 +3,5 @@
 #include "listmeet/listmeet.h"
 
 int main() {
-  return console_io::runStreamProgram("listmeet", meetLists);
+  return console_io::runStreamProgram("listmeet", listmeet::meetLists);
 }

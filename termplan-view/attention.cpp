@@ -6,6 +6,8 @@
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan::view {
+
 const char* const kDayNames[5] = {"周一", "周二", "周三", "周四", "周五"};
 
 std::vector<int> needingAttention(const PlacementRecord& record) {
@@ -157,3 +159,5 @@ std::vector<std::string> catalogueNotices(const PlacementRecord& record) {
 std::size_t attentionEntries(const PlacementRecord& record) {
   return needingAttention(record).size() + static_cast<std::size_t>(catalogueNotes.leftOut.size());
 }
+
+}  // namespace termplan::view

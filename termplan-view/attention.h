@@ -8,6 +8,8 @@
 
 #include "termplan/outcome/placement_record.h"
 
+namespace termplan::view {
+
 // 周一 to 周五, by day of the grid.
 extern const char* const kDayNames[5];
 
@@ -32,5 +34,7 @@ std::vector<std::string> catalogueNotices(const PlacementRecord& record);
 // The number of entries the needs-attention list has: the courses not placed
 // as asked and the lines the count left out.
 std::size_t attentionEntries(const PlacementRecord& record);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_ATTENTION_H_

@@ -6,6 +6,8 @@
 
 #include "console_io/shown_text.h"
 
+namespace termplan::view {
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -277,3 +279,5 @@ std::string padded(const std::string& text, int columns) {
   return width >= columns ? text
                           : text + std::string(static_cast<std::size_t>(columns - width), ' ');
 }
+
+}  // namespace termplan::view

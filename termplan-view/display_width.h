@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace termplan::view {
+
 // `text` with each control character and each byte that is not UTF-8 shown
 // as U+FFFD, so that none moves the cursor or changes the terminal.
 std::string printable(std::string_view text);
@@ -45,5 +47,7 @@ std::string fittedMiddle(std::string_view text, int columns);
 
 // `text` followed by spaces up to `columns` columns.
 std::string padded(const std::string& text, int columns);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_DISPLAY_WIDTH_H_

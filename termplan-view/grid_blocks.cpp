@@ -5,6 +5,8 @@
 
 #include "termplan/tables/tables.h"
 
+namespace termplan::view {
+
 std::vector<GridBlock> gridBlocks() {
   std::vector<GridBlock> blocks;
   for (int s = 0; s < kSemesters; ++s) {
@@ -57,3 +59,5 @@ std::string totalsText(const SemesterTotals& totals) {
   return std::to_string(totals.courses) + "门课程，" + std::to_string(totals.periods) + "/" +
          std::to_string(kDays * kPeriods) + "学时";
 }
+
+}  // namespace termplan::view

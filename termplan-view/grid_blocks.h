@@ -8,6 +8,8 @@
 
 #include "termplan/tables/tables.h"
 
+namespace termplan::view {
+
 struct GridBlock {
   int semester;
   int day;
@@ -52,5 +54,7 @@ inline std::size_t cellOf(int day, int period) {
   int cell = period * kDays + day;
   return static_cast<std::size_t>(cell);
 }
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_GRID_BLOCKS_H_

@@ -21,6 +21,7 @@
 #include "termplan/saving/file_identity.h"
 #include "termplan/saving/save_file.h"
 
+namespace termplan::view {
 namespace {
 
 void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& out) {
@@ -93,6 +94,7 @@ int run(int argc, char** argv) {
 }
 
 }  // namespace
+}  // namespace termplan::view
 
 // The planner's program-wide tables are built before main, in another file,
 // and may already find no memory. An object given an init_priority is built
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
   std::ios_base::sync_with_stdio(false);
   std::cerr.unsetf(std::ios_base::unitbuf);
   console_io::OutputWatch output(std::cout);
-  int status = run(argc, argv);
+  int status = termplan::view::run(argc, argv);
   bool written = output.written("termplan-view", std::cerr, console_io::ReaderGone::kQuiet);
   std::cerr.flush();
   return written ? status : 1;

@@ -10,6 +10,8 @@
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan::view {
+
 namespace {
 
 const char kRowEnd[] = "\r\n";
@@ -103,3 +105,5 @@ void renderCsv(const ViewedPlan& plan, std::ostream& stream) {
     }
   }
 }
+
+}  // namespace termplan::view

@@ -8,6 +8,8 @@
 
 #include "termplan-view/viewed_plan.h"
 
+namespace termplan::view {
+
 // A header row, then one row per block (semester from 1, day, first and last
 // period from 1, id, name, status, the day's number from 1, the periods) in
 // grid order, then one row per course with no block and per line the count
@@ -22,5 +24,7 @@ void renderCsv(const ViewedPlan& plan, std::ostream& stream);
 std::string csvField(const std::string& field);
 // The same, appended to `out`.
 void appendCsvField(std::string& out, std::string_view field);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_RENDER_CSV_H_

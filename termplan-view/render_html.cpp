@@ -15,6 +15,8 @@
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan::view {
+
 namespace {
 
 const char kStyle[] = R"(
@@ -316,3 +318,5 @@ void renderHtml(const ViewedPlan& plan, std::ostream& stream) {
   renderWarnings(plan, out);
   out << "</body>\n</html>\n";
 }
+
+}  // namespace termplan::view

@@ -8,6 +8,8 @@
 
 #include "termplan-view/viewed_plan.h"
 
+namespace termplan::view {
+
 // A table per semester (周一…周五 over the columns, 第1节…第10节 beside the
 // rows, each block one cell spanning its periods, a colour per course id),
 // that semester's courses under it, then the courses that need attention and
@@ -18,5 +20,7 @@ void renderHtml(const ViewedPlan& plan, std::ostream& stream);
 std::string escapedHtml(const std::string& text);
 // The same, appended to `out`.
 void appendEscapedHtml(std::string& out, std::string_view text);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_RENDER_HTML_H_

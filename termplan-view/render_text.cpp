@@ -12,6 +12,8 @@
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan::view {
+
 namespace {
 
 const char kSeparator[] = "  ";
@@ -210,3 +212,5 @@ void renderText(const ViewedPlan& plan, int width, std::ostream& stream) {
     });
   }
 }
+
+}  // namespace termplan::view

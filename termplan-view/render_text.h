@@ -7,6 +7,8 @@
 
 #include "termplan-view/viewed_plan.h"
 
+namespace termplan::view {
+
 // The narrowest width the grid fits in: a day's name in each day's column.
 constexpr int kMinimumTextWidth = 36;
 
@@ -19,5 +21,7 @@ constexpr int kMinimumTextWidth = 36;
 // catalogue's warnings close it, as standard error told them.
 // REQUIRES: width >= kMinimumTextWidth.
 void renderText(const ViewedPlan& plan, int width, std::ostream& stream);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_RENDER_TEXT_H_

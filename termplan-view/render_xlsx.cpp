@@ -14,6 +14,8 @@
 #include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan::view {
+
 namespace {
 
 // The `k`th course's colour in a semester, as the page gives it: its hue,
@@ -251,3 +253,5 @@ console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file) 
   }
   return book.close();
 }
+
+}  // namespace termplan::view

@@ -8,6 +8,8 @@
 #include "termplan-view/viewed_plan.h"
 #include "termplan-view/xlsx_workbook.h"
 
+namespace termplan::view {
+
 // Writes the workbook to the file at file.path, which it creates or
 // truncates, the library's temporary files in file.scratchFolder:
 // - per semester shown, a sheet 第N学期: 节次 and 周一…周五 over the columns,
@@ -22,5 +24,7 @@
 // Catalogue text is shown by the one rule, and as text, never as a formula.
 // Returns ok, or why the file could not be written, told with file.shownName.
 console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_RENDER_XLSX_H_

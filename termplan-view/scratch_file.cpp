@@ -10,6 +10,8 @@
 
 #include "console_io/status.h"
 
+namespace termplan::view {
+
 namespace {
 
 std::string descriptorPath(int descriptor) {
@@ -106,3 +108,5 @@ void ScratchFile::copyTo(std::ostream& out) const {
     at += got;
   }
 }
+
+}  // namespace termplan::view

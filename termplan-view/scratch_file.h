@@ -11,6 +11,8 @@
 
 #include "console_io/ending_signals.h"
 
+namespace termplan::view {
+
 class ScratchFile {
  public:
   enum class Making {
@@ -51,5 +53,7 @@ class ScratchFile {
   std::error_code error_;
   std::optional<console_io::EndingSignalsHeld> held_;  // while it has a name
 };
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_SCRATCH_FILE_H_

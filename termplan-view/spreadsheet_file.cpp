@@ -17,6 +17,8 @@
 #include "termplan/saving/file_identity.h"
 #include "termplan/saving/save_file.h"
 
+namespace termplan::view {
+
 namespace {
 
 // What a failure calls where the workbook goes, as the user named it.
@@ -95,3 +97,5 @@ int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options) {
   console_io::Status save = saveFile(options.output, identityOfPath(options.catalogue), copy);
   return save.ok() ? 0 : toldCannotWrite(options.output, save.code());
 }
+
+}  // namespace termplan::view

@@ -5,6 +5,8 @@
 #include "termplan-view/view_arguments.h"
 #include "termplan-view/viewed_plan.h"
 
+namespace termplan::view {
+
 // True, told on standard error in one line, when the spreadsheet would reach
 // a terminal (see reachesTerminal): its exit status is then 2. Asked before
 // the plan is made, so that nothing is read or made for a file not written.
@@ -15,5 +17,7 @@ bool spreadsheetRefusedForTerminal(const ViewOptions& options);
 // or 1 when the file could not be written.
 // REQUIRES: spreadsheetRefusedForTerminal(options) is false.
 int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_SPREADSHEET_FILE_H_

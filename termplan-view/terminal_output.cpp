@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace termplan::view {
+
 bool reachesTerminal(const std::string& output) {
   if (output.empty()) {
     return isatty(STDOUT_FILENO) != 0;
@@ -22,3 +24,5 @@ bool reachesTerminal(const std::string& output) {
   close(device);
   return terminal;
 }
+
+}  // namespace termplan::view

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace termplan::view {
+
 // True when `output`, an --output path ("" for standard output), is a
 // terminal: standard output on one, or a path that names one directly,
 // through symbolic links, or as /dev/stdout or /proc/self/fd/1 do. Only a
@@ -12,5 +14,7 @@
 // becoming the controlling terminal; a FIFO is never opened, since that
 // would wait for a reader.
 bool reachesTerminal(const std::string& output);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_TERMINAL_OUTPUT_H_

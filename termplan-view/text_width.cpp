@@ -11,6 +11,8 @@
 
 #include "termplan-view/render_text.h"
 
+namespace termplan::view {
+
 namespace {
 
 constexpr int kDefaultWidth = 100;
@@ -60,3 +62,5 @@ int textWidth(const ViewOptions& options) {
   }
   return kDefaultWidth;
 }
+
+}  // namespace termplan::view

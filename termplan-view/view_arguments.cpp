@@ -10,6 +10,8 @@
 #include "console_io/shown_text.h"
 #include "termplan-view/render_text.h"
 
+namespace termplan::view {
+
 namespace {
 
 const char kUsage[] =
@@ -142,3 +144,5 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
   options.format = formatOption->count() > 0 ? formats.at(format) : formatOfPath(options.output);
   return std::nullopt;
 }
+
+}  // namespace termplan::view

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace termplan::view {
+
 enum class ViewFormat { kText, kHtml, kCsv, kXlsx };
 
 constexpr int kMaximumTextWidth = 10000;
@@ -33,5 +35,7 @@ struct ViewOptions {
 // the extension of --output (.html, .htm, .csv, .xlsx), else text.
 std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
                                      std::ostream& err);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_VIEW_ARGUMENTS_H_

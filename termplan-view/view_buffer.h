@@ -10,6 +10,8 @@
 #include <string_view>
 #include <type_traits>
 
+namespace termplan::view {
+
 // A view of a big catalogue is millions of short pieces; handed to an
 // ostream one at a time, each would cost a sentry, a virtual call and, on a
 // watched stream, a check of its own.
@@ -65,5 +67,7 @@ class ViewBuffer {
   std::ostream& out_;
   std::string text_;
 };
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_VIEW_BUFFER_H_

@@ -10,6 +10,8 @@
 #include "termplan/scheduling/schedule.h"
 #include "termplan/tables/warnings.h"
 
+namespace termplan::view {
+
 namespace {
 
 // Where the warnings go as they are told: into a string that keeps them, or
@@ -99,3 +101,5 @@ console_io::Status planCatalogue(const std::string& path, bool keepWarnings, std
   err.flush();
   return {};
 }
+
+}  // namespace termplan::view

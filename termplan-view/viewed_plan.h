@@ -11,6 +11,8 @@
 #include "console_io/status.h"
 #include "termplan/outcome/placement_record.h"
 
+namespace termplan::view {
+
 struct ViewedPlan {
   std::string catalogue;  // the path it was loaded from, for titles
   PlacementRecord record;
@@ -42,5 +44,7 @@ void forEachWarning(const ViewedPlan& plan, Visit visit) {
 // REQUIRES: the tables are as resetTables() leaves them.
 console_io::Status planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err,
                                  ViewedPlan& plan);
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_VIEWED_PLAN_H_

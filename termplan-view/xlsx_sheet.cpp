@@ -2,6 +2,8 @@
 
 #include "console_io/ending_signals.h"
 
+namespace termplan::view {
+
 namespace {
 
 // Past the library's own errors.
@@ -105,3 +107,5 @@ void XlsxSheet::mergeDown(lxw_row_t first, lxw_row_t last, lxw_col_t column,
                                format));
   }
 }
+
+}  // namespace termplan::view

@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+namespace termplan::view {
+
 // The error_code for a libxlsxwriter error; its message is the library's own.
 std::error_code xlsxErrorCode(lxw_error error);
 // The error_code for a file the library made but did not write whole, which
@@ -43,5 +45,7 @@ class XlsxSheet {
   lxw_worksheet* sheet_ = nullptr;
   lxw_error error_ = LXW_NO_ERROR;
 };
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_XLSX_SHEET_H_

@@ -10,6 +10,8 @@
 #include "termplan-view/xlsx_sheet.h"
 #include "termplan-view/zip_check.h"
 
+namespace termplan::view {
+
 namespace {
 
 // Standard error sent to /dev/null while one lives, and back when it goes.
@@ -88,3 +90,5 @@ console_io::Status XlsxWorkbook::close() {
   }
   return {};
 }
+
+}  // namespace termplan::view

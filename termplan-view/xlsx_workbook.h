@@ -11,6 +11,8 @@
 
 #include "console_io/status.h"
 
+namespace termplan::view {
+
 // Where a workbook is written, and what a failure calls it.
 struct WorkbookFile {
   std::string path;           // the name the library writes it by and the check reads it back by
@@ -41,5 +43,7 @@ class XlsxWorkbook {
   bool closed_ = false;
   console_io::Status begun_;  // why the file could not be begun
 };
+
+}  // namespace termplan::view
 
 #endif  // TERMPLAN_VIEW_XLSX_WORKBOOK_H_

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace termplan::view {
+
 namespace {
 
 // The name of the first element of XML text that starts with `head`.
@@ -108,3 +110,5 @@ std::string zipProblem(const std::string& path) {
   }
   return at == UNZ_END_OF_LIST_OF_FILE ? "" : "its list of members does not read";
 }
+
+}  // namespace termplan::view

@@ -32,9 +32,10 @@ int main() {
   try {
     // A terminal shows a person someone else's catalogue and file names; a
     // pipe or a file gets their bytes as they stand.
-    ProgressText progressText =
-        isatty(STDOUT_FILENO) != 0 ? ProgressText::kEscaped : ProgressText::kAsRead;
-    status = runPlanner(std::cin, std::cout, std::cerr, progressText);
+    termplan::ProgressText progressText = isatty(STDOUT_FILENO) != 0
+                                              ? termplan::ProgressText::kEscaped
+                                              : termplan::ProgressText::kAsRead;
+    status = termplan::runPlanner(std::cin, std::cout, std::cerr, progressText);
   } catch (const std::bad_alloc&) {
     std::cerr << "termplan: out of memory" << '\n';
   }

@@ -2,6 +2,8 @@
 
 #include <locale>
 
+namespace termplan {
+
 PathAnswer readPath(std::istream& in, std::string& path) {
   path.clear();
   std::istream::sentry skippedSpace(in);
@@ -98,3 +100,5 @@ std::error_code make_error_code(AnswerRefusal refusal) {
   static const AnswerRefusalCategory category;
   return {static_cast<int>(refusal), category};
 }
+
+}  // namespace termplan

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+namespace termplan {
+
 // No system takes a path this long, so a longer answer need not be kept whole.
 constexpr std::size_t kLongestPath = std::size_t{64} * 1024;
 
@@ -37,9 +39,11 @@ enum class AnswerRefusal {
 };
 std::error_code make_error_code(AnswerRefusal refusal);
 
+}  // namespace termplan
+
 namespace std {
 template <>
-struct is_error_code_enum<AnswerRefusal> : true_type {};
+struct is_error_code_enum<termplan::AnswerRefusal> : true_type {};
 }  // namespace std
 
 #endif  // TERMPLAN_PATH_ANSWER_H_

@@ -21,6 +21,8 @@
 #include "termplan/tables/warnings.h"
 #include "termplan/timetable.h"
 
+namespace termplan {
+
 namespace {
 
 const char kDefaultCatalogue[] = "input.txt";
@@ -171,3 +173,5 @@ int runPlanner(std::istream& in, std::ostream& out, std::ostream& err, ProgressT
   }
   return 1;
 }
+
+}  // namespace termplan

@@ -7,6 +7,8 @@
 
 #include "termplan/scheduling/schedule.h"
 
+namespace termplan {
+
 // Asks on `out` for a catalogue path read from `in` (0: "input.txt") until one
 // opens, loads it into the tables, schedules it, asks for an output path (0:
 // "output.txt") until the timetable is saved there, and waits for one more
@@ -24,5 +26,7 @@
 // REQUIRES: the tables are as resetTables() leaves them.
 int runPlanner(std::istream& in, std::ostream& out, std::ostream& err,
                ProgressText text = ProgressText::kAsRead);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_PLANNER_H_

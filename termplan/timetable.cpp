@@ -4,6 +4,8 @@
 
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 namespace {
 
 constexpr std::size_t kCellWidth = 20;
@@ -46,3 +48,5 @@ void writeTimetable(std::ostream& file) {
 console_io::Status saveTimetable(const std::string& path, const FileIdentity& catalogue) {
   return saveFile(path, catalogue, writeTimetable);
 }
+
+}  // namespace termplan

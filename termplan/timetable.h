@@ -8,6 +8,8 @@
 #include "termplan/saving/file_identity.h"
 #include "termplan/saving/save_file.h"
 
+namespace termplan {
+
 // Writes 96 lines: per semester a header, one line per period holding the five
 // days' cells, and an empty line. Each cell is the course's name and id (or a
 // row of hyphens when free), padded with spaces to 20 bytes, then a tab.
@@ -17,5 +19,7 @@ void writeTimetable(std::ostream& file);
 // whole or not at all, and `catalogue` is never written over.
 console_io::Status saveTimetable(const std::string& path,
                                  const FileIdentity& catalogue = FileIdentity());
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_TIMETABLE_H_

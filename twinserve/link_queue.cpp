@@ -4,6 +4,8 @@
 
 #include "twinserve/twinserve_texts.h"
 
+namespace twinserve {
+
 Link_Queue<int>::~Link_Queue() {
   clear();
 }
@@ -33,3 +35,5 @@ int Link_Queue<int>::front() const {
   }
   return head->data;
 }
+
+}  // namespace twinserve

@@ -7,6 +7,8 @@
 
 #include "node_pool/node_pool.h"
 
+namespace twinserve {
+
 template <typename T>
 class Queue {
  public:
@@ -131,5 +133,7 @@ inline void Link_Queue<int>::moveFrontTo(Link_Queue& to) {
   first->next = nullptr;
   to.linkAtRear(first);
 }
+
+}  // namespace twinserve
 
 #endif  // TWINSERVE_LINK_QUEUE_H_

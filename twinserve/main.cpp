@@ -3,5 +3,5 @@
 #include "twinserve/service.h"
 
 int main() {
-  return console_io::runStreamProgram("twinserve", runService);
+  return console_io::runStreamProgram("twinserve", twinserve::runService);
 }

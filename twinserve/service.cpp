@@ -4,6 +4,8 @@
 
 #include "twinserve/twinserve_texts.h"
 
+namespace twinserve {
+
 using console_io::NumberRead;
 using console_io::NumberReader;
 using console_io::OutputBuffer;
@@ -105,3 +107,5 @@ bool runService(NumberReader& in, OutputBuffer& out, std::ostream& diagnostics) 
   out.put('\n');
   return desk.serve(in, out, diagnostics);
 }
+
+}  // namespace twinserve

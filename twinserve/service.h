@@ -9,6 +9,8 @@
 #include "console_io/output_buffer.h"
 #include "twinserve/link_queue.h"
 
+namespace twinserve {
+
 class Service_Desk {
  public:
   // Reads a count and that many numbers from `in`, then writes the leaving order
@@ -29,5 +31,7 @@ class Service_Desk {
 // The whole run but the closing pause: the prompt, then a desk's serve().
 bool runService(console_io::NumberReader& in, console_io::OutputBuffer& out,
                 std::ostream& diagnostics);
+
+}  // namespace twinserve
 
 #endif  // TWINSERVE_SERVICE_H_

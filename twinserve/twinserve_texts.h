@@ -4,6 +4,8 @@
 
 #include "console_io/console_text.h"
 
+namespace twinserve {
+
 // In a namespace of their own: a test that links the program holds texts of
 // the same names.
 namespace twinserve_texts {
@@ -26,5 +28,7 @@ inline constexpr console_io::ConsoleText kTwinserveTexts[] = {kPrompt, kNobodyQu
                                                               kNoFrontMessage};
 
 }  // namespace twinserve_texts
+
+}  // namespace twinserve
 
 #endif  // TWINSERVE_TWINSERVE_TEXTS_H_

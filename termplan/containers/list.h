@@ -5,6 +5,8 @@
 #include <cassert>
 #include <utility>
 
+namespace termplan {
+
 template <typename T>
 struct ListNode {
   ListNode() : data(), next(nullptr), prev(nullptr) {}
@@ -133,5 +135,7 @@ void List<T>::erase_first() {
   delete first;
   --count;
 }
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_CONTAINERS_LIST_H_

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <utility>
 
+namespace termplan {
+
 template <typename T>
 class Vector {
  public:
@@ -227,5 +229,7 @@ typename Vector<T>::const_iterator Vector<T>::end() const {
   const_iterator last(items + count - 1);
   return ++last;
 }
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_CONTAINERS_VECTOR_H_

@@ -6,6 +6,8 @@
 
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 namespace {
 
 // The place in the taking order until which `dependent` waited: that of the
@@ -111,3 +113,5 @@ int CountedFor::of(int copy, int (&first)[kNamed], int& named) const {
   }
   return counted;
 }
+
+}  // namespace termplan

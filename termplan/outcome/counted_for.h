@@ -6,6 +6,8 @@
 #include "termplan/outcome/placement_record.h"
 #include "termplan/scheduling/prerequisite_index.h"
 
+namespace termplan {
+
 // A course with an id an earlier course has counts, when taken, for every
 // course that lists the id and is still waiting: one not released before it
 // was taken. Found for all copies at once, in (entries) log (entries) time,
@@ -35,5 +37,7 @@ class CountedFor {
   Vector<int> waitingUntil_;
   Vector<int> firstFew_;
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_OUTCOME_COUNTED_FOR_H_

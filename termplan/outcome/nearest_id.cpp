@@ -10,6 +10,8 @@
 
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 namespace {
 
 constexpr int kUnits = NearestIds::kLongestNear;
@@ -243,3 +245,5 @@ int NearestIds::nearestTo(std::string_view id) const {
   }
   return several ? -1 : found;
 }
+
+}  // namespace termplan

@@ -9,6 +9,8 @@
 #include "termplan/containers/vector.h"
 #include "termplan/scheduling/prerequisite_index.h"
 
+namespace termplan {
+
 // Ids are compared as a person reads them in a terminal font: case aside,
 // O as 0, I and l as 1, and full-width letters and digits as ASCII ones. An
 // id is plainly near another when they then read the same, or differ in one
@@ -49,5 +51,7 @@ class NearestIds {
   // only for ids of that length.
   std::uint32_t nearLengths_ = 0;
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_OUTCOME_NEAREST_ID_H_

@@ -9,6 +9,8 @@
 #include "termplan/reading/fault_cause.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 namespace {
 
 // Every filled cell, grouped by course in one counting pass over the grid.
@@ -304,3 +306,5 @@ PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleO
   noteSemesterCounting(record);
   return record;
 }
+
+}  // namespace termplan

@@ -13,6 +13,8 @@
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
 
+namespace termplan {
+
 enum class PlacementStatus {
   kPlacedAsAsked,         // every period in the semester the catalogue asked for
   kLaterByPrerequisites,  // every period in the semester its prerequisites raised it to
@@ -154,5 +156,7 @@ bool everythingAsAsked(const PlacementRecord& record);
 // courses, the entries and the unknown ids' lengths.
 // REQUIRES: `outcome` is topoSort's over `index` and the tables as they stand.
 PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleOutcome& outcome);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_OUTCOME_PLACEMENT_RECORD_H_

@@ -10,6 +10,8 @@
 #include "termplan/reading/fault_cause.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 namespace {
 
 // Catalogue text as a message shows it, so that none of it acts on the terminal.
@@ -329,3 +331,5 @@ void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& inde
     tellCount(record, warnings);
   }
 }
+
+}  // namespace termplan

@@ -9,6 +9,8 @@
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/tables/warnings.h"
 
+namespace termplan {
+
 // Tells, course by course in catalogue order and each at its line: a field
 // that could not be read, with its likely cause; a semester below 0 or past
 // the last; an id an earlier course has; each prerequisite that names no
@@ -27,5 +29,7 @@ void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& inde
 // Where `course`'s periods went, semester by semester (第1学期3学时，第2学期2学时),
 // or "" when none was placed.
 std::string whereItWent(const PlacementRecord& record, const CoursePlacement& course);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_OUTCOME_PLACEMENT_REPORT_H_

@@ -2,6 +2,8 @@
 
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 namespace {
 
 // The first prerequisite of `course` that names a course never taken; -1 when
@@ -111,3 +113,5 @@ void traceWaiting(const PrerequisiteIndex& index, const ScheduleOutcome& outcome
   }
   cycles.finish();
 }
+
+}  // namespace termplan

@@ -6,6 +6,8 @@
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
 
+namespace termplan {
+
 // Sets waiting, waitsFor and cycle of each course never taken, and the
 // record's cycles. A course waits for its first prerequisite that was never
 // taken, else for a missing one; following what each waits for ends at a
@@ -16,5 +18,7 @@
 // REQUIRES: `outcome` is topoSort's over `index` and the tables as they stand.
 void traceWaiting(const PrerequisiteIndex& index, const ScheduleOutcome& outcome,
                   PlacementRecord& record);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_OUTCOME_WAITING_CHAINS_H_

@@ -19,6 +19,8 @@
 #include "termplan/reading/line_reader.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 Vector<CourseSource> courseSource;
 
 namespace {
@@ -243,3 +245,5 @@ console_io::Status loadCatalogue(std::istream& file, Warnings& warnings, bool* c
                                   parsing < 0 ? lines.lineNumber() + 1 : parsing);
   }
 }
+
+}  // namespace termplan

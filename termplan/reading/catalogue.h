@@ -8,6 +8,8 @@
 #include "console_io/status.h"
 #include "termplan/tables/warnings.h"
 
+namespace termplan {
+
 // Fills courses, preCourse and courseSource with the catalogue's courses and sets
 // courseNum to the number loaded. Every UTF-8 byte-order mark at the very
 // start is skipped. The first item declares the count; the rest of its line
@@ -31,5 +33,7 @@
 // REQUIRES: courses and preCourse are empty.
 console_io::Status loadCatalogue(std::istream& file, Warnings& warnings,
                                  bool* countMatches = nullptr);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_READING_CATALOGUE_H_

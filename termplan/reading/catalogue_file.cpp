@@ -6,6 +6,8 @@
 
 #include "termplan/reading/catalogue.h"
 
+namespace termplan {
+
 namespace {
 
 console_io::Status cannotOpen(const std::string& path, int error) {
@@ -38,3 +40,5 @@ console_io::Status loadCatalogueFile(std::ifstream& file, const std::string& pat
   console_io::Status read = loadCatalogue(file, warnings, countMatches);
   return read.ok() ? read : read.within("cannot read " + path);
 }
+
+}  // namespace termplan

@@ -8,6 +8,8 @@
 #include "console_io/status.h"
 #include "termplan/tables/warnings.h"
 
+namespace termplan {
+
 // Opens `path` into `file`. Returns ok, or "cannot open <path>" with the
 // reason: the open's own, EISDIR for a directory (which opens, then fails its
 // first read) and EINVAL for a path holding a NUL byte, at which the system
@@ -19,5 +21,7 @@ console_io::Status openCatalogueFile(std::ifstream& file, const std::string& pat
 // ok, or "cannot read <path> at line N" with the reason.
 console_io::Status loadCatalogueFile(std::ifstream& file, const std::string& path,
                                      Warnings& warnings, bool* countMatches = nullptr);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_READING_CATALOGUE_FILE_H_

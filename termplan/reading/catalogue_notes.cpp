@@ -2,6 +2,8 @@
 
 #include "console_io/shown_text.h"
 
+namespace termplan {
+
 CatalogueNotes catalogueNotes;
 
 namespace {
@@ -62,3 +64,5 @@ void EncodingCheck::look(std::string_view line) {
     allGbk_ = false;
   }
 }
+
+}  // namespace termplan

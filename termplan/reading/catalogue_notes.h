@@ -8,6 +8,8 @@
 
 #include "termplan/containers/vector.h"
 
+namespace termplan {
+
 // A course line past the count, which no table holds.
 struct LineLeftOut {
   long long line = 0;
@@ -41,5 +43,7 @@ class EncodingCheck {
   bool notUtf8_ = false;
   bool allGbk_ = true;
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_READING_CATALOGUE_NOTES_H_

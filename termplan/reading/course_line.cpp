@@ -8,6 +8,8 @@
 #include "termplan/reading/fault_cause.h"
 #include "termplan/reading/fields.h"
 
+namespace termplan {
+
 namespace {
 
 // A Vector's size is an int, and the prerequisite index adds the lists up.
@@ -85,3 +87,5 @@ void readCourseLine(const std::string& line, Course& course, Vector<std::string>
     course.term = 0;
   }
 }
+
+}  // namespace termplan

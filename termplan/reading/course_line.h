@@ -9,6 +9,8 @@
 #include "termplan/reading/course_source.h"
 #include "termplan/tables/course.h"
 
+namespace termplan {
+
 // Reads `line` as `id name hours semester [prerequisite id ...]`, as a string
 // stream's extractions would: a number that does not end its field leaves the
 // rest for the next field, and a field that is missing or not a number stops
@@ -19,5 +21,7 @@
 // REQUIRES: `line` is not blank; `prerequisites` is empty.
 void readCourseLine(const std::string& line, Course& course, Vector<std::string>& prerequisites,
                     CourseSource& source);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_READING_COURSE_LINE_H_

@@ -6,6 +6,8 @@
 
 #include "termplan/containers/vector.h"
 
+namespace termplan {
+
 // How a number field was read. After kMissing, kNotANumber and kOutOfRange a
 // stream reads nothing more, and neither must the caller.
 enum class FieldNumber {
@@ -65,5 +67,7 @@ struct CourseSource {
 // For each course index, its catalogue line and how the line read: filled by
 // loadCatalogue beside the tables, and indexed like them.
 extern Vector<CourseSource> courseSource;
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_READING_COURSE_SOURCE_H_

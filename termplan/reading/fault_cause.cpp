@@ -7,6 +7,8 @@
 #include "console_io/quoted.h"
 #include "termplan/reading/fields.h"
 
+namespace termplan {
+
 namespace {
 
 const char kFullWidthComma[] = "\xEF\xBC\x8C";      // U+FF0C
@@ -307,3 +309,5 @@ void describeCountFault(const std::string& line, FieldNumber read, std::ostream&
     describeCause(fault, out);
   }
 }
+
+}  // namespace termplan

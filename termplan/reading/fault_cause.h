@@ -10,6 +10,8 @@
 
 #include "termplan/reading/course_source.h"
 
+namespace termplan {
+
 // Sets fault.cause and fault.evidence from `line`, whose rejected field
 // starts at byte `faultAt` (the line's end for a missing one), where the
 // fields up to it make a cause plain; leaves them as they are otherwise.
@@ -35,5 +37,7 @@ void describeCountFault(const std::string& line, FieldNumber read, std::ostream&
 // What to do about `separator` found in a prerequisite id, in brackets.
 // REQUIRES: separator is one separatorIn gives.
 const char* separatorAdvice(LikelyCause separator);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_READING_FAULT_CAUSE_H_

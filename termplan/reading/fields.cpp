@@ -2,6 +2,8 @@
 
 #include "console_io/integer_scan.h"
 
+namespace termplan {
+
 using console_io::isSpace;
 
 void Fields::skipSpace() {
@@ -59,3 +61,5 @@ long long Fields::tokensLeft() const {
   }
   return tokens;
 }
+
+}  // namespace termplan

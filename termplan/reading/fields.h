@@ -8,6 +8,8 @@
 
 #include "termplan/reading/course_source.h"
 
+namespace termplan {
+
 class Fields {
  public:
   // `line` must outlive this reader.
@@ -30,5 +32,7 @@ class Fields {
   std::size_t position_ = 0;  // the next byte to read
   std::size_t fieldStart_ = 0;
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_READING_FIELDS_H_

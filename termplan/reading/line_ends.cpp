@@ -4,6 +4,8 @@
 
 #include "console_io/integer_scan.h"
 
+namespace termplan {
+
 const char* const kLoneCarriageReturnNote =
     "行中有单独的回车符（CR），课程文件像是只以CR分行：各行应以换行符（LF）或CRLF结尾";
 
@@ -20,3 +22,5 @@ void LineEndCheck::look(std::string_view line, long long number) {
     first_ = number;
   }
 }
+
+}  // namespace termplan

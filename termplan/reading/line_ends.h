@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace termplan {
+
 class LineEndCheck {
  public:
   // Looks at catalogue line `number`, without its '\n'.
@@ -20,5 +22,7 @@ class LineEndCheck {
 
 // What to tell at that line, with the fix.
 extern const char* const kLoneCarriageReturnNote;
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_READING_LINE_ENDS_H_

@@ -5,6 +5,8 @@
 
 #include "console_io/status.h"
 
+namespace termplan {
+
 namespace {
 
 // The reason a catalogue line cannot be read that no system call gives.
@@ -93,3 +95,5 @@ bool LineReader::refill() {
   end_ = static_cast<std::size_t>(got);
   return end_ > 0;
 }
+
+}  // namespace termplan

@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+namespace termplan {
+
 // A line comes whole or not at all: memory running out while one is read
 // throws std::bad_alloc rather than handing over part of it, and a stream that
 // fails mid-line, or a line longer than kLongestLine, ends the reading with
@@ -53,5 +55,7 @@ class LineReader {
   bool ended_ = false;     // the stream's buffer gave no more bytes
   long long lineNumber_ = 0;
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_READING_LINE_READER_H_

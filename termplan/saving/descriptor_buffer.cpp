@@ -6,6 +6,8 @@
 #include "console_io/status.h"
 #include "console_io/write_all.h"
 
+namespace termplan {
+
 DescriptorBuffer::DescriptorBuffer(int descriptor) : descriptor_(descriptor) {
   setp(buffer_, buffer_ + kBufferBytes);
 }
@@ -43,3 +45,5 @@ std::error_code writeThrough(int descriptor, const StreamWriter& write) {
   }
   return stream ? std::error_code() : console_io::errnoCode(EIO);
 }
+
+}  // namespace termplan

@@ -9,6 +9,8 @@
 
 #include "termplan/saving/stream_writer.h"
 
+namespace termplan {
+
 // Does not own the descriptor, and writes out only on overflow and sync: the
 // caller flushes before it checks error().
 class DescriptorBuffer : public std::streambuf {
@@ -38,5 +40,7 @@ class DescriptorBuffer : public std::streambuf {
 // Runs `write` into `descriptor` through a DescriptorBuffer and flushes; no
 // error, or why the first write failed.
 std::error_code writeThrough(int descriptor, const StreamWriter& write);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SAVING_DESCRIPTOR_BUFFER_H_

@@ -9,6 +9,8 @@
 
 #include "console_io/status.h"
 
+namespace termplan {
+
 namespace {
 
 using console_io::lastSystemError;
@@ -119,3 +121,5 @@ std::error_code copyAttributes(int from, int to) {
 bool holdsDefaultAcl(const std::string& path) {
   return getxattr(path.c_str(), kDefaultAcl, nullptr, 0) > 0;
 }
+
+}  // namespace termplan

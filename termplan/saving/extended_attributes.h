@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+namespace termplan {
+
 // The POSIX access control list, an extended attribute of the system's, whose
 // mask the group's permission bits show.
 inline constexpr char kAccessAcl[] = "system.posix_acl_access";
@@ -22,5 +24,7 @@ std::error_code copyAttributes(int from, int to);
 
 // Whether the folder `path` names holds a default access control list.
 bool holdsDefaultAcl(const std::string& path);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SAVING_EXTENDED_ATTRIBUTES_H_

@@ -1,5 +1,7 @@
 #include "termplan/saving/file_identity.h"
 
+namespace termplan {
+
 FileIdentity identityOf(const struct stat& status) {
   FileIdentity identity;
   identity.known = true;
@@ -18,3 +20,5 @@ FileIdentity identityOfDescriptor(int descriptor) {
   struct stat status;
   return fstat(descriptor, &status) == 0 ? identityOf(status) : FileIdentity();
 }
+
+}  // namespace termplan

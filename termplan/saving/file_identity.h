@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace termplan {
+
 struct FileIdentity {
   bool known = false;  // false when the file could not be looked at
   dev_t device = 0;
@@ -25,5 +27,7 @@ FileIdentity identityOf(const struct stat& status);
 // Follows symbolic links.
 FileIdentity identityOfPath(const std::string& path);
 FileIdentity identityOfDescriptor(int descriptor);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SAVING_FILE_IDENTITY_H_

@@ -8,6 +8,8 @@
 
 #include "console_io/status.h"
 
+namespace termplan {
+
 // Closed when it goes, unless closed before.
 struct OpenFile {
   explicit OpenFile(int opened = -1) : descriptor(opened) {}
@@ -22,5 +24,7 @@ struct OpenFile {
   }
   int descriptor;  // -1 once closed
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SAVING_OPEN_FILE_H_

@@ -15,6 +15,8 @@
 #include "console_io/write_all.h"
 #include "termplan/saving/descriptor_buffer.h"
 
+namespace termplan {
+
 namespace {
 
 using console_io::errnoCode;
@@ -140,3 +142,5 @@ std::error_code overwriteFile(int descriptor, bool readable, const StreamWriter&
   }
   return error;
 }
+
+}  // namespace termplan

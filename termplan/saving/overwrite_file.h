@@ -7,6 +7,8 @@
 
 #include "termplan/saving/stream_writer.h"
 
+namespace termplan {
+
 // Writes the regular file open at `descriptor` by `write`, keeping its inode
 // and so its other names, its owner, permissions and attributes: room for the
 // new bytes is reserved first and the old ones, when the file is `readable`
@@ -16,5 +18,7 @@
 // write but not read has no old bytes to put back. Called with the ending
 // signals held.
 std::error_code overwriteFile(int descriptor, bool readable, const StreamWriter& write);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SAVING_OVERWRITE_FILE_H_

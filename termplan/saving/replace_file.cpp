@@ -13,6 +13,8 @@
 #include "termplan/saving/extended_attributes.h"
 #include "termplan/saving/open_file.h"
 
+namespace termplan {
+
 namespace {
 
 using console_io::errnoCode;
@@ -213,3 +215,5 @@ Replacement replaceFile(const std::string& path, const OldFile* old, const Strea
   syncFolder(directory);
   return Replacement::kReplaced;
 }
+
+}  // namespace termplan

@@ -10,6 +10,8 @@
 
 #include "termplan/saving/stream_writer.h"
 
+namespace termplan {
+
 // What became of a replacement.
 enum class Replacement {
   kReplaced,
@@ -37,5 +39,7 @@ struct OldFile {
 // rename, leaves no temporary file. Called with the ending signals held.
 Replacement replaceFile(const std::string& path, const OldFile* old, const StreamWriter& write,
                         std::error_code& error);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SAVING_REPLACE_FILE_H_

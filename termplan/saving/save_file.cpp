@@ -15,6 +15,8 @@
 #include "termplan/saving/save_way.h"
 #include "termplan/saving/target_lock.h"
 
+namespace termplan {
+
 namespace {
 
 using console_io::lastSystemError;
@@ -183,3 +185,5 @@ console_io::Status saveFile(const std::string& path, const FileIdentity& catalog
   std::error_code error = save(path, catalogue, write);
   return error ? cannotWrite(path, error) : console_io::Status();
 }
+
+}  // namespace termplan

@@ -11,6 +11,8 @@
 #include "termplan/saving/file_identity.h"
 #include "termplan/saving/stream_writer.h"
 
+namespace termplan {
+
 // The reasons a save is refused that the system has no code for.
 enum class SaveRefusal {
   kPathHoldsNul = 1,  // the system would cut the path there
@@ -58,9 +60,11 @@ console_io::Status cannotWrite(const std::string& path, std::error_code reason);
 console_io::Status saveFile(const std::string& path, const FileIdentity& catalogue,
                             const StreamWriter& write);
 
+}  // namespace termplan
+
 namespace std {
 template <>
-struct is_error_code_enum<SaveRefusal> : true_type {};
+struct is_error_code_enum<termplan::SaveRefusal> : true_type {};
 }  // namespace std
 
 #endif  // TERMPLAN_SAVING_SAVE_FILE_H_

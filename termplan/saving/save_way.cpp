@@ -1,5 +1,7 @@
 #include "termplan/saving/save_way.h"
 
+namespace termplan {
+
 SaveWay chooseSaveWay(const TargetFacts& target) {
   if (target.pathHoldsNul) {
     return SaveWay::kRefuseNul;
@@ -32,3 +34,5 @@ SaveWay chooseSaveWay(const TargetFacts& target) {
   }
   return SaveWay::kReplace;
 }
+
+}  // namespace termplan

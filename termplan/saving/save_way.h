@@ -5,6 +5,8 @@
 
 #include <system_error>
 
+namespace termplan {
+
 // What a path names when a save looks at it.
 enum class TargetKind {
   kNothing,  // nothing yet, or a symbolic link to nothing
@@ -40,5 +42,7 @@ enum class SaveWay {
 // The way `target` is written. A replacement that finds no file can stand in
 // for the old one after all falls back to kOverwrite.
 SaveWay chooseSaveWay(const TargetFacts& target);
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SAVING_SAVE_WAY_H_

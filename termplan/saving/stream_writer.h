@@ -5,8 +5,12 @@
 #include <functional>
 #include <ostream>
 
+namespace termplan {
+
 // Writes a file's bytes; it may be called more than once, and must write the
 // same bytes each time.
 using StreamWriter = std::function<void(std::ostream&)>;
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SAVING_STREAM_WRITER_H_

@@ -11,6 +11,8 @@
 #include "console_io/status.h"
 #include "termplan/saving/file_identity.h"
 
+namespace termplan {
+
 namespace {
 
 using console_io::lastSystemError;
@@ -92,3 +94,5 @@ TargetLock::Outcome TargetLock::lock(const std::string& path, const struct stat&
   }
   return Outcome::kLocked;
 }
+
+}  // namespace termplan

@@ -10,6 +10,8 @@
 
 #include "termplan/saving/open_file.h"
 
+namespace termplan {
+
 // A flock(2) lock, held while it lives, on a descriptor of the file kept open
 // for the save: only programs that ask for the lock wait for it.
 class TargetLock {
@@ -47,5 +49,7 @@ class TargetLock {
   std::error_code unwritable_;
   struct stat status_ {};
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SAVING_TARGET_LOCK_H_

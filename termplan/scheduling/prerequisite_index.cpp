@@ -10,6 +10,8 @@
 
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 namespace {
 
 // A course's id and, first, its first eight bytes as a number that orders as
@@ -139,3 +141,5 @@ int PrerequisiteIndex::courseNamed(int dependent, int k) const {
          "PrerequisiteIndex::courseNamed: no such entry");
   return named_[listStart_[dependent] + k];
 }
+
+}  // namespace termplan

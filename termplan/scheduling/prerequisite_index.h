@@ -6,6 +6,8 @@
 
 #include "termplan/containers/vector.h"
 
+namespace termplan {
+
 // Positions [begin, end) among the entries that name a course.
 struct EntryRange {
   int begin;
@@ -52,5 +54,7 @@ class PrerequisiteIndex {
   Vector<int> listStart_;
   Vector<int> named_;
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SCHEDULING_PREREQUISITE_INDEX_H_

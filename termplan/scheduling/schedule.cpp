@@ -7,6 +7,8 @@
 #include "termplan/containers/list.h"
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 namespace {
 
 void advanceDay(int& day) {
@@ -170,3 +172,5 @@ ScheduleOutcome topoSort(std::ostream& progress) {
   PrerequisiteIndex index;
   return topoSort(index, progress);
 }
+
+}  // namespace termplan

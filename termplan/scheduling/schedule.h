@@ -8,6 +8,8 @@
 #include "termplan/containers/vector.h"
 #include "termplan/scheduling/prerequisite_index.h"
 
+namespace termplan {
+
 // What scheduling did with one course. A course never taken waits for a
 // prerequisite that names no course, or for one in a cycle.
 struct CourseOutcome {
@@ -56,5 +58,7 @@ int arrangeCourse(int index, std::ostream& progress = std::cout,
 int findThree(int term, int& day, int index);  // periods 2-4, else 7-9
 int findTwo(int term, int& day, int index);    // periods 0-1, else 7-8
 int findOne(int term, int& day, int index);    // the lowest free period
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_SCHEDULING_SCHEDULE_H_

@@ -4,11 +4,15 @@
 
 #include <string>
 
+namespace termplan {
+
 struct Course {
   std::string id;    // the key by which prerequisites name a course
   std::string name;  // shown in the timetable cells
   int term = 0;      // 0-based semester: the earliest allowed, raised while scheduling
   int hours = 0;     // periods per week
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_TABLES_COURSE_H_

@@ -1,5 +1,7 @@
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 // Created in this order and destroyed in reverse at exit.
 int courseNum = 0;
 Vector<Course> courses;
@@ -20,3 +22,5 @@ void resetTables() {
     }
   }
 }
+
+}  // namespace termplan

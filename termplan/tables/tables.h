@@ -9,6 +9,8 @@
 #include "termplan/containers/vector.h"
 #include "termplan/tables/course.h"
 
+namespace termplan {
+
 constexpr int kSemesters = 8;
 constexpr int kDays = 5;
 constexpr int kPeriods = 10;
@@ -27,5 +29,7 @@ extern Vector<Vector<Vector<int>>> courseTable;
 // Empties courses and preCourse, frees every cell and sets courseNum to 0, as
 // at start-up, for a process that plans more than once.
 void resetTables();
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_TABLES_TABLES_H_

@@ -5,6 +5,8 @@
 
 #include <ostream>
 
+namespace termplan {
+
 class Warnings {
  public:
   explicit Warnings(std::ostream& sink) : sink_(sink) {}
@@ -24,5 +26,7 @@ class Warnings {
   std::ostream& sink_;
   long long count_ = 0;
 };
+
+}  // namespace termplan
 
 #endif  // TERMPLAN_TABLES_WARNINGS_H_

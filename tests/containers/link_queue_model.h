@@ -9,6 +9,8 @@
 #include "tests/containers/choices.h"
 #include "twinserve/link_queue.h"
 
+namespace twinserve {
+
 namespace link_queue_model {
 
 // Runs chosen operations on two Link_Queues and two std::queues, moving people
@@ -101,5 +103,7 @@ inline std::string check(Choices& choices) {
 }
 
 }  // namespace link_queue_model
+
+}  // namespace twinserve
 
 #endif  // TESTS_CONTAINERS_LINK_QUEUE_MODEL_H_

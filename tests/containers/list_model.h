@@ -11,6 +11,8 @@
 #include "tests/containers/choices.h"
 #include "tests/containers/counted.h"
 
+namespace termplan {
+
 namespace list_model {
 
 // "" when `list` holds exactly `model`, linked both ways, else what differs.
@@ -133,5 +135,7 @@ inline std::string checkQueue(Choices& choices) {
 }
 
 }  // namespace list_model
+
+}  // namespace termplan
 
 #endif  // TESTS_CONTAINERS_LIST_MODEL_H_

@@ -14,6 +14,8 @@
 #include "heapmerge/priority_queue.h"
 #include "tests/containers/choices.h"
 
+namespace heapmerge {
+
 namespace priority_queue_model {
 
 using Value = std::int64_t;
@@ -143,5 +145,7 @@ inline std::string check(Choices& choices) {
 }
 
 }  // namespace priority_queue_model
+
+}  // namespace heapmerge
 
 #endif  // TESTS_CONTAINERS_PRIORITY_QUEUE_MODEL_H_

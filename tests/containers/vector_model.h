@@ -11,6 +11,8 @@
 #include "tests/containers/choices.h"
 #include "tests/containers/counted.h"
 
+namespace termplan {
+
 namespace vector_model {
 
 // Every slot of the buffer as the rules say it must be: the first `count` are
@@ -162,5 +164,7 @@ inline std::string check(Choices& choices) {
 }
 
 }  // namespace vector_model
+
+}  // namespace termplan
 
 #endif  // TESTS_CONTAINERS_VECTOR_MODEL_H_

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace heapmerge {
+
 __extension__ typedef __int128 ExactSum;
 
 inline std::string decimal(ExactSum value) {
@@ -20,5 +22,7 @@ inline std::string decimal(ExactSum value) {
   }
   return std::string(reversed.rbegin(), reversed.rend());
 }
+
+}  // namespace heapmerge
 
 #endif  // TESTS_HEAPMERGE_EXACT_SUM_H_

@@ -10,6 +10,8 @@
 
 #include "tests/heapmerge/exact_sum.h"
 
+namespace heapmerge {
+
 namespace {
 
 std::string totalOf(std::initializer_list<std::int64_t> sums) {
@@ -58,3 +60,5 @@ TEST(ExactTotal, AgreesWithA128BitIntegerOverLongRandomRuns) {
 }
 
 }  // namespace
+
+}  // namespace heapmerge

@@ -6,6 +6,8 @@
 
 #include "tests/support/program_under_test.h"
 
+namespace heapmerge {
+
 namespace {
 
 TEST(Heapmerge, PrintsTheLeastTotalCost) {
@@ -76,3 +78,5 @@ TEST(Heapmerge, OutputLostAfterAFailureIsToldAfterIt) {
 }
 
 }  // namespace
+
+}  // namespace heapmerge

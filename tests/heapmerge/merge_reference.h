@@ -13,6 +13,8 @@
 #include "tests/console_io/stream_reader.h"
 #include "tests/heapmerge/exact_sum.h"
 
+namespace heapmerge {
+
 // The least total cost of combining `values` two at a time.
 // REQUIRES: values.size() >= 2.
 inline ExactSum standardHeapMerge(const std::vector<std::int64_t>& values) {
@@ -52,5 +54,7 @@ inline ExpectedRun mergeReference(const std::string& bytes, int failure) {
   }
   return ExpectedRun{decimal(standardHeapMerge(values)) + "\n", true};
 }
+
+}  // namespace heapmerge
 
 #endif  // TESTS_HEAPMERGE_MERGE_REFERENCE_H_

@@ -8,6 +8,8 @@
 #include "heapmerge/merge.h"
 #include "tests/console_io/agrees_with_reference.h"
 
+namespace heapmerge {
+
 namespace {
 
 // Small values, so that equal sums are common, or values at the 32-bit limits,
@@ -33,3 +35,5 @@ TEST(MergeReference, AgreesOnSeededInput) {
 }
 
 }  // namespace
+
+}  // namespace heapmerge

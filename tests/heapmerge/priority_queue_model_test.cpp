@@ -6,6 +6,8 @@
 
 #include "tests/containers/seeded_runs.h"
 
+namespace heapmerge {
+
 namespace {
 
 TEST(PriorityQueueModel, AgreesWithStdPriorityQueueAndThePlainHeap) {
@@ -13,3 +15,5 @@ TEST(PriorityQueueModel, AgreesWithStdPriorityQueueAndThePlainHeap) {
 }
 
 }  // namespace
+
+}  // namespace heapmerge

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace heapmerge {
+
 namespace {
 
 // A queue built over `values` in slots 1 ... n, with room for `spare` pushes.
@@ -149,3 +151,5 @@ TEST(PriorityQueueDeathTest, PushingPastTheCapacityBreaksItsContract) {
 
 }  // namespace
 #endif
+
+}  // namespace heapmerge

@@ -13,6 +13,8 @@
 #include "tests/console_io/stream_reader.h"
 #include "tests/support/console_texts.h"
 
+namespace listmeet {
+
 // What meetLists must give for `bytes`, when the input fails at their end
 // with errno `failure` (0: it simply ends).
 inline ExpectedRun commonValuesReference(const std::string& bytes, int failure) {
@@ -58,5 +60,7 @@ inline ExpectedRun commonValuesReference(const std::string& bytes, int failure) 
   }
   return ExpectedRun{out + (shared.empty() ? "NULL" : shared), done, in.toldToken()};
 }
+
+}  // namespace listmeet
 
 #endif  // TESTS_LISTMEET_COMMON_VALUES_REFERENCE_H_

@@ -8,6 +8,8 @@
 #include "listmeet/listmeet.h"
 #include "tests/console_io/agrees_with_reference.h"
 
+namespace listmeet {
+
 namespace {
 
 // Mostly non-descending runs over a small range, so that values meet and
@@ -40,3 +42,5 @@ TEST(CommonValuesReference, AgreesOnSeededInput) {
 }
 
 }  // namespace
+
+}  // namespace listmeet

@@ -9,6 +9,8 @@
 #include "tests/support/program_under_test.h"
 #include "tests/support/same_bytes.h"
 
+namespace listmeet {
+
 namespace {
 
 // The whole output of a run that prints `result` after the prompt.
@@ -82,3 +84,5 @@ TEST(Listmeet, LongListsRunInLinearTime) {
 }
 
 }  // namespace
+
+}  // namespace listmeet

@@ -9,6 +9,8 @@
 
 #include "tests/console_io/memory_streams.h"
 
+namespace listmeet {
+
 namespace {
 
 using console_io::NumberRead;
@@ -107,3 +109,5 @@ TEST_F(Listmeet, ResetListsGivesBackEveryNodeButTheThreeHeaders) {
 }
 
 }  // namespace
+
+}  // namespace listmeet

@@ -5,6 +5,8 @@
 
 #include "tests/console_io/console_text_check.h"
 
+namespace listmeet {
+
 namespace {
 
 TEST(ListmeetTexts, EachGbkFormIsTheTextInGbk) {
@@ -14,3 +16,5 @@ TEST(ListmeetTexts, EachGbkFormIsTheTextInGbk) {
 }
 
 }  // namespace
+
+}  // namespace listmeet

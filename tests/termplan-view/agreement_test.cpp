@@ -11,6 +11,8 @@
 #include "tests/termplan-view/view_support.h"
 #include "tests/termplan/seeded_catalogue.h"
 
+namespace termplan::view {
+
 namespace {
 
 // The grid a CSV export describes, from its rows of placed blocks.
@@ -143,3 +145,5 @@ TEST(TermplanViewAgreement, TextACellCannotHoldIsCutOrReplacedInTheWorkbook) {
 }
 
 }  // namespace
+
+}  // namespace termplan::view

@@ -15,6 +15,8 @@
 
 #include "tests/support/run_program.h"
 
+namespace termplan::view {
+
 void becomeView(const std::vector<std::string>& arguments, const std::string& directory,
                 const std::string& temporaryFolder, const std::string& outputPath, bool traced) {
   std::vector<std::string> command = {VIEW_PATH};
@@ -113,3 +115,5 @@ int BackgroundView::exitCode() {
   }
   return exitCode_;
 }
+
+}  // namespace termplan::view

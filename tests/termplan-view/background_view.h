@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace termplan::view {
+
 // In a child just forked: becomes termplan-view with `arguments` in
 // `directory`, TMPDIR set to `temporaryFolder`, standard output to the file
 // `outputPath` and standard error to /dev/null, the ending signals at their
@@ -43,5 +45,7 @@ class BackgroundView {
   pid_t child_ = -1;
   int exitCode_ = -1;  // once it has ended
 };
+
+}  // namespace termplan::view
 
 #endif  // TESTS_TERMPLAN_VIEW_BACKGROUND_VIEW_H_

@@ -13,6 +13,8 @@
 
 #include "tests/termplan-view/view_support.h"
 
+namespace termplan::view {
+
 namespace {
 
 // Appended to the page before </body>. It finds each block's day and periods
@@ -250,3 +252,5 @@ TEST(TermplanViewPage, TheSamplePagePassesTidy) {
 }
 
 }  // namespace
+
+}  // namespace termplan::view

@@ -13,6 +13,8 @@
 
 #include "tests/support/run_program.h"
 
+namespace termplan::view {
+
 namespace {
 
 bool isEmptyFolder(const std::string& folder) {
@@ -63,3 +65,5 @@ TEST(ScratchFile, WhereNoFolderTakesOneTheFirstFoldersReasonIsKept) {
 }
 
 }  // namespace
+
+}  // namespace termplan::view

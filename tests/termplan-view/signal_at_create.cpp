@@ -11,6 +11,8 @@
 #include "tests/support/run_program.h"
 #include "tests/termplan-view/background_view.h"
 
+namespace termplan::view {
+
 bool systemCallsCanBeTraced() {
 #if defined(__x86_64__) && defined(__linux__)
   return true;
@@ -74,3 +76,5 @@ int exitWhenSignalledAtNamedCreate(const std::vector<std::string>& /*arguments*/
 }
 
 #endif
+
+}  // namespace termplan::view

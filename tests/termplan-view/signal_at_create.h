@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace termplan::view {
+
 // Whether this machine's tests can trace a program's system calls (x86-64 Linux).
 bool systemCallsCanBeTraced();
 
@@ -18,5 +20,7 @@ bool systemCallsCanBeTraced();
 int exitWhenSignalledAtNamedCreate(const std::vector<std::string>& arguments,
                                    const std::string& directory, const std::string& temporaryFolder,
                                    int nth, int signal);
+
+}  // namespace termplan::view
 
 #endif  // TESTS_TERMPLAN_VIEW_SIGNAL_AT_CREATE_H_

@@ -22,6 +22,8 @@
 #include "tests/termplan-view/view_support.h"
 #include "tests/termplan-view/workbook_members.h"
 
+namespace termplan::view {
+
 namespace {
 
 // What standard error tells of an empty catalogue, such as /dev/null.
@@ -824,3 +826,5 @@ TEST_F(TermplanView, ASignalWhileTheLibraryNamesATemporaryFileLeavesNothing) {
 }
 
 }  // namespace
+
+}  // namespace termplan::view

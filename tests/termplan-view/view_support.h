@@ -10,6 +10,8 @@
 #include "tests/support/run_cases.h"
 #include "tests/support/run_program.h"
 
+namespace termplan::view {
+
 // Runs termplan-view with `arguments` in `directory`.
 inline ProgramRun runView(const std::vector<std::string>& arguments, const std::string& directory) {
   std::vector<std::string> command = {VIEW_PATH};
@@ -61,5 +63,7 @@ inline ::testing::AssertionResult holds(const std::string& text, const std::stri
   }
   return ::testing::AssertionFailure() << "no\n" << part << "\nin\n" << text;
 }
+
+}  // namespace termplan::view
 
 #endif  // TESTS_TERMPLAN_VIEW_VIEW_SUPPORT_H_

@@ -16,6 +16,8 @@
 #include "termplan/tables/tables.h"
 #include "tests/support/run_program.h"
 
+namespace termplan::view {
+
 namespace {
 
 TEST(ViewText, ControlBytesAndBrokenUtf8ShowAsReplacements) {
@@ -257,3 +259,5 @@ TEST(ViewText, EveryLineFitsTheWidthWhateverTheCatalogueHolds) {
 }
 
 }  // namespace
+
+}  // namespace termplan::view

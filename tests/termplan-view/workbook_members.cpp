@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace termplan::view {
+
 std::map<std::string, std::string> workbookMembers(const std::string& path) {
   std::map<std::string, std::string> members;
   unzFile zip = unzOpen64(path.c_str());
@@ -37,3 +39,5 @@ std::map<std::string, std::string> workbookMembers(const std::string& path) {
   }
   return members;
 }
+
+}  // namespace termplan::view

@@ -15,6 +15,8 @@
 #include "termplan/tables/tables.h"
 #include "tests/termplan/loaded_catalogue.h"
 
+namespace termplan {
+
 // A stream's `>>` into an int, with its outcome named as Fields::number names it.
 inline FieldNumber streamNumber(std::istringstream& stream, int& value) {
   if ((stream >> std::ws).eof()) {
@@ -332,5 +334,7 @@ inline std::string differenceFrom(const ReferenceCatalogue& expected, CatalogueL
   }
   return "";
 }
+
+}  // namespace termplan
 
 #endif  // TESTS_TERMPLAN_CATALOGUE_REFERENCE_H_

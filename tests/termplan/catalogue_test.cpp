@@ -13,6 +13,8 @@
 #include "tests/termplan/failing_stream.h"
 #include "tests/termplan/loaded_catalogue.h"
 
+namespace termplan {
+
 namespace {
 
 class Catalogue : public ::testing::Test {
@@ -131,3 +133,5 @@ TEST_F(Catalogue, LoadsAsTheLoadingRulesWrittenPlainlySay) {
 }
 
 }  // namespace
+
+}  // namespace termplan

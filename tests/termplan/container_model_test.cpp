@@ -6,6 +6,8 @@
 #include "tests/containers/seeded_runs.h"
 #include "tests/containers/vector_model.h"
 
+namespace termplan {
+
 namespace {
 
 TEST(VectorModel, AgreesWithStdVectorAndTheGrowthRule) {
@@ -21,3 +23,5 @@ TEST(QueueModel, AgreesWithStdQueue) {
 }
 
 }  // namespace
+
+}  // namespace termplan

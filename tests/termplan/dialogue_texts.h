@@ -7,6 +7,8 @@
 
 #include "tests/support/joined.h"
 
+namespace termplan {
+
 inline constexpr std::string_view kInputPrompt = "请输入读取文件的位置(输入0读取默认文件):";
 inline constexpr std::string_view kDefaultNotice = "读取默认文件input.txt";
 inline constexpr std::string_view kOutputPrompt = "请输入输出文件位置(输入0存储到默认位置): ";
@@ -30,5 +32,7 @@ inline std::string defaultRun(const std::string& progress) {
   return joined(
       {kInputPrompt, kDefaultNotice, progress, kOutputPrompt, savedTo("output.txt"), kExit});
 }
+
+}  // namespace termplan
 
 #endif  // TESTS_TERMPLAN_DIALOGUE_TEXTS_H_

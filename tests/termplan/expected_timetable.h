@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace termplan {
+
 class ExpectedTimetable {
  public:
   ExpectedTimetable() {
@@ -45,5 +47,7 @@ class ExpectedTimetable {
  private:
   std::string cells_[8][10][5];  // semester, period, day
 };
+
+}  // namespace termplan
 
 #endif  // TESTS_TERMPLAN_EXPECTED_TIMETABLE_H_

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+namespace termplan {
+
 class FailingAfter : public std::streambuf {
  public:
   explicit FailingAfter(std::string bytes) : bytes_(std::move(bytes)) {
@@ -33,5 +35,7 @@ class FailingAfter : public std::streambuf {
  private:
   std::string bytes_;
 };
+
+}  // namespace termplan
 
 #endif  // TESTS_TERMPLAN_FAILING_STREAM_H_

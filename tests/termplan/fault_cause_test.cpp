@@ -9,6 +9,8 @@
 
 #include "termplan/reading/course_line.h"
 
+namespace termplan {
+
 namespace {
 
 // The first field of `line` that did not read, as a warning tells it.
@@ -101,3 +103,5 @@ TEST(FaultCause, ASeparatorInAPrerequisiteIdIsNamed) {
 }
 
 }  // namespace
+
+}  // namespace termplan

@@ -12,6 +12,8 @@
 #include "tests/console_io/integer_edges.h"
 #include "tests/termplan/catalogue_reference.h"
 
+namespace termplan {
+
 namespace {
 
 // One field's outcome, for comparing the reader with a stream.
@@ -88,3 +90,5 @@ TEST(Fields, CountTheTokensLeftAsAStreamWouldReadThem) {
 }
 
 }  // namespace
+
+}  // namespace termplan

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace termplan {
+
 namespace {
 
 TEST(Queue, PushFrontPopAndReuseAfterEmptying) {
@@ -96,3 +98,5 @@ TEST(List, IteratorWalksForwardAndStopsAtTheEnd) {
 }
 
 }  // namespace
+
+}  // namespace termplan

@@ -8,6 +8,8 @@
 #include "termplan/reading/catalogue.h"
 #include "termplan/tables/warnings.h"
 
+namespace termplan {
+
 enum class CatalogueLoad {
   kCountMatches,  // exactly the declared number of course lines
   kCountDiffers,  // the count is missing, not a number or negative, or the lines differ from it
@@ -29,5 +31,7 @@ inline CatalogueLoad loadedCatalogue(std::istream& file) {
   Warnings warnings(dropped);
   return loadedCatalogue(file, warnings);
 }
+
+}  // namespace termplan
 
 #endif  // TESTS_TERMPLAN_LOADED_CATALOGUE_H_

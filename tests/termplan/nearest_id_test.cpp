@@ -13,6 +13,8 @@
 #include "termplan/tables/tables.h"
 #include "tests/termplan/loaded_catalogue.h"
 
+namespace termplan {
+
 namespace {
 
 // How an id reads: ASCII and full-width ASCII alike, capitals, O as 0, I and
@@ -124,3 +126,5 @@ TEST(NearestId, FindsTheIdThatComparingWithEveryIdFinds) {
 }
 
 }  // namespace
+
+}  // namespace termplan

@@ -15,6 +15,8 @@
 #include "termplan/tables/tables.h"
 #include "tests/termplan/loaded_catalogue.h"
 
+namespace termplan {
+
 namespace {
 
 class PlacementRecordTest : public ::testing::Test {
@@ -267,3 +269,5 @@ TEST_F(PlacementRecordTest, EveryFilledCellBelongsToExactlyOneCourseRecord) {
 }
 
 }  // namespace
+
+}  // namespace termplan

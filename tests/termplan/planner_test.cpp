@@ -16,6 +16,8 @@
 #include "tests/termplan/dialogue_texts.h"
 #include "tests/termplan/expected_timetable.h"
 
+namespace termplan {
+
 namespace {
 
 class Planner : public ::testing::Test {
@@ -356,3 +358,5 @@ TEST_F(Planner, AByteOrderMarkBeforeTheCountIsSkipped) {
 }
 
 }  // namespace
+
+}  // namespace termplan

@@ -18,6 +18,8 @@
 #include "tests/termplan/schedule_reference.h"
 #include "tests/termplan/seeded_catalogue.h"
 
+namespace termplan {
+
 namespace {
 
 // What a scheduling run leaves behind, as text that can be compared.
@@ -181,3 +183,5 @@ TEST(ScheduleReference, TopoSortPlacesAsTheRulesWrittenPlainlySay) {
 }
 
 }  // namespace
+
+}  // namespace termplan

@@ -28,6 +28,8 @@
 #include "tests/support/same_bytes.h"
 #include "tests/termplan/expected_timetable.h"
 
+namespace termplan {
+
 namespace {
 
 // Points standard output at a file for as long as it lives.
@@ -259,3 +261,5 @@ TEST(SaveFile, AWaitForAnotherSavesLockEndsWhenASignalThatEndsTheRunWaits) {
 }
 
 }  // namespace
+
+}  // namespace termplan

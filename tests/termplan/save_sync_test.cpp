@@ -13,6 +13,8 @@
 #include "termplan/saving/save_file.h"
 #include "tests/support/run_program.h"
 
+namespace termplan {
+
 namespace {
 
 // The folder whose flushing is looked for, the file saved in it, and what
@@ -60,3 +62,5 @@ TEST(SaveFile, TheFolderIsFlushedOnceTheNewFileHasItsName) {
 }
 
 }  // namespace
+
+}  // namespace termplan

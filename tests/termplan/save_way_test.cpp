@@ -7,6 +7,8 @@
 #include <functional>
 #include <system_error>
 
+namespace termplan {
+
 namespace {
 
 // A regular file the user may write, with one name and their own.
@@ -91,3 +93,5 @@ TEST(SaveWay, FollowsFromWhatIsKnownOfTheTarget) {
 }
 
 }  // namespace
+
+}  // namespace termplan

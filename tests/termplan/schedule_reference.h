@@ -26,6 +26,8 @@
 
 #include "termplan/tables/tables.h"
 
+namespace termplan {
+
 struct ReferenceSchedule {
   std::vector<int> cells;  // [semester * 50 + day * 10 + period]: the course, or -1
   std::vector<int> term;   // each course's semester when scheduling ended
@@ -146,5 +148,7 @@ inline std::string differenceFromSchedule(const ReferenceSchedule& expected) {
   }
   return "";
 }
+
+}  // namespace termplan
 
 #endif  // TESTS_TERMPLAN_SCHEDULE_REFERENCE_H_

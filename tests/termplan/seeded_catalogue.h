@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+namespace termplan {
+
 // Ids come from a pool that may be smaller than the catalogue (shared ids) or
 // larger (prerequisites that name no course); lists may repeat an id or name
 // their own course. Some semesters start past the last.
@@ -24,5 +26,7 @@ inline std::string randomCatalogue(std::mt19937& random) {
   }
   return text;
 }
+
+}  // namespace termplan
 
 #endif  // TESTS_TERMPLAN_SEEDED_CATALOGUE_H_

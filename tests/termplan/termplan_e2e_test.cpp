@@ -20,6 +20,8 @@
 #include "tests/termplan/dialogue_texts.h"
 #include "tests/termplan/expected_timetable.h"
 
+namespace termplan {
+
 namespace {
 
 // The value of the extended attribute `name` of the file at `path`, up to 64
@@ -1059,3 +1061,5 @@ TEST_F(Termplan, AGoodOutputAnswerIsSavedWithoutWaitingForItsLineEnd) {
 }
 
 }  // namespace
+
+}  // namespace termplan

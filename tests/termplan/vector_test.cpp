@@ -6,6 +6,8 @@
 
 #include "tests/containers/counted.h"
 
+namespace termplan {
+
 namespace {
 
 Vector<int> iota(int n) {
@@ -223,3 +225,5 @@ TEST(VectorDeathTest, AnIndexOutsideTheSizeBreaksItsContract) {
 
 }  // namespace
 #endif
+
+}  // namespace termplan

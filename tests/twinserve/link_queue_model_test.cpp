@@ -5,6 +5,8 @@
 
 #include "tests/containers/seeded_runs.h"
 
+namespace twinserve {
+
 namespace {
 
 TEST(LinkQueueModel, AgreesWithStdQueue) {
@@ -12,3 +14,5 @@ TEST(LinkQueueModel, AgreesWithStdQueue) {
 }
 
 }  // namespace
+
+}  // namespace twinserve

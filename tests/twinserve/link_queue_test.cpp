@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace twinserve {
+
 namespace {
 
 TEST(LinkQueue, NewQueueIsEmptyAndPopYieldsZero) {
@@ -85,3 +87,5 @@ TEST(LinkQueue, GivesBackEveryNodeToTheSharedPool) {
 }
 
 }  // namespace
+
+}  // namespace twinserve

@@ -11,6 +11,8 @@
 #include "tests/console_io/stream_reader.h"
 #include "tests/support/console_texts.h"
 
+namespace twinserve {
+
 // What runService must give for `bytes`, when the input fails at their end
 // with errno `failure` (0: it simply ends).
 inline ExpectedRun serviceReference(const std::string& bytes, int failure) {
@@ -52,5 +54,7 @@ inline ExpectedRun serviceReference(const std::string& bytes, int failure) {
   }
   return ExpectedRun{out, done, in.toldToken()};
 }
+
+}  // namespace twinserve
 
 #endif  // TESTS_TWINSERVE_SERVICE_REFERENCE_H_

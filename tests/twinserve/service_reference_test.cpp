@@ -9,6 +9,8 @@
 #include "twinserve/link_queue.h"
 #include "twinserve/service.h"
 
+namespace twinserve {
+
 namespace {
 
 std::string randomPeople(SeededInput& random) {
@@ -31,3 +33,5 @@ TEST(ServiceReference, AgreesOnSeededInput) {
 }
 
 }  // namespace
+
+}  // namespace twinserve

@@ -9,6 +9,8 @@
 #include "tests/support/program_under_test.h"
 #include "tests/support/same_bytes.h"
 
+namespace twinserve {
+
 namespace {
 
 // The whole output of a run that prints `order`.
@@ -98,3 +100,5 @@ TEST(Twinserve, ServesManyPeopleInLinearTime) {
 }
 
 }  // namespace
+
+}  // namespace twinserve

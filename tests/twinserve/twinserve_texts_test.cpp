@@ -5,6 +5,8 @@
 
 #include "tests/console_io/console_text_check.h"
 
+namespace twinserve {
+
 namespace {
 
 TEST(TwinserveTexts, EachGbkFormIsTheTextInGbk) {
@@ -14,3 +16,5 @@ TEST(TwinserveTexts, EachGbkFormIsTheTextInGbk) {
 }
 
 }  // namespace
+
+}  // namespace twinserve
