@@ -55,10 +55,11 @@
 #include "fuzz/abort_on.h"
 #include "termplan/outcome/placement_record.h"
 #include "termplan/outcome/placement_report.h"
+#include "termplan/outcome/plan.h"
 #include "termplan/planner.h"
-#include "termplan/reading/course_source.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
+#include "termplan/tables/course_source.h"
 #include "termplan/tables/tables.h"
 #include "termplan/timetable.h"
 #include "tests/support/replaced_new.h"
@@ -306,7 +307,11 @@ void unlessMemoryRunsOut(Load load) {
 // What is wrong with `report`, told from `record`, or "": a line about a
 // course says each kind of thing of it once, and the closing count is the
 // record's tally.
-std::string reportProblem(const std::string& report, const PlacementRecord& record) {
+std::string reportProblem(const std::string& report, const Plan& plan) {
+  const int courseNum = plan.catalogue.courseNum;
+  const Vector<Course>& courses = plan.catalogue.courses;
+  const Vector<CourseSource>& courseSource = plan.catalogue.courseSource;
+  const PlacementRecord& record = plan.record;
   // The kinds of line a course has at most one of, by what follows its name.
   static const char* const kOnce[] = {" 未能排课（",   " 拆开排入：", " 只排入",
                                       " 的开课学期为", " 的周学时为", " 有先修课程未能满足"};
@@ -359,31 +364,41 @@ std::string reportProblem(const std::string& report, const PlacementRecord& reco
 // Schedules `catalogue` again outside the dialogue: the grid and semesters
 // must be the rules' written plainly, and the report must read as it should.
 void checkScheduleAndReport(const std::string& catalogue) {
-  resetTables();
   try {
     std::istringstream whole(catalogue);
-    loadedCatalogue(whole);
+    Plan plan;
+    loadedCatalogue(whole, plan.catalogue);
+    const int courseNum = plan.catalogue.courseNum;
     long long entries = 0;
     for (int i = 0; i < courseNum; ++i) {
-      entries += preCourse[i].size();
+      entries += plan.catalogue.preCourse[i].size();
     }
     // The plain rules take courses times entries; a long catalogue is left to the tests.
     if (static_cast<long long>(courseNum) * (courseNum + entries) <= 4000000) {
-      ReferenceSchedule expected = referenceSchedule();
-      PrerequisiteIndex index;
+      ReferenceSchedule expected = referenceSchedule(plan.catalogue);
       std::ostream progress(nullptr);
-      ScheduleOutcome outcome = topoSort(index, progress);
-      abortOn(differenceFromSchedule(expected));
-      PlacementRecord record = recordPlacements(index, outcome);
+      schedulePlan(plan, progress);
+      abortOn(differenceFromSchedule(plan.schedule, expected));
       std::ostringstream told;
       Warnings warnings(told);
-      tellPlacements(record, index, warnings);
-      abortOn(reportProblem(told.str(), record));
+      tellPlacements(plan, warnings);
+      abortOn(reportProblem(told.str(), plan));
     }
   } catch (const std::bad_alloc&) {
     // Fuzzing limits memory: running out is told in the dialogue, not here.
   }
-  resetTables();
+}
+
+// The timetable a fresh plan of `catalogue` gives, as the dialogue must have saved it.
+std::string timetableOf(const std::string& catalogue) {
+  std::istringstream file(catalogue);
+  Plan plan;
+  loadedCatalogue(file, plan.catalogue);
+  std::ostream progress(nullptr);
+  schedulePlan(plan, progress);
+  std::ostringstream timetable;
+  writeTimetable(plan.catalogue, plan.schedule, timetable);
+  return timetable.str();
 }
 
 }  // namespace
@@ -430,7 +445,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fs::create_hard_link("out.txt", "out-link.txt");
     }
   }
-  resetTables();
   FailingAfter failingAnswers(answers);
   std::stringbuf endingAnswers(answers);
   std::string console;
@@ -450,8 +464,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (saved == "0") {
     saved = "output.txt";
   }
+  // Every catalogue the dialogue may read is input.txt itself or /dev/null.
+  const std::string read = openedCatalogue(console, answerList);
   std::ostringstream expected;
-  writeTimetable(expected);
+  if (!saved.empty()) {
+    expected << timetableOf(read == "/dev/null" ? std::string() : catalogue);
+  }
   const std::string& throughFifo = fifo.finish();
   abortOn(saved == "/dev/full" ? "a device that takes no byte took the timetable" : "");
   if (saved == "fifo") {
@@ -475,7 +493,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Only a catalogue that was read is kept from the save: another run may
   // read /dev/null and save over input.txt. (A console that lost its text
   // tells neither.)
-  std::string read = openedCatalogue(console, answerList);
   if (!console.empty() && (read == "input.txt" || read == "catalogue-link")) {
     abortOn(fileBytes("input.txt") != catalogue ? "the catalogue was written over" : "");
   } else if (!console.empty() && saved != "input.txt" && saved != "catalogue-link") {
@@ -484,13 +501,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string leftover = leftoverTemporaryFile();
   abortOn(leftover.empty() ? "" : "a temporary file was left: " + leftover);
 
-  resetTables();
   unlessMemoryRunsOut([&catalogue] {
     std::istringstream whole(catalogue);
     std::ostringstream told;
     Warnings warnings(told);
-    CatalogueLoad load = loadedCatalogue(whole, warnings);
-    abortOn(differenceFrom(referenceCatalogue(catalogue), load, told.str()));
+    Catalogue loaded;
+    CatalogueLoad load = loadedCatalogue(whole, loaded, warnings);
+    abortOn(differenceFrom(referenceCatalogue(catalogue), loaded, load, told.str()));
   });
 
   checkScheduleAndReport(catalogue);
@@ -500,13 +517,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // for the end.
   std::size_t cut = static_cast<std::size_t>(
       (static_cast<unsigned long long>(cutAt) * (catalogue.size() + 1)) >> 16);
-  resetTables();
   FailingAfter failing(catalogue.substr(0, cut));
   std::istream file(&failing);
   unlessMemoryRunsOut([&file] {
-    abortOn(loadedCatalogue(file) != CatalogueLoad::kReadError ? "a failed read loaded" : "");
+    Catalogue loaded;
+    abortOn(loadedCatalogue(file, loaded) != CatalogueLoad::kReadError ? "a failed read loaded"
+                                                                       : "");
   });
-  resetTables();
   return 0;
 }
 

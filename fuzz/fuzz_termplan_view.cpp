@@ -157,9 +157,10 @@ std::string checkPage(const ViewedPlan& plan, const std::string& page) {
   if (problem.empty() && occurrences(page, "<table class=\"grid\">") != kSemesters) {
     problem = "not 8 semester tables";
   }
-  for (int i = 0; i < courseNum && problem.empty(); ++i) {
-    if (shownInPage(plan, i) && page.find("<bdi>" + escapedHtml(printable(courses[i].id)) +
-                                          "</bdi>") == std::string::npos) {
+  for (int i = 0; i < plan.catalogue.courseNum && problem.empty(); ++i) {
+    if (shownInPage(plan, i) &&
+        page.find("<bdi>" + escapedHtml(printable(plan.catalogue.courses[i].id)) + "</bdi>") ==
+            std::string::npos) {
       problem = "course " + std::to_string(i) + " is not named in the page";
     }
   }
@@ -227,7 +228,7 @@ std::vector<std::vector<std::string>> parsedCsv(const std::string& csv, std::str
   return rows;
 }
 
-std::string checkCsv(const std::string& csv) {
+std::string checkCsv(const Catalogue& catalogue, const std::string& csv) {
   std::string problem = unsafeIn(csv, true);
   std::vector<std::vector<std::string>> rows;
   if (problem.empty()) {
@@ -248,9 +249,9 @@ std::string checkCsv(const std::string& csv) {
       ids.insert(rows[r][4]);
     }
   }
-  for (int i = 0; i < courseNum && problem.empty(); ++i) {
+  for (int i = 0; i < catalogue.courseNum && problem.empty(); ++i) {
     // The id as it reads back: shown by the rule, a formula defused.
-    std::string expected = printable(courses[i].id);
+    std::string expected = printable(catalogue.courses[i].id);
     if (!expected.empty() && std::string_view("=+-@").find(expected[0]) != std::string_view::npos) {
       expected.insert(0, 1, '\'');
     }
@@ -339,10 +340,13 @@ void checksCanFail() {
   std::string problem;
   parsedCsv(std::string(console_io::kUtf8ByteOrderMark) + "a\"b\r\n", problem);
   abortOn(problem.empty() ? "the CSV check passed a quote in an unquoted field" : "");
-  abortOn(checkCsv(std::string(console_io::kUtf8ByteOrderMark) + "1,2,3,4,=1+1,x,y,1,1\r\n").empty()
+  abortOn(checkCsv(Catalogue(),
+                   std::string(console_io::kUtf8ByteOrderMark) + "1,2,3,4,=1+1,x,y,1,1\r\n")
+                  .empty()
               ? "the CSV check passed a formula"
               : "");
-  abortOn(checkCsv("\xFF").empty() ? "the CSV check passed bytes that are not UTF-8" : "");
+  abortOn(checkCsv(Catalogue(), "\xFF").empty() ? "the CSV check passed bytes that are not UTF-8"
+                                                : "");
   abortOn(checkText(std::string(40, 'x') + "\n", 36).empty() ? "the text check passed a long line"
                                                              : "");
   abortOn(checkText("a\x1b[2J\n", 36).empty() ? "the text check passed ESC" : "");
@@ -376,7 +380,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream file(cataloguePath(), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
   }
-  resetTables();
   ViewedPlan plan;
   std::ostringstream warnings;
   abortOn(planCatalogue(cataloguePath(), true, warnings, plan).ok() ? ""
@@ -386,13 +389,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   abortOn(checkPage(plan, page.str()));
   std::ostringstream csv;
   renderCsv(plan, csv);
-  abortOn(checkCsv(csv.str()));
+  abortOn(checkCsv(plan.catalogue, csv.str()));
   std::ostringstream text;
   renderText(plan, width, text);
   abortOn(checkText(text.str(), width));
   console_io::Status spreadsheet = renderXlsx(plan, {spreadsheetPath(), spreadsheetPath(), "/tmp"});
   abortOn(spreadsheet.ok() ? "" : spreadsheet.message());
-  resetTables();
   return 0;
 }
 

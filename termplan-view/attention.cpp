@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "termplan/outcome/placement_report.h"
-#include "termplan/reading/catalogue_notes.h"
+#include "termplan/reading/encoding_check.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan::view {
@@ -23,7 +23,7 @@ std::vector<int> needingAttention(const PlacementRecord& record) {
 namespace {
 
 // Appends what a course never placed waits on, if anything, after "；".
-void appendWaiting(std::string& out, const CoursePlacement& placement) {
+void appendWaiting(std::string& out, const Catalogue& catalogue, const CoursePlacement& placement) {
   switch (placement.waiting) {
     case Waiting::kNothing:
       return;
@@ -38,7 +38,7 @@ void appendWaiting(std::string& out, const CoursePlacement& placement) {
       break;
   }
   out += "；等待未能排课的先修课程";
-  out += courses[placement.waitsFor].id;
+  out += catalogue.courses[placement.waitsFor].id;
 }
 
 void appendNumber(std::string& out, long long number) {
@@ -59,7 +59,7 @@ const char* blockPlaces(int length) {
 }
 
 // Appends why the course moved or what to change, after "；", for the statuses that need it.
-void appendReason(std::string& out, const CoursePlacement& placement) {
+void appendReason(std::string& out, const Plan& plan, const CoursePlacement& placement) {
   switch (placement.status) {
     case PlacementStatus::kLaterForRoom:
       out += "；";
@@ -78,9 +78,9 @@ void appendReason(std::string& out, const CoursePlacement& placement) {
       out += "）";
       return;
     case PlacementStatus::kBeforePrerequisite: {
-      int before = courses[placement.notAfter].term;
+      int before = plan.schedule.term[placement.notAfter];
       out += "；先修课程";
-      out += courses[placement.notAfter].id;
+      out += plan.catalogue.courses[placement.notAfter].id;
       out += "排在";
       appendSemester(out, before);
       out += "：开课学期应写";
@@ -95,9 +95,10 @@ void appendReason(std::string& out, const CoursePlacement& placement) {
 
 }  // namespace
 
-void appendAttentionDetail(std::string& out, const PlacementRecord& record, int course) {
+void appendAttentionDetail(std::string& out, const Plan& plan, int course) {
+  const PlacementRecord& record = plan.record;
   const CoursePlacement& placement = record.courses[course];
-  const ReadFault& fault = courseSource[course].fault;
+  const ReadFault& fault = plan.catalogue.courseSource[course].fault;
   int asked = placement.termAsked < 0 ? 0 : placement.termAsked;
   if (wasRead(fault, CourseField::kTerm)) {
     out += "要求";
@@ -109,7 +110,7 @@ void appendAttentionDetail(std::string& out, const PlacementRecord& record, int 
     out += "，先修课程推到";
     appendSemester(out, placement.termRaised);
   }
-  appendReason(out, placement);
+  appendReason(out, plan, placement);
   std::string where = whereItWent(record, placement);
   if (!where.empty()) {
     out += "；";
@@ -122,42 +123,42 @@ void appendAttentionDetail(std::string& out, const PlacementRecord& record, int 
     appendNumber(out, placement.hoursAsked);
     out += "学时";
   }
-  appendWaiting(out, placement);
+  appendWaiting(out, plan.catalogue, placement);
   if (placement.status == PlacementStatus::kNotReadWhole) {
     out += "；第";
-    appendNumber(out, courseSource[course].line);
+    appendNumber(out, plan.catalogue.courseSource[course].line);
     out += "行有一项未能读取";
   }
 }
 
-std::string attentionDetail(const PlacementRecord& record, int course) {
+std::string attentionDetail(const Plan& plan, int course) {
   std::string detail;
-  appendAttentionDetail(detail, record, course);
+  appendAttentionDetail(detail, plan, course);
   return detail;
 }
 
 const char* const kLeftOutStatus = "未读入";
 
-std::string leftOutDetail() {
-  return catalogueNotes.countUsable ? "课程总数为" + std::to_string(catalogueNotes.declared)
-                                    : "课程总数不可用";
+std::string leftOutDetail(const CatalogueNotes& notes) {
+  return notes.countUsable ? "课程总数为" + std::to_string(notes.declared) : "课程总数不可用";
 }
 
-std::vector<std::string> catalogueNotices(const PlacementRecord& record) {
+std::vector<std::string> catalogueNotices(const Plan& plan) {
   std::vector<std::string> notices;
-  std::string encoding = encodingNote(catalogueNotes);
+  std::string encoding = encodingNote(plan.catalogue.notes);
   if (!encoding.empty()) {
     notices.push_back(encoding);
   }
-  std::string semesters = semestersNote(record);
+  std::string semesters = semestersNote(plan.record);
   if (!semesters.empty()) {
     notices.push_back(semesters);
   }
   return notices;
 }
 
-std::size_t attentionEntries(const PlacementRecord& record) {
-  return needingAttention(record).size() + static_cast<std::size_t>(catalogueNotes.leftOut.size());
+std::size_t attentionEntries(const Plan& plan) {
+  return needingAttention(plan.record).size() +
+         static_cast<std::size_t>(plan.catalogue.notes.leftOut.size());
 }
 
 }  // namespace termplan::view

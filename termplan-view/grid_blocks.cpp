@@ -7,7 +7,7 @@
 
 namespace termplan::view {
 
-std::vector<GridBlock> gridBlocks() {
+std::vector<GridBlock> gridBlocks(const Grid& courseTable) {
   std::vector<GridBlock> blocks;
   for (int s = 0; s < kSemesters; ++s) {
     std::vector<int> seen;  // the semester's courses so far, by place: at most 50
@@ -34,7 +34,7 @@ std::vector<GridBlock> gridBlocks() {
   return blocks;
 }
 
-SemesterTotals semesterTotals(int semester) {
+SemesterTotals semesterTotals(const Grid& courseTable, int semester) {
   SemesterTotals totals;
   std::vector<int> seen;
   for (int d = 0; d < kDays; ++d) {

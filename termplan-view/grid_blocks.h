@@ -21,9 +21,9 @@ struct GridBlock {
   int placeInSemester;
 };
 
-// Every block of courseTable, in grid order: by semester, day, then period.
+// Every block of `courseTable`, in grid order: by semester, day, then period.
 // Two blocks of one course that meet read as one.
-std::vector<GridBlock> gridBlocks();
+std::vector<GridBlock> gridBlocks(const Grid& courseTable);
 
 // What one semester holds: its courses (each counted once, however many
 // blocks it has there) and its periods in use, of kDays * kPeriods.
@@ -31,7 +31,7 @@ struct SemesterTotals {
   int courses = 0;
   int periods = 0;
 };
-SemesterTotals semesterTotals(int semester);
+SemesterTotals semesterTotals(const Grid& courseTable, int semester);
 
 // The hue, in degrees, of the `k`th course of a semester in grid order, as
 // every coloured format gives it: hues a golden angle apart, so that every

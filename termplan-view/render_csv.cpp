@@ -7,7 +7,6 @@
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
 #include "termplan-view/view_buffer.h"
-#include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan::view {
@@ -73,7 +72,8 @@ void renderCsv(const ViewedPlan& plan, std::ostream& stream) {
     separator = ",";
   }
   out << kRowEnd;
-  for (const GridBlock& block : gridBlocks()) {
+  const Vector<Course>& courses = plan.catalogue.courses;
+  for (const GridBlock& block : gridBlocks(plan.schedule.courseTable)) {
     if (!shows(plan, block.semester)) {
       continue;
     }
@@ -85,21 +85,22 @@ void renderCsv(const ViewedPlan& plan, std::ostream& stream) {
   }
   // The courses with no block, and the lines the count left out, are in no
   // semester: only a view of every one has them.
-  for (int i = 0; i < courseNum && plan.onlySemester < 0; ++i) {
+  for (int i = 0; i < plan.catalogue.courseNum && plan.onlySemester < 0; ++i) {
     const CoursePlacement& course = plan.record.courses[i];
     if (course.cellsBegin == course.cellsEnd) {
       row(out, {"", "", "", "", courses[i].id, courses[i].name,
                 statusWords(plan.record.courses[i].status), "", ""});
     }
   }
-  for (int i = 0; i < catalogueNotes.leftOut.size() && plan.onlySemester < 0; ++i) {
-    const LineLeftOut& left = catalogueNotes.leftOut[i];
+  const CatalogueNotes& notes = plan.catalogue.notes;
+  for (int i = 0; i < notes.leftOut.size() && plan.onlySemester < 0; ++i) {
+    const LineLeftOut& left = notes.leftOut[i];
     row(out, {"", "", "", "", left.id, left.name, kLeftOutStatus, "", ""});
   }
   // Each semester's totals last, in the row's own status, 合计.
   for (int s = 0; s < kSemesters; ++s) {
     if (shows(plan, s)) {
-      SemesterTotals totals = semesterTotals(s);
+      SemesterTotals totals = semesterTotals(plan.schedule.courseTable, s);
       row(out, {std::to_string(s + 1), "", "", "", "", std::to_string(totals.courses) + "门课程",
                 kTotalsStatus, "", std::to_string(totals.periods)});
     }

@@ -12,7 +12,6 @@
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
 #include "termplan-view/view_buffer.h"
-#include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan::view {
@@ -122,7 +121,8 @@ std::string periodsText(int first, int last) {
                        : "第" + std::to_string(first + 1) + "–" + std::to_string(last + 1) + "节";
 }
 
-void renderGrid(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& out) {
+void renderGrid(const ViewedPlan& plan, int semester, const std::vector<GridBlock>& blocks,
+                ViewBuffer& out) {
   // The block that starts at each cell, and whether a cell is inside one.
   std::vector<const GridBlock*> starts(cellOf(0, kPeriods), nullptr);
   std::vector<bool> covered(cellOf(0, kPeriods), false);
@@ -136,7 +136,7 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& 
     }
   }
   out << "<table class=\"grid\">\n<caption>第" << semester + 1 << "学期 <span class=\"totals\">"
-      << totalsText(semesterTotals(semester)) << "</span></caption>\n"
+      << totalsText(semesterTotals(plan.schedule.courseTable, semester)) << "</span></caption>\n"
       << "<thead><tr><th scope=\"col\">节次</th>";
   for (const char* day : kDayNames) {
     out << "<th scope=\"col\">" << day << "</th>";
@@ -147,7 +147,7 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& 
     for (int d = 0; d < kDays; ++d) {
       std::size_t cell = cellOf(d, p);
       if (const GridBlock* block = starts[cell]) {
-        const Course& course = courses[block->course];
+        const Course& course = plan.catalogue.courses[block->course];
         out << "<td class=\"block\" rowspan=\"" << block->lastPeriod - block->firstPeriod + 1
             << "\" style=\"background: " << colourOf(block->placeInSemester) << "\" data-course=\""
             << Shown{course.id} << "\"><span class=\"name\">" << Isolated{course.name}
@@ -163,9 +163,11 @@ void renderGrid(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& 
 
 // The same semester a day at a time, the periods as rows, for a screen too
 // narrow for five columns (a phone): the stylesheet shows one or the other.
-void renderDays(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& out) {
+void renderDays(const ViewedPlan& plan, int semester, const std::vector<GridBlock>& blocks,
+                ViewBuffer& out) {
   out << "<div class=\"days\">\n<h3 class=\"semester\">第" << semester + 1
-      << "学期 <span class=\"totals\">" << totalsText(semesterTotals(semester)) << "</span></h3>\n";
+      << "学期 <span class=\"totals\">"
+      << totalsText(semesterTotals(plan.schedule.courseTable, semester)) << "</span></h3>\n";
   for (int d = 0; d < kDays; ++d) {
     out << "<div class=\"day\"><h3>" << kDayNames[d] << "</h3>";
     bool any = false;
@@ -177,7 +179,7 @@ void renderDays(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& 
         out << "<ul>";
         any = true;
       }
-      const Course& course = courses[block.course];
+      const Course& course = plan.catalogue.courses[block.course];
       out << "<li><span class=\"periods\">" << periodsText(block.firstPeriod, block.lastPeriod)
           << "</span> " << Isolated{course.name} << " <span class=\"id\">" << Isolated{course.id}
           << "</span></li>";
@@ -188,7 +190,8 @@ void renderDays(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& 
 }
 
 // Under a semester's table: each course in it, its periods and where they are.
-void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, ViewBuffer& out) {
+void renderSemesterCourses(const ViewedPlan& plan, int semester,
+                           const std::vector<GridBlock>& blocks, ViewBuffer& out) {
   std::map<int, std::vector<const GridBlock*>> byCourse;
   for (const GridBlock& block : blocks) {
     if (block.semester == semester) {
@@ -208,8 +211,9 @@ void renderSemesterCourses(int semester, const std::vector<GridBlock>& blocks, V
       where += (where.empty() ? "" : "、") + std::string(kDayNames[block->day]) +
                periodsText(block->firstPeriod, block->lastPeriod);
     }
-    out << "<li><b>" << Isolated{courses[course].id} << "</b> " << Isolated{courses[course].name}
-        << "：" << periods << "学时，" << where << "</li>\n";
+    const Course& named = plan.catalogue.courses[course];
+    out << "<li><b>" << Isolated{named.id} << "</b> " << Isolated{named.name} << "：" << periods
+        << "学时，" << where << "</li>\n";
   }
   out << "</ul>\n";
 }
@@ -218,28 +222,30 @@ void renderAttention(const ViewedPlan& plan, ViewBuffer& out) {
   std::vector<int> attention = needingAttention(plan.record);
   std::string detail;  // each course's in turn, in the one allocation
   out << "<section class=\"attention\" id=\"attention\">\n<h2>需要注意</h2>\n";
-  for (const std::string& notice : catalogueNotices(plan.record)) {
+  for (const std::string& notice : catalogueNotices(plan)) {
     out << "<p>" << escapedHtml(notice) << "</p>\n";
   }
-  if (everythingAsAsked(plan.record)) {
+  if (everythingAsAsked(plan)) {
     out << "<p>每门课程都按要求排入课表。</p>\n";
-  } else if (attentionEntries(plan.record) > 0) {
+  } else if (attentionEntries(plan) > 0) {
     out << "<table class=\"attention\">\n<thead><tr><th scope=\"col\">行</th>"
         << "<th scope=\"col\">课程号</th><th scope=\"col\">课程名</th>"
         << "<th scope=\"col\">状态</th><th scope=\"col\">说明</th></tr></thead>\n<tbody>\n";
     for (int course : attention) {
-      out << "<tr><td>第" << courseSource[course].line << "行</td><td>"
-          << Isolated{courses[course].id} << "</td><td>" << Isolated{courses[course].name}
-          << "</td><td>" << statusWords(plan.record.courses[course].status) << "</td><td>";
+      const Course& named = plan.catalogue.courses[course];
+      out << "<tr><td>第" << plan.catalogue.courseSource[course].line << "行</td><td>"
+          << Isolated{named.id} << "</td><td>" << Isolated{named.name} << "</td><td>"
+          << statusWords(plan.record.courses[course].status) << "</td><td>";
       detail.clear();
-      appendAttentionDetail(detail, plan.record, course);
+      appendAttentionDetail(detail, plan, course);
       out << Isolated{detail} << "</td></tr>\n";
     }
-    for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
-      const LineLeftOut& left = catalogueNotes.leftOut[i];
+    const CatalogueNotes& notes = plan.catalogue.notes;
+    for (int i = 0; i < notes.leftOut.size(); ++i) {
+      const LineLeftOut& left = notes.leftOut[i];
       out << "<tr><td>第" << left.line << "行</td><td>" << Isolated{left.id} << "</td><td>"
           << Isolated{left.name} << "</td><td>" << kLeftOutStatus << "</td><td>"
-          << escapedHtml(leftOutDetail()) << "</td></tr>\n";
+          << escapedHtml(leftOutDetail(notes)) << "</td></tr>\n";
     }
     out << "</tbody>\n</table>\n";
   }
@@ -285,15 +291,15 @@ void renderHtml(const ViewedPlan& plan, std::ostream& stream) {
   ViewBuffer out(stream);
   out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
       << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      << "<title>课表：" << Shown{fileName(plan.catalogue)} << "</title>\n<style>" << kStyle
+      << "<title>课表：" << Shown{fileName(plan.path)} << "</title>\n<style>" << kStyle
       << "</style>\n</head>\n<body>\n"
-      << "<h1>课表：" << Isolated{fileName(plan.catalogue)} << "</h1>\n";
+      << "<h1>课表：" << Isolated{fileName(plan.path)} << "</h1>\n";
   // What needs attention is at the end; the top says whether there is any.
-  if (everythingAsAsked(plan.record)) {
+  if (everythingAsAsked(plan)) {
     out << "<p class=\"summary\">每门课程都按要求排入课表。</p>\n";
   } else {
     out << "<p class=\"summary\">";
-    std::size_t entries = attentionEntries(plan.record);
+    std::size_t entries = attentionEntries(plan);
     if (entries > 0) {
       out << entries << "门课程需要注意，";
     } else {
@@ -301,17 +307,17 @@ void renderHtml(const ViewedPlan& plan, std::ostream& stream) {
     }
     out << "<a href=\"#attention\">见文末</a>。</p>\n";
   }
-  std::vector<GridBlock> blocks = gridBlocks();
+  std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
   for (int s = 0; s < kSemesters; ++s) {
     if (!shows(plan, s)) {
       continue;
     }
-    bool empty = semesterTotals(s).periods == 0;
+    bool empty = semesterTotals(plan.schedule.courseTable, s).periods == 0;
     // Printed, an empty semester is one line, not a page of empty cells.
     out << (empty ? "<section class=\"semester empty\">\n" : "<section class=\"semester\">\n");
-    renderGrid(s, blocks, out);
-    renderDays(s, blocks, out);
-    renderSemesterCourses(s, blocks, out);
+    renderGrid(plan, s, blocks, out);
+    renderDays(plan, s, blocks, out);
+    renderSemesterCourses(plan, s, blocks, out);
     out << "</section>\n";
   }
   renderAttention(plan, out);

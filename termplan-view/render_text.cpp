@@ -9,7 +9,6 @@
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
 #include "termplan-view/view_buffer.h"
-#include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan::view {
@@ -35,8 +34,7 @@ std::string periodLabel(int period) {
 // block of one period shows both, a space between, or the name alone when the
 // id would cut it below kNameBesideId columns; the periods after those show
 // "|".
-std::string blockText(const GridBlock& block, int period, int columns) {
-  const Course& course = courses[block.course];
+std::string blockText(const Course& course, const GridBlock& block, int period, int columns) {
   int at = period - block.firstPeriod;
   if (block.lastPeriod > block.firstPeriod) {
     return at == 0   ? fittedMiddle(course.name, columns)
@@ -74,7 +72,7 @@ std::vector<int> dayColumns(const ViewedPlan& plan, int width, int labelColumns,
     if (!shows(plan, block.semester)) {
       continue;
     }
-    const Course& course = courses[block.course];
+    const Course& course = plan.catalogue.courses[block.course];
     int name = displayWidthUpTo(course.name, share);
     int id = displayWidthUpTo(course.id, share);
     int needs = block.lastPeriod > block.firstPeriod ? std::max(name, id) : name + 1 + id;
@@ -89,8 +87,8 @@ std::vector<int> dayColumns(const ViewedPlan& plan, int width, int labelColumns,
   return columns;
 }
 
-void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labelColumns,
-                    const std::vector<int>& columns, ViewBuffer& out) {
+void renderSemester(const ViewedPlan& plan, int semester, const std::vector<GridBlock>& blocks,
+                    int labelColumns, const std::vector<int>& columns, ViewBuffer& out) {
   // What each cell of this semester shows.
   std::vector<std::string> cells(cellOf(0, kPeriods), "-");
   for (const GridBlock& block : blocks) {
@@ -99,10 +97,12 @@ void renderSemester(int semester, const std::vector<GridBlock>& blocks, int labe
     }
     int width = columns[static_cast<std::size_t>(block.day)];
     for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
-      cells[cellOf(block.day, p)] = blockText(block, p, width);
+      cells[cellOf(block.day, p)] =
+          blockText(plan.catalogue.courses[block.course], block, p, width);
     }
   }
-  out << "第" << semester + 1 << "学期  " << totalsText(semesterTotals(semester)) << '\n';
+  out << "第" << semester + 1 << "学期  "
+      << totalsText(semesterTotals(plan.schedule.courseTable, semester)) << '\n';
   std::string header(static_cast<std::size_t>(labelColumns), ' ');
   for (int d = 0; d < kDays; ++d) {
     header += kSeparator + padded(kDayNames[d], columns[static_cast<std::size_t>(d)]);
@@ -140,12 +140,12 @@ void renderEntry(std::string_view entry, int width, ViewBuffer& out) {
 }
 
 void renderAttention(const ViewedPlan& plan, int width, ViewBuffer& out) {
-  if (everythingAsAsked(plan.record)) {
+  if (everythingAsAsked(plan)) {
     out << "每门课程都按要求排入课表" << '\n';
     return;
   }
   std::vector<int> attention = needingAttention(plan.record);
-  std::size_t entries = attentionEntries(plan.record);
+  std::size_t entries = attentionEntries(plan);
   out << "需要注意";
   if (entries > 0) {
     out << "（" << entries << "门课程）";
@@ -167,21 +167,23 @@ void renderAttention(const ViewedPlan& plan, int width, ViewBuffer& out) {
     entry += "  ";
   };
   for (int course : attention) {
-    startEntry(courseSource[course].line, courses[course].id, courses[course].name);
+    const Course& named = plan.catalogue.courses[course];
+    startEntry(plan.catalogue.courseSource[course].line, named.id, named.name);
     entry += statusWords(plan.record.courses[course].status);
     entry += "：";
-    appendAttentionDetail(entry, plan.record, course);
+    appendAttentionDetail(entry, plan, course);
     renderEntry(entry, width, out);
   }
-  for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
-    const LineLeftOut& left = catalogueNotes.leftOut[i];
+  const CatalogueNotes& notes = plan.catalogue.notes;
+  for (int i = 0; i < notes.leftOut.size(); ++i) {
+    const LineLeftOut& left = notes.leftOut[i];
     startEntry(left.line, left.id, left.name);
     entry += kLeftOutStatus;
     entry += "：";
-    entry += leftOutDetail();
+    entry += leftOutDetail(notes);
     renderEntry(entry, width, out);
   }
-  for (const std::string& notice : catalogueNotices(plan.record)) {
+  for (const std::string& notice : catalogueNotices(plan)) {
     renderEntry(notice, width, out);
   }
 }
@@ -191,11 +193,11 @@ void renderAttention(const ViewedPlan& plan, int width, ViewBuffer& out) {
 void renderText(const ViewedPlan& plan, int width, std::ostream& stream) {
   ViewBuffer out(stream);
   int labelColumns = displayWidth(periodLabel(kPeriods - 1));
-  std::vector<GridBlock> blocks = gridBlocks();
+  std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
   std::vector<int> columns = dayColumns(plan, width, labelColumns, blocks);
   for (int s = 0; s < kSemesters; ++s) {
     if (shows(plan, s)) {
-      renderSemester(s, blocks, labelColumns, columns, out);
+      renderSemester(plan, s, blocks, labelColumns, columns, out);
     }
   }
   renderAttention(plan, width, out);
@@ -204,7 +206,7 @@ void renderText(const ViewedPlan& plan, int width, std::ostream& stream) {
   // catalogue, which what needs attention has just shown.
   if (!plan.warnings.empty()) {
     out << '\n' << "课程文件的提示" << '\n';
-    const std::vector<std::string> notices = catalogueNotices(plan.record);
+    const std::vector<std::string> notices = catalogueNotices(plan);
     forEachWarning(plan, [&](std::string_view line) {
       if (std::find(notices.begin(), notices.end(), line) == notices.end()) {
         renderEntry(line, width, out);

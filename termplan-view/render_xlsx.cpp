@@ -11,7 +11,6 @@
 #include "termplan-view/grid_blocks.h"
 #include "termplan-view/xlsx_sheet.h"
 #include "termplan-view/xlsx_workbook.h"
-#include "termplan/reading/catalogue_notes.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan::view {
@@ -86,7 +85,7 @@ void printedAcrossOnePage(lxw_worksheet* sheet) {
 // block of several periods gets its text in its first period and its merged
 // range when its last period's row is written: worksheet_merge_range's own
 // writes to the rows gone out are dropped.
-lxw_error writeSemester(lxw_workbook* book, Formats& formats, int semester,
+lxw_error writeSemester(lxw_workbook* book, Formats& formats, const ViewedPlan& plan, int semester,
                         const std::vector<GridBlock>& blocks) {
   XlsxSheet sheet(book, "第" + std::to_string(semester + 1) + "学期");
   if (sheet.get() == nullptr) {
@@ -109,7 +108,7 @@ lxw_error writeSemester(lxw_workbook* book, Formats& formats, int semester,
     if (block.semester != semester) {
       continue;
     }
-    const Course& course = courses[block.course];
+    const Course& course = plan.catalogue.courses[block.course];
     for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
       holder[cellOf(block.day, p)] = static_cast<int>(placed.size());
     }
@@ -139,7 +138,8 @@ lxw_error writeSemester(lxw_workbook* book, Formats& formats, int semester,
       }
     }
   }
-  sheet.text(kPeriods + 2, 0, "合计：" + totalsText(semesterTotals(semester)));
+  sheet.text(kPeriods + 2, 0,
+             "合计：" + totalsText(semesterTotals(plan.schedule.courseTable, semester)));
   worksheet_freeze_panes(sheet.get(), 1, 1);
   printedAcrossOnePage(sheet.get());
   return sheet.error();
@@ -174,14 +174,16 @@ lxw_error writeAttention(lxw_workbook* book, const Formats& formats, const Viewe
     ++row;
   };
   for (int course : needingAttention(plan.record)) {
-    line(courseSource[course].line, courses[course].id, courses[course].name,
-         statusWords(plan.record.courses[course].status), attentionDetail(plan.record, course));
+    const Course& named = plan.catalogue.courses[course];
+    line(plan.catalogue.courseSource[course].line, named.id, named.name,
+         statusWords(plan.record.courses[course].status), attentionDetail(plan, course));
   }
-  for (int i = 0; i < catalogueNotes.leftOut.size(); ++i) {
-    const LineLeftOut& left = catalogueNotes.leftOut[i];
-    line(left.line, left.id, left.name, kLeftOutStatus, leftOutDetail());
+  const CatalogueNotes& notes = plan.catalogue.notes;
+  for (int i = 0; i < notes.leftOut.size(); ++i) {
+    const LineLeftOut& left = notes.leftOut[i];
+    line(left.line, left.id, left.name, kLeftOutStatus, leftOutDetail(notes));
   }
-  for (const std::string& notice : catalogueNotices(plan.record)) {
+  for (const std::string& notice : catalogueNotices(plan)) {
     line(0, "", "", "", notice);
   }
   worksheet_freeze_panes(sheet.get(), 1, 0);
@@ -204,7 +206,7 @@ lxw_error writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPl
     if (!shows(plan, block.semester)) {
       continue;
     }
-    const Course& course = courses[block.course];
+    const Course& course = plan.catalogue.courses[block.course];
     sheet.number(row, 0, block.semester + 1);
     sheet.text(row, 1, kDayNames[block.day]);
     sheet.number(row, 2, block.firstPeriod + 1);
@@ -238,12 +240,12 @@ console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file) 
   format_set_align(formats.header, LXW_ALIGN_CENTER);
   format_set_border(formats.free, LXW_BORDER_THIN);
   format_set_text_wrap(formats.wrap);
-  std::vector<GridBlock> blocks = gridBlocks();
+  std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
   lxw_error written = LXW_NO_ERROR;
   auto keep = [&written](lxw_error error) { written = written != LXW_NO_ERROR ? written : error; };
   for (int s = 0; s < kSemesters; ++s) {
     if (shows(plan, s)) {
-      keep(writeSemester(book.get(), formats, s, blocks));
+      keep(writeSemester(book.get(), formats, plan, s, blocks));
     }
   }
   keep(writeAttention(book.get(), formats, plan));

@@ -70,7 +70,7 @@ class WarningSink : public std::streambuf {
 
 console_io::Status planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err,
                                  ViewedPlan& plan) {
-  plan.catalogue = path;
+  plan.path = path;
   std::ifstream file;
   console_io::Status opened = openCatalogueFile(file, path);
   if (!opened.ok()) {
@@ -81,19 +81,16 @@ console_io::Status planCatalogue(const std::string& path, bool keepWarnings, std
   WarningSink sink(keepWarnings ? &plan.warnings : nullptr, keepWarnings ? nullptr : &err);
   std::ostream told(&sink);
   Warnings warnings(told);
-  console_io::Status read = loadCatalogueFile(file, path, warnings);
+  console_io::Status read = loadCatalogueFile(file, path, plan.catalogue, warnings);
   told.flush();
   if (!read.ok()) {
     plan.warnings.clear();
     return read;
   }
-  PrerequisiteIndex index;
   // The progress lines are termplan's dialogue, not part of the view.
   std::ostream progress(nullptr);
-  ScheduleOutcome outcome = topoSort(index, progress);
-  PlacementRecord record = recordPlacements(index, outcome);
-  plan.record.swap(record);
-  tellPlacements(plan.record, index, warnings);
+  schedulePlan(plan, progress);
+  tellPlacements(plan, warnings);
   told.flush();
   if (keepWarnings) {
     err << plan.warnings;

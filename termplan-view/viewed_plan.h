@@ -9,13 +9,12 @@
 #include <string_view>
 
 #include "console_io/status.h"
-#include "termplan/outcome/placement_record.h"
+#include "termplan/outcome/plan.h"
 
 namespace termplan::view {
 
-struct ViewedPlan {
-  std::string catalogue;  // the path it was loaded from, for titles
-  PlacementRecord record;
+struct ViewedPlan : Plan {
+  std::string path;       // the catalogue's, as given, for titles
   std::string warnings;   // what termplan tells on standard error, a line each
   int onlySemester = -1;  // the one semester to show, from 0; -1 for every one
 };
@@ -36,12 +35,10 @@ void forEachWarning(const ViewedPlan& plan, Visit visit) {
   }
 }
 
-// Loads the catalogue at `path` into the tables, schedules it and records it
-// in `plan`, telling the warnings on `err` as termplan does, and keeping them
-// in plan.warnings too when `keepWarnings`. Returns ok, or "cannot open
-// <path>" or "cannot read <path> at line N" with the reason.
-// Throws std::bad_alloc when memory runs out.
-// REQUIRES: the tables are as resetTables() leaves them.
+// Loads the catalogue at `path` into `plan`, schedules it and records it, telling the warnings on
+// `err` as termplan does, and keeping them in plan.warnings too when `keepWarnings`. Returns ok, or
+// "cannot open <path>" or "cannot read <path> at line N" with the reason. Throws std::bad_alloc
+// when memory runs out. REQUIRES: `plan` is as a new one is.
 console_io::Status planCatalogue(const std::string& path, bool keepWarnings, std::ostream& err,
                                  ViewedPlan& plan);
 

@@ -11,6 +11,7 @@
 #include "console_io/status.h"
 #include "termplan/outcome/placement_record.h"
 #include "termplan/outcome/placement_report.h"
+#include "termplan/outcome/plan.h"
 #include "termplan/path_answer.h"
 #include "termplan/reading/catalogue_file.h"
 #include "termplan/saving/file_identity.h"
@@ -70,7 +71,7 @@ bool openCatalogue(std::istream& in, std::ostream& out, ProgressText text, std::
 // with more after it on its line is refused whole: `my plan.txt` must not
 // replace `my`.
 bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err, ProgressText text,
-                         const FileIdentity& catalogue) {
+                         const Plan& planned, const FileIdentity& catalogue) {
   out << kOutputPrompt;
   for (;;) {
     std::string path;
@@ -95,7 +96,7 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
       } else if (answer == PathAnswer::kTooLong) {
         save = cannotWrite(path, console_io::errnoCode(ENAMETOOLONG));
       } else {
-        save = saveTimetable(path, catalogue);
+        save = saveTimetable(path, planned.catalogue, planned.schedule, catalogue);
       }
       if (save.ok()) {
         out << "已存储至";
@@ -122,7 +123,9 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText te
   }
   Warnings warnings(err);
   bool countMatches = false;
-  console_io::Status read = loadCatalogueFile(catalogue, cataloguePath, warnings, &countMatches);
+  Plan planned;
+  console_io::Status read =
+      loadCatalogueFile(catalogue, cataloguePath, planned.catalogue, warnings, &countMatches);
   catalogue.close();
   // Standard error may be buffered: what it was told shows before what
   // follows on the console.
@@ -136,20 +139,18 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText te
   }
 
   console_io::inStep(" while scheduling", [&] {
-    PrerequisiteIndex index;
-    ScheduleOutcome outcome = topoSort(index, out, text);
-    PlacementRecord record = recordPlacements(index, outcome);
+    schedulePlan(planned, out, text);
     // The report writes many small pieces, and a standard error tied to the
     // console would flush it before each; the console is flushed once instead.
     out.flush();
     std::ostream* tied = err.tie(nullptr);
-    tellPlacements(record, index, warnings);
+    tellPlacements(planned, warnings);
     err.flush();
     err.tie(tied);
   });
 
   if (!console_io::inStep(" while saving the timetable", [&] {
-        return askAndSaveTimetable(in, out, err, text, catalogueIdentity);
+        return askAndSaveTimetable(in, out, err, text, planned, catalogueIdentity);
       })) {
     err << "termplan: 输入已结束，课表未保存" << '\n';
     return 1;

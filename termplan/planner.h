@@ -10,7 +10,7 @@
 namespace termplan {
 
 // Asks on `out` for a catalogue path read from `in` (0: "input.txt") until one
-// opens, loads it into the tables, schedules it, asks for an output path (0:
+// opens, loads it into a plan of its own, schedules it, asks for an output path (0:
 // "output.txt") until the timetable is saved there, and waits for one more
 // character. An output path that cannot be written, or that names the
 // catalogue, is refused with its reason on `err`, and another is asked for; so
@@ -23,7 +23,6 @@ namespace termplan {
 // read or memory ran out. The progress lines show ids and names, and the
 // console's echo of a path shows the path, as `text` says: escaped where
 // `out` is a terminal.
-// REQUIRES: the tables are as resetTables() leaves them.
 int runPlanner(std::istream& in, std::ostream& out, std::ostream& err,
                ProgressText text = ProgressText::kAsRead);
 

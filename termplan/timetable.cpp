@@ -14,7 +14,7 @@ const char kFreeCellText[] = "--------------";
 // The cell's text (the course's name and id, or hyphens when free), padded
 // with spaces to kCellWidth bytes, then a tab. The width counts bytes, so
 // multi-byte names take fewer columns. Nothing is allocated, however long the name.
-void writeCell(std::ostream& file, int occupant) {
+void writeCell(std::ostream& file, const Vector<Course>& courses, int occupant) {
   std::size_t width;
   if (occupant == kFreeCell) {
     file << kFreeCellText;
@@ -32,12 +32,13 @@ void writeCell(std::ostream& file, int occupant) {
 
 }  // namespace
 
-void writeTimetable(std::ostream& file) {
+void writeTimetable(const Catalogue& catalogue, const Schedule& schedule, std::ostream& file) {
+  const Grid& courseTable = schedule.courseTable;
   for (int semester = 0; semester < kSemesters; ++semester) {
     file << "第" << semester + 1 << "学期课表" << '\n';
     for (int period = 0; period < kPeriods; ++period) {
       for (int day = 0; day < kDays; ++day) {
-        writeCell(file, courseTable[semester][day][period]);
+        writeCell(file, catalogue.courses, courseTable[semester][day][period]);
       }
       file << '\n';
     }
@@ -45,8 +46,11 @@ void writeTimetable(std::ostream& file) {
   }
 }
 
-console_io::Status saveTimetable(const std::string& path, const FileIdentity& catalogue) {
-  return saveFile(path, catalogue, writeTimetable);
+console_io::Status saveTimetable(const std::string& path, const Catalogue& catalogue,
+                                 const Schedule& schedule, const FileIdentity& catalogueFile) {
+  return saveFile(path, catalogueFile, [&catalogue, &schedule](std::ostream& file) {
+    writeTimetable(catalogue, schedule, file);
+  });
 }
 
 }  // namespace termplan

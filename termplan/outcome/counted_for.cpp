@@ -20,7 +20,8 @@ int waitedUntil(const PlacementRecord& record, int dependent) {
 }  // namespace
 
 CountedFor::CountedFor(const PlacementRecord& record, const PrerequisiteIndex& index)
-    : record_(record), index_(index), start_(courseNum + 1, 0) {
+    : record_(record), index_(index), start_(index.indexedCourses() + 1, 0) {
+  const int courseNum = index.indexedCourses();
   Vector<bool> repeated(courseNum, false);
   for (int i = 0; i < courseNum; ++i) {
     if (index.firstWithId(i) != i) {

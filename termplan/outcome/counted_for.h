@@ -16,7 +16,7 @@ class CountedFor {
  public:
   static constexpr int kNamed = 3;
 
-  // REQUIRES: `record` is recordPlacements' over `index` and the tables as they stand.
+  // REQUIRES: `record` is recordPlacements' over `index`.
   CountedFor(const PlacementRecord& record, const PrerequisiteIndex& index);
 
   // The number of courses `copy` counted for; `first` gets up to kNamed of

@@ -140,7 +140,10 @@ std::uint64_t keyOf(std::uint64_t hash, int dropped) {
 
 }  // namespace
 
-NearestIds::NearestIds(const PrerequisiteIndex& index) {
+NearestIds::NearestIds(const Catalogue& catalogue, const PrerequisiteIndex& index)
+    : courses_(catalogue.courses) {
+  const int courseNum = catalogue.courseNum;
+  const Vector<Course>& courses = catalogue.courses;
   long long total = 0;
   for (int c = 0; c < courseNum; ++c) {
     if (index.firstWithId(c) == c) {
@@ -205,7 +208,7 @@ int NearestIds::nearestTo(std::string_view id) const {
   bool several = false;
   auto consider = [&](std::pair<const Key*, const Key*> range, auto near) {
     for (const Key* key = range.first; key != range.second && !several; ++key) {
-      if (key->course != found && near(courses[key->course].id)) {
+      if (key->course != found && near(courses_[key->course].id)) {
         several = found >= 0;
         found = key->course;
       }

@@ -8,6 +8,7 @@
 
 #include "termplan/containers/vector.h"
 #include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/tables/catalogue.h"
 
 namespace termplan {
 
@@ -27,7 +28,7 @@ class NearestIds {
 
   // Indexes the ids of the courses as they stand, in (total id length) log
   // (total id length) time.
-  explicit NearestIds(const PrerequisiteIndex& index);
+  NearestIds(const Catalogue& catalogue, const PrerequisiteIndex& index);
 
   // The first course whose id is plainly near `id`, or -1 when none is or
   // more than one is. Time (length of `id`) log (number of keys).
@@ -43,6 +44,7 @@ class NearestIds {
   // reading, and its readings with one character dropped when it has three
   // to kLongestNear characters; the keys whose top 64 - shift_ bits are b are
   // keys_[bucketStart_[b], bucketStart_[b + 1]), so a search starts there.
+  const Vector<Course>& courses_;  // the catalogue's, which must outlive this
   Vector<Key> keys_;
   Vector<int> bucketStart_;
   int shift_ = 63;

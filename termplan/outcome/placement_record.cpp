@@ -4,8 +4,8 @@
 #include <cassert>
 
 #include "termplan/outcome/nearest_id.h"
+#include "termplan/outcome/plan.h"
 #include "termplan/outcome/waiting_chains.h"
-#include "termplan/reading/catalogue_notes.h"
 #include "termplan/reading/fault_cause.h"
 #include "termplan/tables/tables.h"
 
@@ -14,7 +14,7 @@ namespace termplan {
 namespace {
 
 // Every filled cell, grouped by course in one counting pass over the grid.
-void collectCells(PlacementRecord& record) {
+void collectCells(int courseNum, const Grid& courseTable, PlacementRecord& record) {
   Vector<int> start(courseNum + 1, 0);
   for (int s = 0; s < kSemesters; ++s) {
     for (int d = 0; d < kDays; ++d) {
@@ -47,10 +47,9 @@ void collectCells(PlacementRecord& record) {
 
 // The first prerequisite of course `j` placed in semester `landed` or later;
 // -1 when none is.
-int firstNotBefore(int j, int landed, const PlacementRecord& record,
-                   const PrerequisiteIndex& index) {
-  for (int k = 0; k < preCourse[j].size(); ++k) {
-    int prerequisite = prerequisiteNotBefore(j, k, landed, record, index);
+int firstNotBefore(const Plan& plan, int j, int landed) {
+  for (int k = 0; k < plan.catalogue.preCourse[j].size(); ++k) {
+    int prerequisite = prerequisiteNotBefore(plan, j, k, landed);
     if (prerequisite >= 0) {
       return prerequisite;
     }
@@ -61,7 +60,7 @@ int firstNotBefore(int j, int landed, const PlacementRecord& record,
 // Why course `i`, placed whole in a semester past the one it was taken for,
 // moved: that semester was full when it came, or it had free periods but no
 // run of the first block's length where such blocks go.
-PlacementStatus movedFor(int i, PlacementRecord& record) {
+PlacementStatus movedFor(int i, const Grid& courseTable, PlacementRecord& record) {
   CoursePlacement& course = record.courses[i];
   int occupied = 0;
   for (int d = 0; d < kDays; ++d) {
@@ -77,10 +76,10 @@ PlacementStatus movedFor(int i, PlacementRecord& record) {
   return full ? PlacementStatus::kLaterForRoom : PlacementStatus::kLaterForRun;
 }
 
-PlacementStatus statusOf(int i, PlacementRecord& record, const PrerequisiteIndex& index,
-                         bool taken) {
+PlacementStatus statusOf(int i, Plan& plan, bool taken) {
+  PlacementRecord& record = plan.record;
   CoursePlacement& course = record.courses[i];
-  if (courseSource[i].fault.field != CourseField::kNone) {
+  if (plan.catalogue.courseSource[i].fault.field != CourseField::kNone) {
     return PlacementStatus::kNotReadWhole;
   }
   if (!taken) {
@@ -98,12 +97,12 @@ PlacementStatus statusOf(int i, PlacementRecord& record, const PrerequisiteIndex
   if (first != last) {
     return PlacementStatus::kSplit;
   }
-  course.notAfter = firstNotBefore(i, first, record, index);
+  course.notAfter = firstNotBefore(plan, i, first);
   if (course.notAfter >= 0) {
     return PlacementStatus::kBeforePrerequisite;
   }
   if (first > course.termRaised) {
-    return movedFor(i, record);
+    return movedFor(i, plan.schedule.courseTable, record);
   }
   int asked = course.termAsked < 0 ? 0 : course.termAsked;
   return first > asked ? PlacementStatus::kLaterByPrerequisites : PlacementStatus::kPlacedAsAsked;
@@ -113,7 +112,8 @@ PlacementStatus statusOf(int i, PlacementRecord& record, const PrerequisiteIndex
 // prerequisite written as a name means.
 class CoursesByName {
  public:
-  explicit CoursesByName(const PrerequisiteIndex& index) {
+  CoursesByName(const Vector<Course>& courses, const PrerequisiteIndex& index) : courses_(courses) {
+    const int courseNum = index.indexedCourses();
     int first = 0;
     for (int c = 0; c < courseNum; ++c) {
       first += index.firstWithId(c) == c ? 1 : 0;
@@ -127,7 +127,7 @@ class CoursesByName {
     }
     if (next > 0) {
       std::stable_sort(&sorted[0], &sorted[0] + next,
-                       [](int a, int b) { return courses[a].name < courses[b].name; });
+                       [&courses](int a, int b) { return courses[a].name < courses[b].name; });
     }
     sorted_.swap(sorted);
   }
@@ -140,18 +140,23 @@ class CoursesByName {
     const int* begin = &sorted_[0];
     const int* end = begin + sorted_.size();
     const int* first = std::lower_bound(
-        begin, end, name, [](int c, const std::string& n) { return courses[c].name < n; });
-    if (first == end || courses[*first].name != name) {
+        begin, end, name, [this](int c, const std::string& n) { return courses_[c].name < n; });
+    if (first == end || courses_[*first].name != name) {
       return -1;
     }
-    return first + 1 != end && courses[first[1]].name == name ? -1 : *first;
+    return first + 1 != end && courses_[first[1]].name == name ? -1 : *first;
   }
 
  private:
+  const Vector<Course>& courses_;
   Vector<int> sorted_;  // Invariant: by name, each course first with its id once
 };
 
-void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
+void collectUnknown(const Catalogue& catalogue, const PrerequisiteIndex& index,
+                    PlacementRecord& record) {
+  const int courseNum = catalogue.courseNum;
+  const Vector<Course>& courses = catalogue.courses;
+  const Vector<Vector<std::string>>& preCourse = catalogue.preCourse;
   int unknown = 0;
   for (int j = 0; j < courseNum; ++j) {
     for (int k = 0; k < preCourse[j].size(); ++k) {
@@ -161,8 +166,8 @@ void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
   if (unknown == 0) {
     return;  // the ids are indexed for hints only when one is needed
   }
-  NearestIds nearest(index);
-  CoursesByName byName(index);
+  NearestIds nearest(catalogue, index);
+  CoursesByName byName(courses, index);
   Vector<UnknownPrerequisite> entries(unknown);
   int next = 0;
   for (int j = 0; j < courseNum; ++j) {
@@ -186,11 +191,11 @@ void collectUnknown(const PrerequisiteIndex& index, PlacementRecord& record) {
 
 // Many a catalogue numbers its semesters 1 to 8; the grid numbers them 0 to
 // 7. A catalogue with courses, none of which asks for 0, most likely does.
-void noteSemesterCounting(PlacementRecord& record) {
+void noteSemesterCounting(const Catalogue& catalogue, PlacementRecord& record) {
   int atZero = 0;
   int readWhole = 0;
-  for (int i = 0; i < courseNum; ++i) {
-    if (courseSource[i].fault.field == CourseField::kNone) {
+  for (int i = 0; i < catalogue.courseNum; ++i) {
+    if (catalogue.courseSource[i].fault.field == CourseField::kNone) {
       ++readWhole;
       atZero += record.courses[i].termAsked <= 0 ? 1 : 0;  // below 0 reads as 0
       record.coursesAtEight += record.courses[i].termAsked == kSemesters ? 1 : 0;
@@ -213,22 +218,24 @@ std::string semestersNote(const PlacementRecord& record) {
   return "没有课程的开课学期为0（第1学期）：" + fix;
 }
 
-int prerequisiteNotBefore(int j, int k, int landed, const PlacementRecord& record,
-                          const PrerequisiteIndex& index) {
-  int named = index.courseNamed(j, k);
-  int prerequisite = named < 0 ? -1 : record.byId[named].first;
-  bool notBefore = prerequisite >= 0 && courses[prerequisite].term < kSemesters &&
-                   landed <= courses[prerequisite].term;
+int prerequisiteNotBefore(const Plan& plan, int j, int k, int landed) {
+  int named = plan.index.courseNamed(j, k);
+  int prerequisite = named < 0 ? -1 : plan.record.byId[named].first;
+  const Vector<int>& term = plan.schedule.term;
+  bool notBefore =
+      prerequisite >= 0 && term[prerequisite] < kSemesters && landed <= term[prerequisite];
   return notBefore ? prerequisite : -1;
 }
 
-bool everythingAsAsked(const PlacementRecord& record) {
+bool everythingAsAsked(const Plan& plan) {
+  const PlacementRecord& record = plan.record;
+  const CatalogueNotes& notes = plan.catalogue.notes;
   for (int i = 0; i < record.courses.size(); ++i) {
     if (record.courses[i].status != PlacementStatus::kPlacedAsAsked) {
       return false;
     }
   }
-  return catalogueNotes.leftOut.size() == 0 && !catalogueNotes.notUtf8 && !record.semestersFromOne;
+  return notes.leftOut.size() == 0 && !notes.notUtf8 && !record.semestersFromOne;
 }
 
 const char* statusWords(PlacementStatus status) {
@@ -271,18 +278,22 @@ const char* waitingWords(Waiting waiting) {
   return "先修课程不存在";
 }
 
-PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleOutcome& outcome) {
+void recordPlacements(Plan& plan) {
+  const Catalogue& catalogue = plan.catalogue;
+  const PrerequisiteIndex& index = plan.index;
+  const Schedule& outcome = plan.schedule;
+  const int courseNum = catalogue.courseNum;
   assert(index.indexedCourses() == courseNum && outcome.courses.size() == courseNum &&
-         "recordPlacements: the index or the outcome is of other tables");
-  PlacementRecord record;
+         "recordPlacements: the index or the schedule is of another catalogue");
+  PlacementRecord& record = plan.record;
   Vector<CoursePlacement> courseRecords(courseNum);
   record.courses.swap(courseRecords);
-  collectCells(record);
+  collectCells(courseNum, outcome.courseTable, record);
   for (int i = 0; i < courseNum; ++i) {
     const CourseOutcome& scheduled = outcome.courses[i];
     CoursePlacement& course = record.courses[i];
-    course.hoursAsked = courses[i].hours;
-    course.termAsked = courseSource[i].askedTerm;
+    course.hoursAsked = catalogue.courses[i].hours;
+    course.termAsked = catalogue.courseSource[i].askedTerm;
     course.termRaised = scheduled.taken ? scheduled.termTaken : -1;
     course.releasedBy = scheduled.releasedBy;
     course.periodsPlaced = scheduled.periodsPlaced;
@@ -297,14 +308,13 @@ PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleO
     }
   }
   record.byId.swap(byId);
-  traceWaiting(index, outcome, record);
+  traceWaiting(catalogue, index, outcome, record);
   // The statuses ask which courses were taken before which.
   for (int i = 0; i < courseNum; ++i) {
-    record.courses[i].status = statusOf(i, record, index, outcome.courses[i].taken);
+    record.courses[i].status = statusOf(i, plan, outcome.courses[i].taken);
   }
-  collectUnknown(index, record);
-  noteSemesterCounting(record);
-  return record;
+  collectUnknown(catalogue, index, record);
+  noteSemesterCounting(catalogue, record);
 }
 
 }  // namespace termplan

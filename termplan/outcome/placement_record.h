@@ -1,5 +1,5 @@
 // What became of every course: worked out once after scheduling, from the
-// tables and the schedule's outcome, for the warnings, the closing count and
+// catalogue and its schedule, for the warnings, the closing count and
 // anything that shows a timetable to a person.
 // Fails only for want of memory, as std::bad_alloc.
 #ifndef TERMPLAN_OUTCOME_PLACEMENT_RECORD_H_
@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "termplan/containers/vector.h"
-#include "termplan/reading/course_source.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
+#include "termplan/tables/course_source.h"
 
 namespace termplan {
+
+struct Plan;
 
 enum class PlacementStatus {
   kPlacedAsAsked,         // every period in the semester the catalogue asked for
@@ -101,8 +103,8 @@ struct CycleRange {
   int end;
 };
 
-// Invariants: courses is indexed like the tables; cells holds every filled
-// cell of courseTable once, grouped by course; each course on a cycle is in
+// Invariants: courses is indexed like the catalogue; cells holds every filled
+// cell of the schedule's courseTable once, grouped by course; each course on a cycle is in
 // exactly one cycle, listed from its member with the lowest index, each
 // member followed by the prerequisite it waits for.
 struct PlacementRecord {
@@ -140,8 +142,8 @@ inline constexpr char kSemestersFromZero[] = "学期从0数起：0为第1学期�
 // course with the id taken) when it is placed in a semester of the grid no
 // earlier than `landed`; -1 otherwise. Only the prerequisite that released a
 // course is sure to come a semester before it.
-int prerequisiteNotBefore(int j, int k, int landed, const PlacementRecord& record,
-                          const PrerequisiteIndex& index);
+// REQUIRES: plan.record's byId is made.
+int prerequisiteNotBefore(const Plan& plan, int j, int k, int landed);
 
 // What to tell when the catalogue looks counted from 1, with the fix; "" when
 // it does not.
@@ -150,12 +152,13 @@ std::string semestersNote(const PlacementRecord& record);
 // Whether every course was placed as asked and nothing else needs a word:
 // no line left out by the count, no byte that is not UTF-8, and semesters
 // that do not look counted from 1.
-bool everythingAsAsked(const PlacementRecord& record);
+bool everythingAsAsked(const Plan& plan);
 
-// The record of the tables as they stand after `outcome`. Linear in the
-// courses, the entries and the unknown ids' lengths.
-// REQUIRES: `outcome` is topoSort's over `index` and the tables as they stand.
-PlacementRecord recordPlacements(const PrerequisiteIndex& index, const ScheduleOutcome& outcome);
+// Makes plan.record from the catalogue, its index and its schedule. Linear in
+// the courses, the entries and the unknown ids' lengths.
+// REQUIRES: plan.schedule is topoSort's over plan.index and plan.catalogue,
+// and plan.record is as a new one is.
+void recordPlacements(Plan& plan);
 
 }  // namespace termplan
 

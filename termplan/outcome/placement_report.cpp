@@ -6,7 +6,8 @@
 #include "console_io/quoted.h"
 #include "console_io/shown_text.h"
 #include "termplan/outcome/counted_for.h"
-#include "termplan/reading/catalogue_notes.h"
+#include "termplan/outcome/plan.h"
+#include "termplan/reading/encoding_check.h"
 #include "termplan/reading/fault_cause.h"
 #include "termplan/tables/tables.h"
 
@@ -28,65 +29,69 @@ std::ostream& operator<<(std::ostream& out, Shown shown) {
 
 // A course as the messages name it: its id and its name.
 struct Named {
+  const Plan& plan;
   int course;
 };
 std::ostream& operator<<(std::ostream& out, Named named) {
-  return out << shown(courses[named.course].id) << " " << shown(courses[named.course].name);
+  const Course& course = named.plan.catalogue.courses[named.course];
+  return out << shown(course.id) << " " << shown(course.name);
 }
 
-long long lineOf(int course) {
-  return courseSource[course].line;
+long long lineOf(const Plan& plan, int course) {
+  return plan.catalogue.courseSource[course].line;
 }
 
-void tellFault(int i, Warnings& warnings) {
-  std::ostream& line = warnings.aboutLine(lineOf(i));
-  describeFault(courseSource[i].fault, line);
+void tellFault(const Plan& plan, int i, Warnings& warnings) {
+  std::ostream& line = warnings.aboutLine(lineOf(plan, i));
+  describeFault(plan.catalogue.courseSource[i].fault, line);
   line << '\n';
 }
 
-void tellSemester(int i, const CoursePlacement& course, Warnings& warnings) {
+void tellSemester(const Plan& plan, int i, const CoursePlacement& course, Warnings& warnings) {
   if (course.termAsked < 0) {
-    warnings.aboutLine(lineOf(i)) << "开课学期为负数，按0读取" << '\n';
+    warnings.aboutLine(lineOf(plan, i)) << "开课学期为负数，按0读取" << '\n';
   } else if (course.termAsked >= kSemesters) {
-    warnings.aboutLine(lineOf(i)) << Named{i} << " 的开课学期为" << course.termAsked
-                                  << "，没有这个学期（" << kSemestersFromZero << "）" << '\n';
+    warnings.aboutLine(lineOf(plan, i)) << Named{plan, i} << " 的开课学期为" << course.termAsked
+                                        << "，没有这个学期（" << kSemestersFromZero << "）" << '\n';
   }
 }
 
 // The courses that taking `copy` counted for, the first few by name.
-void tellCountedFor(const CountedFor& countedFor, int copy, std::ostream& line) {
+void tellCountedFor(const Plan& plan, const CountedFor& countedFor, int copy, std::ostream& line) {
   int first[CountedFor::kNamed];
   int named = 0;
   int counted = countedFor.of(copy, first, named);
   for (int k = 0; k < named; ++k) {
-    line << (k == 0 ? "，这一门也算作" : "、") << Named{first[k]} << "（第" << lineOf(first[k])
-         << "行）";
+    line << (k == 0 ? "，这一门也算作" : "、") << Named{plan, first[k]} << "（第"
+         << lineOf(plan, first[k]) << "行）";
   }
   if (counted > named) {
     line << "等" << counted << "门课程";
   }
   if (counted > 0) {
-    line << "的先修课程" << shown(courses[copy].id);
+    line << "的先修课程" << shown(plan.catalogue.courses[copy].id);
   }
 }
 
-void tellRepeatedId(int i, const PlacementRecord& record, const PrerequisiteIndex& index,
-                    const CountedFor& countedFor, Warnings& warnings) {
+void tellRepeatedId(const Plan& plan, int i, const PlacementRecord& record,
+                    const PrerequisiteIndex& index, const CountedFor& countedFor,
+                    Warnings& warnings) {
   int first = index.firstWithId(i);
-  std::ostream& line = warnings.aboutLine(lineOf(i));
-  line << "课程号" << shown(courses[i].id) << "与第" << lineOf(first) << "行重复";
+  std::ostream& line = warnings.aboutLine(lineOf(plan, i));
+  line << "课程号" << shown(plan.catalogue.courses[i].id) << "与第" << lineOf(plan, first)
+       << "行重复";
   if (record.courses[i].takenAt >= 0) {
     if (record.courses[first].takenAt >= 0) {
       line << "，两门都排入课表";
     }
-    tellCountedFor(countedFor, i, line);
+    tellCountedFor(plan, countedFor, i, line);
   }
   line << '\n';
 }
 
-void tellUnknown(const UnknownPrerequisite& unknown, Warnings& warnings) {
-  const std::string& id = preCourse[unknown.course][unknown.entry];
-  std::ostream& line = warnings.aboutLine(lineOf(unknown.course));
+void tellUnknown(const Plan& plan, const UnknownPrerequisite& unknown, Warnings& warnings) {
+  const std::string& id = plan.catalogue.preCourse[unknown.course][unknown.entry];
+  std::ostream& line = warnings.aboutLine(lineOf(plan, unknown.course));
   line << "先修课程" << console_io::quoted(id) << "不存在";
   if (unknown.separator != LikelyCause::kNone) {
     line << separatorAdvice(unknown.separator);
@@ -105,48 +110,48 @@ void tellUnknown(const UnknownPrerequisite& unknown, Warnings& warnings) {
 constexpr int kCycleToldWhole = 8;
 constexpr int kCycleNamedFirst = 3;
 
-void tellCycleMember(int member, std::ostream& line) {
-  line << shown(courses[member].id) << "（第" << lineOf(member) << "行）→ ";
+void tellCycleMember(const Plan& plan, int member, std::ostream& line) {
+  line << shown(plan.catalogue.courses[member].id) << "（第" << lineOf(plan, member) << "行）→ ";
 }
 
-void tellCycle(const PlacementRecord& record, int cycle, Warnings& warnings) {
+void tellCycle(const Plan& plan, const PlacementRecord& record, int cycle, Warnings& warnings) {
   CycleRange range = record.cycles[cycle];
   int members = range.end - range.begin;
   std::ostream& line = warnings.general();
   if (members <= kCycleToldWhole) {
     line << "先修课程成环：";
     for (int p = range.begin; p < range.end; ++p) {
-      tellCycleMember(record.cycleCourses[p], line);
+      tellCycleMember(plan, record.cycleCourses[p], line);
     }
   } else {
     line << "先修课程成环（共" << members << "门课程）：";
     for (int p = range.begin; p < range.begin + kCycleNamedFirst; ++p) {
-      tellCycleMember(record.cycleCourses[p], line);
+      tellCycleMember(plan, record.cycleCourses[p], line);
     }
     line << "… → ";
-    tellCycleMember(record.cycleCourses[range.end - 1], line);
+    tellCycleMember(plan, record.cycleCourses[range.end - 1], line);
   }
-  line << shown(courses[record.cycleCourses[range.begin]].id) << '\n';
+  line << shown(plan.catalogue.courses[record.cycleCourses[range.begin]].id) << '\n';
 }
 
-void tellNotPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
+void tellNotPlaced(const Plan& plan, int i, const PlacementRecord& record, Warnings& warnings) {
   const CoursePlacement& course = record.courses[i];
   bool taken =
       course.waiting == Waiting::kPastLastSemester || course.waiting == Waiting::kNoPeriods;
   if (taken && course.termAsked >= kSemesters) {
     return;  // told with its semester
   }
-  std::ostream& line = warnings.aboutLine(lineOf(i));
+  std::ostream& line = warnings.aboutLine(lineOf(plan, i));
   if (course.waiting == Waiting::kNoPeriods) {
-    line << Named{i} << " 的周学时为" << course.hoursAsked
+    line << Named{plan, i} << " 的周学时为" << course.hoursAsked
          << (course.hoursAsked < 0 ? "（负数）" : "") << "，没有学时可排" << '\n';
     return;
   }
-  line << Named{i} << " 未能排课（";
+  line << Named{plan, i} << " 未能排课（";
   switch (course.waiting) {
     case Waiting::kPastLastSemester:
       if (course.releasedBy >= 0) {
-        line << "须排在先修课程" << Named{course.releasedBy} << "之后，";
+        line << "须排在先修课程" << Named{plan, course.releasedBy} << "之后，";
       }
       line << "已超出第8学期";
       break;
@@ -159,29 +164,29 @@ void tellNotPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
     case Waiting::kForCourse:
       if (course.cycle >= 0) {
         int head = record.cycleCourses[record.cycles[course.cycle].begin];
-        line << "等待" << shown(courses[head].id) << "（第" << lineOf(head)
+        line << "等待" << shown(plan.catalogue.courses[head].id) << "（第" << lineOf(plan, head)
              << "行）所在的先修课程环";
       } else {
-        line << "先修课程" << Named{course.waitsFor} << "未能排课";
+        line << "先修课程" << Named{plan, course.waitsFor} << "未能排课";
       }
       break;
   }
   line << "）" << '\n';
 }
 
-void tellPartlyPlaced(int i, const PlacementRecord& record, Warnings& warnings) {
+void tellPartlyPlaced(const Plan& plan, int i, const PlacementRecord& record, Warnings& warnings) {
   const CoursePlacement& course = record.courses[i];
   if (course.termAsked >= kSemesters) {
     return;  // told with its semester
   }
-  std::ostream& line = warnings.aboutLine(lineOf(i));
-  line << Named{i} << " 只排入" << course.periodsPlaced << "/" << course.hoursAsked << "学时（"
-       << whereItWent(record, course) << "），其余超出第8学期" << '\n';
+  std::ostream& line = warnings.aboutLine(lineOf(plan, i));
+  line << Named{plan, i} << " 只排入" << course.periodsPlaced << "/" << course.hoursAsked
+       << "学时（" << whereItWent(record, course) << "），其余超出第8学期" << '\n';
 }
 
-void tellSplit(int i, const PlacementRecord& record, Warnings& warnings) {
-  std::ostream& line = warnings.aboutLine(lineOf(i));
-  line << Named{i} << " 拆开排入：";
+void tellSplit(const Plan& plan, int i, const PlacementRecord& record, Warnings& warnings) {
+  std::ostream& line = warnings.aboutLine(lineOf(plan, i));
+  line << Named{plan, i} << " 拆开排入：";
   line << whereItWent(record, record.courses[i]);
   line << '\n';
 }
@@ -189,11 +194,11 @@ void tellSplit(int i, const PlacementRecord& record, Warnings& warnings) {
 // A course is released once its entries were counted as often as it has
 // them; an id two courses share counts twice, and can stand in for a
 // prerequisite that was never met.
-void tellTakenAnyway(int i, const PlacementRecord& record, const PrerequisiteIndex& index,
-                     Warnings& warnings) {
+void tellTakenAnyway(const Plan& plan, int i, const PlacementRecord& record,
+                     const PrerequisiteIndex& index, Warnings& warnings) {
   bool unmet = false;
   int repeated = -1;
-  for (int k = 0; k < preCourse[i].size(); ++k) {
+  for (int k = 0; k < plan.catalogue.preCourse[i].size(); ++k) {
     int named = index.courseNamed(i, k);
     int copies = named < 0 ? 0 : record.byId[named].copies;
     unmet = unmet || copies == 0;
@@ -202,28 +207,29 @@ void tellTakenAnyway(int i, const PlacementRecord& record, const PrerequisiteInd
     }
   }
   if (unmet && repeated >= 0) {
-    warnings.aboutLine(lineOf(i)) << Named{i} << " 有先修课程未能满足，仍排入课表：重复的课程号"
-                                  << shown(courses[repeated].id) << "为它计了不止一次" << '\n';
+    warnings.aboutLine(lineOf(plan, i))
+        << Named{plan, i} << " 有先修课程未能满足，仍排入课表：重复的课程号"
+        << shown(plan.catalogue.courses[repeated].id) << "为它计了不止一次" << '\n';
   }
 }
 
 // Each prerequisite placed no earlier than the course, as prerequisiteNotBefore finds it.
-void tellNoLaterThan(int j, const PlacementRecord& record, const PrerequisiteIndex& index,
-                     Warnings& warnings) {
+void tellNoLaterThan(const Plan& plan, int j, const PlacementRecord& record, Warnings& warnings) {
   const CoursePlacement& dependent = record.courses[j];
   if (dependent.cellsBegin == dependent.cellsEnd) {
     return;
   }
   int landed = record.cells[dependent.cellsBegin].semester;
-  for (int k = 0; k < preCourse[j].size(); ++k) {
-    int prerequisite = prerequisiteNotBefore(j, k, landed, record, index);
+  for (int k = 0; k < plan.catalogue.preCourse[j].size(); ++k) {
+    int prerequisite = prerequisiteNotBefore(plan, j, k, landed);
     if (prerequisite < 0) {
       continue;
     }
-    warnings.aboutLine(lineOf(j)) << Named{j} << " 排在第" << landed + 1 << "学期，不晚于先修课程 "
-                                  << Named{prerequisite} << "（第" << courses[prerequisite].term + 1
-                                  << "学期）：" << shown(courses[j].id) << "的开课学期应写"
-                                  << courses[prerequisite].term + 1 << "或更大" << '\n';
+    warnings.aboutLine(lineOf(plan, j))
+        << Named{plan, j} << " 排在第" << landed + 1 << "学期，不晚于先修课程 "
+        << Named{plan, prerequisite} << "（第" << plan.schedule.term[prerequisite] + 1 << "学期）："
+        << shown(plan.catalogue.courses[j].id) << "的开课学期应写"
+        << plan.schedule.term[prerequisite] + 1 << "或更大" << '\n';
   }
 }
 
@@ -234,14 +240,14 @@ void tellOneBased(const PlacementRecord& record, Warnings& warnings) {
   }
 }
 
-void tellCount(const PlacementRecord& record, Warnings& warnings) {
+void tellCount(const Plan& plan, const PlacementRecord& record, Warnings& warnings) {
   int counted[kPlacementStatuses] = {};
-  for (int i = 0; i < courseNum; ++i) {
+  for (int i = 0; i < plan.catalogue.courseNum; ++i) {
     ++counted[static_cast<int>(record.courses[i].status)];
   }
   auto count = [&counted](PlacementStatus status) { return counted[static_cast<int>(status)]; };
   std::ostream& line = warnings.general();
-  line << "共" << courseNum << "门课程："
+  line << "共" << plan.catalogue.courseNum << "门课程："
        << count(PlacementStatus::kPlacedAsAsked) + count(PlacementStatus::kLaterByPrerequisites) +
               count(PlacementStatus::kLaterForRoom) + count(PlacementStatus::kLaterForRun)
        << "门完整排入课表";
@@ -253,8 +259,8 @@ void tellCount(const PlacementRecord& record, Warnings& warnings) {
     }
   }
   // A count that could not be used has already said that nothing was read.
-  if (catalogueNotes.countUsable && catalogueNotes.leftOut.size() > 0) {
-    line << "；另有" << catalogueNotes.leftOut.size() << "行课程未读入";
+  if (plan.catalogue.notes.countUsable && plan.catalogue.notes.leftOut.size() > 0) {
+    line << "；另有" << plan.catalogue.notes.leftOut.size() << "行课程未读入";
   }
   line << '\n';
 }
@@ -276,23 +282,25 @@ std::string whereItWent(const PlacementRecord& record, const CoursePlacement& co
   return where;
 }
 
-void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& index,
-                    Warnings& warnings) {
-  assert(index.indexedCourses() == courseNum && record.courses.size() == courseNum &&
+void tellPlacements(const Plan& plan, Warnings& warnings) {
+  const PlacementRecord& record = plan.record;
+  const PrerequisiteIndex& index = plan.index;
+  assert(index.indexedCourses() == plan.catalogue.courseNum &&
+         record.courses.size() == plan.catalogue.courseNum &&
          "tellPlacements: the index or the record is of other tables");
   Vector<bool> cycleTold(record.cycles.size(), false);
   CountedFor countedFor(record, index);
   int unknown = 0;
-  for (int i = 0; i < courseNum; ++i) {
+  for (int i = 0; i < plan.catalogue.courseNum; ++i) {
     const CoursePlacement& course = record.courses[i];
-    const ReadFault& fault = courseSource[i].fault;
+    const ReadFault& fault = plan.catalogue.courseSource[i].fault;
     if (fault.field != CourseField::kNone) {
-      tellFault(i, warnings);
+      tellFault(plan, i, warnings);
     } else {
-      tellSemester(i, course, warnings);
+      tellSemester(plan, i, course, warnings);
     }
     if (index.firstWithId(i) != i) {
-      tellRepeatedId(i, record, index, countedFor, warnings);
+      tellRepeatedId(plan, i, record, index, countedFor, warnings);
     }
     for (; unknown < record.unknown.size() && record.unknown[unknown].course == i; ++unknown) {
       // The rest of a semester read only in part is the first entry, told with the semester.
@@ -300,35 +308,35 @@ void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& inde
                             fault.field == CourseField::kTerm &&
                             fault.read == FieldNumber::kPartial;
       if (!restOfSemester) {
-        tellUnknown(record.unknown[unknown], warnings);
+        tellUnknown(plan, record.unknown[unknown], warnings);
       }
     }
     // A cycle is told before the first course on it or waiting on it.
     if (course.cycle >= 0 && !cycleTold[course.cycle]) {
-      tellCycle(record, course.cycle, warnings);
+      tellCycle(plan, record, course.cycle, warnings);
       cycleTold[course.cycle] = true;
     }
     switch (course.status) {
       case PlacementStatus::kNotPlaced:
-        tellNotPlaced(i, record, warnings);
+        tellNotPlaced(plan, i, record, warnings);
         break;
       case PlacementStatus::kPartlyPlaced:
-        tellPartlyPlaced(i, record, warnings);
+        tellPartlyPlaced(plan, i, record, warnings);
         break;
       case PlacementStatus::kSplit:
-        tellSplit(i, record, warnings);
+        tellSplit(plan, i, record, warnings);
         break;
       default:
         break;
     }
     if (course.takenAt >= 0) {
-      tellTakenAnyway(i, record, index, warnings);
-      tellNoLaterThan(i, record, index, warnings);
+      tellTakenAnyway(plan, i, record, index, warnings);
+      tellNoLaterThan(plan, i, record, warnings);
     }
   }
   tellOneBased(record, warnings);
   if (warnings.count() > 0) {
-    tellCount(record, warnings);
+    tellCount(plan, record, warnings);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "termplan/outcome/placement_record.h"
+#include "termplan/outcome/plan.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/tables/warnings.h"
 
@@ -22,9 +23,8 @@ namespace termplan {
 // prerequisite. Then, once, a catalogue that counts semesters from 1; and
 // when anything at all was told, the courses counted by status. A course moved
 // later, by its prerequisites or for want of room, is as designed and not told.
-// REQUIRES: `record` is recordPlacements' over `index` and the tables as they stand.
-void tellPlacements(const PlacementRecord& record, const PrerequisiteIndex& index,
-                    Warnings& warnings);
+// REQUIRES: plan.record is made.
+void tellPlacements(const Plan& plan, Warnings& warnings);
 
 // Where `course`'s periods went, semester by semester (第1学期3学时，第2学期2学时),
 // or "" when none was placed.

@@ -9,9 +9,9 @@ namespace {
 // The first prerequisite of `course` that names a course never taken; -1 when
 // every unmet one names no course.
 // An entry naming an id some course was taken with was counted.
-int firstUntakenPrerequisite(const PrerequisiteIndex& index, const PlacementRecord& record,
-                             int course) {
-  for (int k = 0; k < preCourse[course].size(); ++k) {
+int firstUntakenPrerequisite(const Catalogue& catalogue, const PrerequisiteIndex& index,
+                             const PlacementRecord& record, int course) {
+  for (int k = 0; k < catalogue.preCourse[course].size(); ++k) {
     int named = index.courseNamed(course, k);
     if (named >= 0 && record.byId[named].copies == 0) {
       return named;
@@ -65,12 +65,13 @@ class CycleList {
 
 }  // namespace
 
-void traceWaiting(const PrerequisiteIndex& index, const ScheduleOutcome& outcome,
-                  PlacementRecord& record) {
+void traceWaiting(const Catalogue& catalogue, const PrerequisiteIndex& index,
+                  const Schedule& outcome, PlacementRecord& record) {
+  const int courseNum = catalogue.courseNum;
   int untaken = 0;
   for (int i = 0; i < courseNum; ++i) {
     if (!outcome.courses[i].taken) {
-      record.courses[i].waitsFor = firstUntakenPrerequisite(index, record, i);
+      record.courses[i].waitsFor = firstUntakenPrerequisite(catalogue, index, record, i);
       ++untaken;
     }
   }

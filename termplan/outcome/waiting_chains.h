@@ -15,9 +15,9 @@ namespace termplan {
 // way waits on what the walk ended at. Where several cycles meet, the one the
 // walk goes round is told; the others show once it is broken. Linear in the
 // courses and entries.
-// REQUIRES: `outcome` is topoSort's over `index` and the tables as they stand.
-void traceWaiting(const PrerequisiteIndex& index, const ScheduleOutcome& outcome,
-                  PlacementRecord& record);
+// REQUIRES: `outcome` is topoSort's over `index` and `catalogue`.
+void traceWaiting(const Catalogue& catalogue, const PrerequisiteIndex& index,
+                  const Schedule& outcome, PlacementRecord& record);
 
 }  // namespace termplan
 

@@ -11,8 +11,8 @@
 #include "console_io/integer_scan.h"
 #include "console_io/out_of_memory.h"
 #include "termplan/containers/list.h"
-#include "termplan/reading/catalogue_notes.h"
 #include "termplan/reading/course_line.h"
+#include "termplan/reading/encoding_check.h"
 #include "termplan/reading/fault_cause.h"
 #include "termplan/reading/fields.h"
 #include "termplan/reading/line_ends.h"
@@ -20,8 +20,6 @@
 #include "termplan/tables/tables.h"
 
 namespace termplan {
-
-Vector<CourseSource> courseSource;
 
 namespace {
 
@@ -77,20 +75,21 @@ bool findCountLine(LineReader& lines, std::string& text, FileChecks& checks) {
 
 // Sizes the tables for `count` courses and reads the pending lines into them,
 // keeping in `parsing` the line in hand (0 while none is).
-void fillTables(Queue<NumberedLine>& pending, int count, long long& parsing) {
+void fillTables(Queue<NumberedLine>& pending, int count, Catalogue& catalogue, long long& parsing) {
   parsing = 0;
   Vector<Course> records(count);
-  courses.swap(records);
+  catalogue.courses.swap(records);
   Vector<Vector<std::string>> lists(count);
-  preCourse.swap(lists);
+  catalogue.preCourse.swap(lists);
   Vector<CourseSource> sources(count);
-  courseSource.swap(sources);
-  courseNum = count;
+  catalogue.courseSource.swap(sources);
+  catalogue.courseNum = count;
   for (int i = 0; i < count; ++i) {
     const NumberedLine& line = pending.front();
     parsing = line.number;
-    courseSource[i].line = line.number;
-    readCourseLine(line.text, courses[i], preCourse[i], courseSource[i]);
+    catalogue.courseSource[i].line = line.number;
+    readCourseLine(line.text, catalogue.courses[i], catalogue.preCourse[i],
+                   catalogue.courseSource[i]);
     pending.pop();
   }
 }
@@ -139,11 +138,11 @@ int readLeftOut(LineReader& lines, FileChecks& checks, Queue<LineLeftOut>& left)
 
 // Tells, once, that the file is not UTF-8, and how to convert it when it
 // reads as GBK; then, once, that its lines seem separated by CR alone.
-void tellFileChecks(const FileChecks& checks, Warnings& warnings) {
-  catalogueNotes.notUtf8 = checks.encoding.notUtf8();
-  catalogueNotes.readsAsGbk = checks.encoding.readsAsGbk();
+void tellFileChecks(const FileChecks& checks, CatalogueNotes& notes, Warnings& warnings) {
+  notes.notUtf8 = checks.encoding.notUtf8();
+  notes.readsAsGbk = checks.encoding.readsAsGbk();
   if (checks.encoding.notUtf8()) {
-    warnings.general() << encodingNote(catalogueNotes) << '\n';
+    warnings.general() << encodingNote(notes) << '\n';
   }
   if (checks.lineEnds.firstLoneCarriageReturn() > 0) {
     warnings.aboutLine(checks.lineEnds.firstLoneCarriageReturn())
@@ -152,26 +151,28 @@ void tellFileChecks(const FileChecks& checks, Warnings& warnings) {
 }
 
 // The `count` lines the count left out, moved into the notes in one sizing.
-void keepLeftOut(Queue<LineLeftOut>& left, int count) {
+void keepLeftOut(Queue<LineLeftOut>& left, int count, CatalogueNotes& notes) {
   Vector<LineLeftOut> kept(count);
   for (int i = 0; i < kept.size(); ++i) {
     kept[i] = std::move(left.front());
     left.pop();
   }
-  catalogueNotes.leftOut.swap(kept);
+  notes.leftOut.swap(kept);
 }
 
 // Reads the count and the course lines, then fills the tables; `parsing` is
 // as fillTables keeps it, and -1 while lines are still being read.
-ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& parsing) {
+ReadOutcome readCatalogue(LineReader& lines, Catalogue& catalogue, Warnings& warnings,
+                          long long& parsing) {
+  CatalogueNotes& notes = catalogue.notes;
   std::string text;
   FileChecks checks;
   if (!findCountLine(lines, text, checks)) {
     if (lines.failed()) {
       return ReadOutcome::kReadError;
     }
-    tellFileChecks(checks, warnings);
-    catalogueNotes.countUsable = false;
+    tellFileChecks(checks, notes, warnings);
+    notes.countUsable = false;
     warnings.general() << "课程文件中没有课程总数" << '\n';
     return ReadOutcome::kCountDiffers;
   }
@@ -185,9 +186,9 @@ ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& pars
     if (lines.failed()) {
       return ReadOutcome::kReadError;
     }
-    tellFileChecks(checks, warnings);
-    catalogueNotes.countUsable = false;
-    keepLeftOut(left, leftCount);
+    tellFileChecks(checks, notes, warnings);
+    notes.countUsable = false;
+    keepLeftOut(left, leftCount, notes);
     std::ostream& line = warnings.aboutLine(countLine);
     describeCountProblem(text, count, line);
     line << "，未读入任何课程" << '\n';
@@ -208,9 +209,9 @@ ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& pars
   if (lines.failed()) {
     return ReadOutcome::kReadError;
   }
-  tellFileChecks(checks, warnings);
-  catalogueNotes.declared = declared;
-  keepLeftOut(left, leftCount);
+  tellFileChecks(checks, notes, warnings);
+  notes.declared = declared;
+  keepLeftOut(left, leftCount, notes);
   if (count == FieldNumber::kPartial) {
     warnings.aboutLine(countLine) << "课程总数不是整数，按" << declared << "读取" << '\n';
   }
@@ -218,21 +219,20 @@ ReadOutcome readCatalogue(LineReader& lines, Warnings& warnings, long long& pars
     warnings.aboutLine(countLine) << "课程总数为" << declared << "，但有" << courseLines << "行课程"
                                   << '\n';
   }
-  fillTables(pending, loaded, parsing);
+  fillTables(pending, loaded, catalogue, parsing);
   return courseLines == declared ? ReadOutcome::kCountMatches : ReadOutcome::kCountDiffers;
 }
 
 }  // namespace
 
-console_io::Status loadCatalogue(std::istream& file, Warnings& warnings, bool* countMatches) {
-  assert(courses.size() == 0 && preCourse.size() == 0 && "loadCatalogue: the tables hold courses");
-  courseNum = 0;
-  courseSource.clear();
-  catalogueNotes = CatalogueNotes();
+console_io::Status loadCatalogue(std::istream& file, Catalogue& catalogue, Warnings& warnings,
+                                 bool* countMatches) {
+  assert(catalogue.courseNum == 0 && catalogue.courses.size() == 0 &&
+         "loadCatalogue: the catalogue holds courses");
   LineReader lines(file);
   long long parsing = -1;
   try {
-    ReadOutcome load = readCatalogue(lines, warnings, parsing);
+    ReadOutcome load = readCatalogue(lines, catalogue, warnings, parsing);
     if (countMatches != nullptr) {
       *countMatches = load == ReadOutcome::kCountMatches;
     }

@@ -1,4 +1,4 @@
-// Loading the course catalogue file into the program-wide tables.
+// Loading a course catalogue file into a Catalogue.
 // Fails with a console_io::Status; memory, as console_io::OutOfMemory.
 #ifndef TERMPLAN_READING_CATALOGUE_H_
 #define TERMPLAN_READING_CATALOGUE_H_
@@ -6,12 +6,13 @@
 #include <istream>
 
 #include "console_io/status.h"
+#include "termplan/tables/catalogue.h"
 #include "termplan/tables/warnings.h"
 
 namespace termplan {
 
-// Fills courses, preCourse and courseSource with the catalogue's courses and sets
-// courseNum to the number loaded. Every UTF-8 byte-order mark at the very
+// Fills `catalogue` with the file's courses, each course's source and the
+// notes of what the file held beside them. Every UTF-8 byte-order mark at the very
 // start is skipped. The first item declares the count; the rest of its line
 // is ignored, and each following non-blank line is one course:
 //   id name hours semester [prerequisite id ...]
@@ -30,8 +31,8 @@ namespace termplan {
 // LineReader::kLongestLine; a read error tells nothing on `warnings`, for the
 // caller says the catalogue could not be read. Throws console_io::OutOfMemory,
 // with the line being read, when memory runs out.
-// REQUIRES: courses and preCourse are empty.
-console_io::Status loadCatalogue(std::istream& file, Warnings& warnings,
+// REQUIRES: `catalogue` is empty, as a new one is.
+console_io::Status loadCatalogue(std::istream& file, Catalogue& catalogue, Warnings& warnings,
                                  bool* countMatches = nullptr);
 
 }  // namespace termplan

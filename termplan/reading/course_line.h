@@ -6,8 +6,8 @@
 #include <string>
 
 #include "termplan/containers/vector.h"
-#include "termplan/reading/course_source.h"
 #include "termplan/tables/course.h"
+#include "termplan/tables/course_source.h"
 
 namespace termplan {
 

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "termplan/reading/course_source.h"
+#include "termplan/tables/course_source.h"
 
 namespace termplan {
 

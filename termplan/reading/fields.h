@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "termplan/reading/course_source.h"
+#include "termplan/tables/course_source.h"
 
 namespace termplan {
 

@@ -37,7 +37,7 @@ IdKey* slots(Vector<IdKey>& v) {
 
 // By id, as std::string orders them, then equal ids by course index, so the
 // first of a run of equal ids is the first course with that id.
-bool comesBefore(const IdKey& a, const IdKey& b) {
+bool comesBefore(const Vector<Course>& courses, const IdKey& a, const IdKey& b) {
   if (a.prefix != b.prefix) {
     return a.prefix < b.prefix;
   }
@@ -46,13 +46,18 @@ bool comesBefore(const IdKey& a, const IdKey& b) {
 }
 
 // Whether `key`'s id sorts before `id`, whose prefix is `prefix`.
-bool idBelow(const IdKey& key, std::uint64_t prefix, const std::string& id) {
+bool idBelow(const Vector<Course>& courses, const IdKey& key, std::uint64_t prefix,
+             const std::string& id) {
   return key.prefix != prefix ? key.prefix < prefix : courses[key.course].id < id;
 }
 
 }  // namespace
 
-PrerequisiteIndex::PrerequisiteIndex() : firstWithId_(courseNum), listStart_(courseNum + 1) {
+PrerequisiteIndex::PrerequisiteIndex(const Catalogue& catalogue)
+    : firstWithId_(catalogue.courseNum), listStart_(catalogue.courseNum + 1) {
+  const int courseNum = catalogue.courseNum;
+  const Vector<Course>& courses = catalogue.courses;
+  const Vector<Vector<std::string>>& preCourse = catalogue.preCourse;
   long long total = 0;
   for (int j = 0; j < courseNum; ++j) {
     listStart_[j] = static_cast<int>(total);
@@ -69,7 +74,8 @@ PrerequisiteIndex::PrerequisiteIndex() : firstWithId_(courseNum), listStart_(cou
   }
   IdKey* const first = slots(byId);
   IdKey* const last = first + courseNum;
-  std::sort(first, last, comesBefore);
+  std::sort(first, last,
+            [&courses](const IdKey& a, const IdKey& b) { return comesBefore(courses, a, b); });
   for (int i = 0; i < courseNum; ++i) {
     int course = byId[i].course;
     bool repeats = i > 0 && byId[i - 1].prefix == byId[i].prefix &&
@@ -85,9 +91,9 @@ PrerequisiteIndex::PrerequisiteIndex() : firstWithId_(courseNum), listStart_(cou
     for (int k = 0; k < preCourse[j].size(); ++k) {
       const std::string& id = preCourse[j][k];
       const std::uint64_t prefix = prefixOf(id);
-      const IdKey* found =
-          std::lower_bound(first, last, id, [prefix](const IdKey& key, const std::string& sought) {
-            return idBelow(key, prefix, sought);
+      const IdKey* found = std::lower_bound(
+          first, last, id, [&courses, prefix](const IdKey& key, const std::string& sought) {
+            return idBelow(courses, key, prefix, sought);
           });
       int course = found != last && found->prefix == prefix && courses[found->course].id == id
                        ? found->course
@@ -120,7 +126,8 @@ PrerequisiteIndex::PrerequisiteIndex() : firstWithId_(courseNum), listStart_(cou
 }
 
 EntryRange PrerequisiteIndex::entriesNaming(int course) const {
-  assert(0 <= course && course < courseNum && "PrerequisiteIndex::entriesNaming: no such course");
+  assert(0 <= course && course < indexedCourses() &&
+         "PrerequisiteIndex::entriesNaming: no such course");
   int first = firstWithId_[course];
   return EntryRange{groupStart_[first], groupStart_[first + 1]};
 }
@@ -132,12 +139,14 @@ int PrerequisiteIndex::dependentAt(int position) const {
 }
 
 int PrerequisiteIndex::firstWithId(int course) const {
-  assert(0 <= course && course < courseNum && "PrerequisiteIndex::firstWithId: no such course");
+  assert(0 <= course && course < indexedCourses() &&
+         "PrerequisiteIndex::firstWithId: no such course");
   return firstWithId_[course];
 }
 
 int PrerequisiteIndex::courseNamed(int dependent, int k) const {
-  assert(0 <= dependent && dependent < courseNum && 0 <= k && k < preCourse[dependent].size() &&
+  assert(0 <= dependent && dependent < indexedCourses() && 0 <= k &&
+         k < listStart_[dependent + 1] - listStart_[dependent] &&
          "PrerequisiteIndex::courseNamed: no such entry");
   return named_[listStart_[dependent] + k];
 }

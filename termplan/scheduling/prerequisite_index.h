@@ -5,6 +5,7 @@
 #define TERMPLAN_SCHEDULING_PREREQUISITE_INDEX_H_
 
 #include "termplan/containers/vector.h"
+#include "termplan/tables/catalogue.h"
 
 namespace termplan {
 
@@ -16,12 +17,23 @@ struct EntryRange {
 
 class PrerequisiteIndex {
  public:
-  // Indexes courses and preCourse as they stand, in (courses + entries) times
-  // log(courses) id comparisons. Throws std::bad_alloc when the entries are
-  // more than an int can count.
-  PrerequisiteIndex();
+  // Indexes the catalogue's courses and prerequisite lists, in (courses +
+  // entries) times log(courses) id comparisons. Throws std::bad_alloc when the
+  // entries are more than an int can count. Keeps no reference to it.
+  explicit PrerequisiteIndex(const Catalogue& catalogue);
+  // An index of no courses.
+  PrerequisiteIndex() = default;
 
-  // REQUIRES: 0 <= course < courseNum.
+  // Exchanges the two indices in constant time.
+  void swap(PrerequisiteIndex& other) {
+    dependents_.swap(other.dependents_);
+    groupStart_.swap(other.groupStart_);
+    firstWithId_.swap(other.firstWithId_);
+    listStart_.swap(other.listStart_);
+    named_.swap(other.named_);
+  }
+
+  // REQUIRES: 0 <= course < indexedCourses().
   // The entries naming courses[course].id, in catalogue order: by course, then
   // by place in its list, so a course listing the id twice stands there twice.
   // Courses sharing an id share the range.
@@ -31,14 +43,14 @@ class PrerequisiteIndex {
   int dependentAt(int position) const;
   // The number of entries that name a course.
   int namingEntries() const { return dependents_.size(); }
-  // The number of courses indexed, which is courseNum while the tables stand.
+  // The number of courses indexed, the catalogue's courseNum.
   int indexedCourses() const { return firstWithId_.size(); }
 
   // The first course with courses[course].id: itself unless the id is repeated.
-  // REQUIRES: 0 <= course < courseNum.
+  // REQUIRES: 0 <= course < indexedCourses().
   int firstWithId(int course) const;
   // The first course whose id is preCourse[dependent][k], or -1 when none has it.
-  // REQUIRES: 0 <= dependent < courseNum, 0 <= k < preCourse[dependent].size().
+  // REQUIRES: 0 <= dependent < indexedCourses(), 0 <= k < preCourse[dependent].size().
   int courseNamed(int dependent, int k) const;
 
  private:

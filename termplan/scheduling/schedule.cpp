@@ -31,7 +31,8 @@ void fillBlock(Vector<int>& periods, int first, int length, int index) {
 }
 
 // Places a block of `length` periods starting at `firstChoice`, else at `secondChoice`.
-int findBlock(int term, int& day, int index, int length, int firstChoice, int secondChoice) {
+int findBlock(Grid& courseTable, int term, int& day, int index, int length, int firstChoice,
+              int secondChoice) {
   assert(0 <= term && term < kSemesters && 0 <= day && day < kDays &&
          "findThree/findTwo: semester or day outside the grid");
   for (int tried = 0; tried < kDays; ++tried) {
@@ -55,15 +56,15 @@ int semesterAfter(int term) {
 
 }  // namespace
 
-int findThree(int term, int& day, int index) {
-  return findBlock(term, day, index, 3, 2, 7);
+int findThree(Grid& courseTable, int term, int& day, int index) {
+  return findBlock(courseTable, term, day, index, 3, 2, 7);
 }
 
-int findTwo(int term, int& day, int index) {
-  return findBlock(term, day, index, 2, 0, 7);
+int findTwo(Grid& courseTable, int term, int& day, int index) {
+  return findBlock(courseTable, term, day, index, 2, 0, 7);
 }
 
-int findOne(int term, int& day, int index) {
+int findOne(Grid& courseTable, int term, int& day, int index) {
   assert(0 <= term && term < kSemesters && 0 <= day && day < kDays &&
          "findOne: semester or day outside the grid");
   for (int tried = 0; tried < kDays; ++tried) {
@@ -80,8 +81,10 @@ int findOne(int term, int& day, int index) {
   return 0;
 }
 
-int arrangeCourse(int index, std::ostream& progress, ProgressText text) {
-  Course& course = courses[index];
+int arrangeCourse(const Catalogue& catalogue, Schedule& schedule, int index, std::ostream& progress,
+                  ProgressText text) {
+  const Course& course = catalogue.courses[index];
+  int& term = schedule.term[index];
   if (text == ProgressText::kEscaped) {
     console_io::writeEscapedUnsafe(progress, course.id);
     progress << " ";
@@ -91,19 +94,19 @@ int arrangeCourse(int index, std::ostream& progress, ProgressText text) {
   }
   int day = 0;
   int placed = 0;
-  while (placed < course.hours && course.term < kSemesters) {
+  while (placed < course.hours && term < kSemesters) {
     int remaining = course.hours - placed;
     int block;
     if (remaining > 2) {
-      block = findThree(course.term, day, index);
+      block = findThree(schedule.courseTable, term, day, index);
     } else if (remaining > 1) {
-      block = findTwo(course.term, day, index);
+      block = findTwo(schedule.courseTable, term, day, index);
     } else {
-      block = findOne(course.term, day, index);
+      block = findOne(schedule.courseTable, term, day, index);
     }
     placed += block;
     if (block == 0) {
-      ++course.term;
+      ++term;
       day = 0;
     }
   }
@@ -111,10 +114,22 @@ int arrangeCourse(int index, std::ostream& progress, ProgressText text) {
   return placed;
 }
 
-ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress,
-                         ProgressText text) {
-  assert(index.indexedCourses() == courseNum && "topoSort: the index is of other tables");
-  ScheduleOutcome outcome{Vector<CourseOutcome>(courseNum), Vector<int>(courseNum)};
+Schedule topoSort(const Catalogue& catalogue, const PrerequisiteIndex& index,
+                  std::ostream& progress, ProgressText text) {
+  const int courseNum = catalogue.courseNum;
+  const Vector<Vector<std::string>>& preCourse = catalogue.preCourse;
+  assert(index.indexedCourses() == courseNum && "topoSort: the index is of another catalogue");
+  Schedule outcome;
+  Vector<CourseOutcome> outcomes(courseNum);
+  outcome.courses.swap(outcomes);
+  Vector<int> taking(courseNum);
+  outcome.takingOrder.swap(taking);
+  Vector<int> terms(courseNum);
+  for (int i = 0; i < courseNum; ++i) {
+    terms[i] = catalogue.courses[i].term;
+  }
+  outcome.term.swap(terms);
+  Vector<int>& term = outcome.term;
   Queue<int> ready;
   Vector<int> inDegree(courseNum);
   for (int i = 0; i < courseNum; ++i) {
@@ -141,9 +156,9 @@ ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress,
     ready.pop();
     CourseOutcome& course = outcome.courses[v];
     course.taken = true;
-    course.termTaken = courses[v].term;
+    course.termTaken = term[v];
     outcome.takingOrder[taken++] = v;
-    course.periodsPlaced = arrangeCourse(v, progress, text);
+    course.periodsPlaced = arrangeCourse(catalogue, outcome, v, progress, text);
 
     int id = index.firstWithId(v);
     int kept = index.entriesNaming(v).begin;
@@ -156,8 +171,8 @@ ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress,
         waiting[kept++] = j;
         continue;
       }
-      if (courses[v].term >= courses[j].term) {
-        courses[j].term = semesterAfter(courses[v].term);
+      if (term[v] >= term[j]) {
+        term[j] = semesterAfter(term[v]);
       }
       outcome.courses[j].releasedBy = v;
       ready.push(j);
@@ -168,9 +183,9 @@ ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress,
   return outcome;
 }
 
-ScheduleOutcome topoSort(std::ostream& progress) {
-  PrerequisiteIndex index;
-  return topoSort(index, progress);
+Schedule topoSort(const Catalogue& catalogue, std::ostream& progress) {
+  PrerequisiteIndex index(catalogue);
+  return topoSort(catalogue, index, progress);
 }
 
 }  // namespace termplan

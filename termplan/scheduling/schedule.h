@@ -1,4 +1,5 @@
-// Ordering courses by prerequisites and placing their periods in courseTable.
+// Ordering a catalogue's courses by prerequisites and placing their periods
+// in a timetable grid.
 // Fails only for want of memory, as std::bad_alloc.
 #ifndef TERMPLAN_SCHEDULING_SCHEDULE_H_
 #define TERMPLAN_SCHEDULING_SCHEDULE_H_
@@ -7,6 +8,7 @@
 
 #include "termplan/containers/vector.h"
 #include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/tables/tables.h"
 
 namespace termplan {
 
@@ -19,9 +21,23 @@ struct CourseOutcome {
   int periodsPlaced = 0;
 };
 
-struct ScheduleOutcome {
-  Vector<CourseOutcome> courses;  // by course index
-  Vector<int> takingOrder;        // the indices of the courses taken, in the order they were
+// What scheduling made of a catalogue. Invariants: term and courses are
+// indexed by course index; courseTable holds no index outside them.
+struct Schedule {
+  Grid courseTable = freeGrid();  // where every period went
+  // Each course's semester once scheduled: as read, raised by the prerequisite
+  // that released it, and moved on while its semester had no room.
+  Vector<int> term;
+  Vector<CourseOutcome> courses;
+  Vector<int> takingOrder;  // the indices of the courses taken, in the order they were
+
+  // Exchanges the two schedules in constant time.
+  void swap(Schedule& other) {
+    courseTable.swap(other.courseTable);
+    term.swap(other.term);
+    courses.swap(other.courses);
+    takingOrder.swap(other.takingOrder);
+  }
 };
 
 // How a progress line shows a course's id and name: as the catalogue has
@@ -36,28 +52,30 @@ enum class ProgressText { kAsRead, kEscaped };
 // course's id in catalogue order, as a scan over every entry would: a
 // prerequisite listed twice counts twice, and each course of a shared id counts
 // again for every entry naming it. Linear in the courses and entries.
-// REQUIRES: `index` was built from the tables as they stand.
-ScheduleOutcome topoSort(const PrerequisiteIndex& index, std::ostream& progress,
-                         ProgressText text = ProgressText::kAsRead);
+// REQUIRES: `index` was built from `catalogue`.
+Schedule topoSort(const Catalogue& catalogue, const PrerequisiteIndex& index,
+                  std::ostream& progress, ProgressText text = ProgressText::kAsRead);
 // As above, over an index built for the call: the planner's entry point in
 // its plain form, which only the tests call (the planner and the viewer build
 // the index they go on to use).
-ScheduleOutcome topoSort(std::ostream& progress = std::cout);
+Schedule topoSort(const Catalogue& catalogue, std::ostream& progress = std::cout);
 
-// Places courses[index]'s periods from its semester on, moving it to later
-// semesters while its semester has no room for the next block, and prints its
-// progress line. Returns the number of periods placed.
-int arrangeCourse(int index, std::ostream& progress = std::cout,
-                  ProgressText text = ProgressText::kAsRead);
+// Places course `index`'s periods in schedule.courseTable from its semester
+// schedule.term[index] on, moving it to later semesters while its semester
+// has no room for the next block, and prints its progress line. Returns the
+// number of periods placed.
+// REQUIRES: `schedule` is being made of `catalogue`.
+int arrangeCourse(const Catalogue& catalogue, Schedule& schedule, int index,
+                  std::ostream& progress = std::cout, ProgressText text = ProgressText::kAsRead);
 
-// Each block finder tries up to five days of `term`, starting at `day` and
+// Each block finder tries up to five days of `term` in `courseTable`, starting at `day` and
 // stepping two days at a time (modulo 5); it writes `index` into the first block
 // that fits and returns the number of periods written, or 0 when no day fits.
 // `day` is left two days past the last day tried.
 // REQUIRES: 0 <= term < kSemesters, 0 <= day < kDays.
-int findThree(int term, int& day, int index);  // periods 2-4, else 7-9
-int findTwo(int term, int& day, int index);    // periods 0-1, else 7-8
-int findOne(int term, int& day, int index);    // the lowest free period
+int findThree(Grid& courseTable, int term, int& day, int index);  // periods 2-4, else 7-9
+int findTwo(Grid& courseTable, int term, int& day, int index);    // periods 0-1, else 7-8
+int findOne(Grid& courseTable, int term, int& day, int index);    // the lowest free period
 
 }  // namespace termplan
 

@@ -1,13 +1,11 @@
-// The planner's program-wide tables: the courses, their prerequisites and the
-// timetable grid they are placed in.
+// The timetable grid the planner places courses in, and the catalogue whose
+// courses it holds.
 // Fails only for want of memory, as std::bad_alloc.
 #ifndef TERMPLAN_TABLES_TABLES_H_
 #define TERMPLAN_TABLES_TABLES_H_
 
-#include <string>
-
 #include "termplan/containers/vector.h"
-#include "termplan/tables/course.h"
+#include "termplan/tables/catalogue.h"
 
 namespace termplan {
 
@@ -16,19 +14,12 @@ constexpr int kDays = 5;
 constexpr int kPeriods = 10;
 constexpr int kFreeCell = -1;
 
-// The number of courses in the tables below.
-extern int courseNum;
-// Indexed by course index.
-extern Vector<Course> courses;
-// For each course index, its prerequisites' ids in catalogue order.
-extern Vector<Vector<std::string>> preCourse;
 // courseTable[semester][day][period]: the occupying course index, or kFreeCell.
 // Its dimensions never change.
-extern Vector<Vector<Vector<int>>> courseTable;
+using Grid = Vector<Vector<Vector<int>>>;
 
-// Empties courses and preCourse, frees every cell and sets courseNum to 0, as
-// at start-up, for a process that plans more than once.
-void resetTables();
+// A grid of every cell free, built as 8 copies of 5 copies of a row of 10.
+Grid freeGrid();
 
 }  // namespace termplan
 

@@ -238,7 +238,6 @@ TEST(ViewText, EveryLineFitsTheWidthWhateverTheCatalogueHolds) {
     for (int width : {kMinimumTextWidth, 50, 80, 100, 200}) {
       SCOPED_TRACE(width);
       writeFile(dir.file("c.txt"), catalogue);
-      resetTables();
       ViewedPlan plan;
       std::ostringstream warnings;
       ASSERT_TRUE(planCatalogue(dir.file("c.txt"), false, warnings, plan).ok());
@@ -255,7 +254,6 @@ TEST(ViewText, EveryLineFitsTheWidthWhateverTheCatalogueHolds) {
       EXPECT_LE(out.str().size(), static_cast<std::size_t>(4 * width * lines));
     }
   }
-  resetTables();
 }
 
 }  // namespace

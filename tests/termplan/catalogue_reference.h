@@ -290,8 +290,12 @@ inline bool sameAllowingCountCause(const std::string& warnings, const std::strin
 
 // Where the tables and what loadCatalogue gave part from `expected`, or ""
 // where they agree.
-inline std::string differenceFrom(const ReferenceCatalogue& expected, CatalogueLoad load,
-                                  const std::string& warnings) {
+inline std::string differenceFrom(const ReferenceCatalogue& expected, const Catalogue& catalogue,
+                                  CatalogueLoad load, const std::string& warnings) {
+  const int courseNum = catalogue.courseNum;
+  const Vector<Course>& courses = catalogue.courses;
+  const Vector<Vector<std::string>>& preCourse = catalogue.preCourse;
+  const Vector<CourseSource>& courseSource = catalogue.courseSource;
   if (load != expected.load) {
     return "the load's outcome differs";
   }

@@ -17,15 +17,9 @@ namespace termplan {
 
 namespace {
 
-class Catalogue : public ::testing::Test {
- protected:
-  void SetUp() override { resetTables(); }
-  void TearDown() override { resetTables(); }
-};
-
 // The catalogue is read 64 KiB at a time; each row's read fails only after
 // more than a block of course lines, whatever its count line says.
-TEST_F(Catalogue, AReadErrorIsNotTakenForTheEndOfTheFile) {
+TEST(Catalogue, AReadErrorIsNotTakenForTheEndOfTheFile) {
   std::string courses;
   for (int i = 0; courses.size() <= (std::size_t{1} << 17); ++i) {
     courses += "C" + std::to_string(i) + " 课程 1 0\n";
@@ -35,16 +29,16 @@ TEST_F(Catalogue, AReadErrorIsNotTakenForTheEndOfTheFile) {
        {std::string(), std::string("x\n"), std::string("-1\n"), std::string("99999999999\n"),
         wholeCount + "\n", std::string(70000, '\n'), "\xEF\xBB\xBF" + wholeCount + "\n"}) {
     SCOPED_TRACE(before.substr(0, 20));
-    resetTables();
     FailingAfter bytes(before + (before.size() > 65536 ? "" : courses));
     std::istream file(&bytes);
-    EXPECT_EQ(loadedCatalogue(file), CatalogueLoad::kReadError);
+    termplan::Catalogue catalogue;
+    EXPECT_EQ(loadedCatalogue(file, catalogue), CatalogueLoad::kReadError);
   }
 }
 
 // A tool that adds a mark to a file that has one makes two; every mark at the
 // very start goes, and nothing else does.
-TEST_F(Catalogue, OnlyWholeByteOrderMarksAtTheVeryStartAreSkipped) {
+TEST(Catalogue, OnlyWholeByteOrderMarksAtTheVeryStartAreSkipped) {
   const struct {
     std::string bytes;
     CatalogueLoad load;
@@ -75,10 +69,10 @@ TEST_F(Catalogue, OnlyWholeByteOrderMarksAtTheVeryStartAreSkipped) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
-    resetTables();
     std::istringstream file(c.bytes);
-    EXPECT_EQ(loadedCatalogue(file), c.load);
-    EXPECT_EQ(courseNum, c.courses);
+    termplan::Catalogue catalogue;
+    EXPECT_EQ(loadedCatalogue(file, catalogue), c.load);
+    EXPECT_EQ(catalogue.courseNum, c.courses);
   }
 }
 
@@ -118,17 +112,17 @@ std::string randomCatalogue(std::mt19937& engine) {
   return catalogue;
 }
 
-TEST_F(Catalogue, LoadsAsTheLoadingRulesWrittenPlainlySay) {
+TEST(Catalogue, LoadsAsTheLoadingRulesWrittenPlainlySay) {
   std::mt19937 engine(20261220);
   for (int run = 0; run < 3000; ++run) {
     const std::string bytes = randomCatalogue(engine);
     SCOPED_TRACE(testing::PrintToString(bytes));
-    resetTables();
     std::istringstream file(bytes);
     std::ostringstream told;
     Warnings warnings(told);
-    CatalogueLoad load = loadedCatalogue(file, warnings);
-    ASSERT_EQ(differenceFrom(referenceCatalogue(bytes), load, told.str()), "");
+    termplan::Catalogue catalogue;
+    CatalogueLoad load = loadedCatalogue(file, catalogue, warnings);
+    ASSERT_EQ(differenceFrom(referenceCatalogue(bytes), catalogue, load, told.str()), "");
   }
 }
 

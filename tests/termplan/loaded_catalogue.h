@@ -16,20 +16,20 @@ enum class CatalogueLoad {
   kReadError,     // the file could not be read to its end
 };
 
-// Loads `file` as loadCatalogue does, telling on `warnings`.
-inline CatalogueLoad loadedCatalogue(std::istream& file, Warnings& warnings) {
+// Loads `file` into `catalogue` as loadCatalogue does, telling on `warnings`.
+inline CatalogueLoad loadedCatalogue(std::istream& file, Catalogue& catalogue, Warnings& warnings) {
   bool countMatches = false;
-  if (!loadCatalogue(file, warnings, &countMatches).ok()) {
+  if (!loadCatalogue(file, catalogue, warnings, &countMatches).ok()) {
     return CatalogueLoad::kReadError;
   }
   return countMatches ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
 }
 
 // As above, the warnings dropped.
-inline CatalogueLoad loadedCatalogue(std::istream& file) {
+inline CatalogueLoad loadedCatalogue(std::istream& file, Catalogue& catalogue) {
   std::ostream dropped(nullptr);
   Warnings warnings(dropped);
-  return loadedCatalogue(file, warnings);
+  return loadedCatalogue(file, catalogue, warnings);
 }
 
 }  // namespace termplan

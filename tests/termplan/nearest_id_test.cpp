@@ -66,11 +66,11 @@ bool oneApart(const std::vector<std::string>& a, const std::vector<std::string>&
 
 // The first course of the one id that reads as `unknown` does, else of the
 // one id one character apart; -1 when there is none or more than one.
-int nearestByComparingAll(const std::string& unknown) {
+int nearestByComparingAll(const Vector<Course>& courses, const std::string& unknown) {
   std::vector<std::string> wanted = reading(unknown);
   for (bool same : {true, false}) {
     int found = -1;
-    for (int c = 0; c < courseNum; ++c) {
+    for (int c = 0; c < courses.size(); ++c) {
       std::vector<std::string> id = reading(courses[c].id);
       bool near = same ? id == wanted : oneApart(id, wanted);
       if (!near || (found >= 0 && courses[found].id == courses[c].id)) {
@@ -105,24 +105,23 @@ std::string randomId(std::mt19937& random) {
 TEST(NearestId, FindsTheIdThatComparingWithEveryIdFinds) {
   std::mt19937 random(20261220);
   for (int round = 0; round < 300; ++round) {
-    resetTables();
     int count = 1 + static_cast<int>(random() % 30);
     std::string catalogue = std::to_string(count) + "\n";
     for (int i = 0; i < count; ++i) {
       catalogue += randomId(random) + " N 1 0\n";
     }
     std::istringstream file(catalogue);
-    loadedCatalogue(file);
-    PrerequisiteIndex index;
-    NearestIds nearest(index);
+    Catalogue loaded;
+    loadedCatalogue(file, loaded);
+    PrerequisiteIndex index(loaded);
+    NearestIds nearest(loaded, index);
     for (int query = 0; query < 30; ++query) {
       std::string unknown = randomId(random);
       SCOPED_TRACE(catalogue);
       SCOPED_TRACE(unknown);
-      ASSERT_EQ(nearest.nearestTo(unknown), nearestByComparingAll(unknown));
+      ASSERT_EQ(nearest.nearestTo(unknown), nearestByComparingAll(loaded.courses, unknown));
     }
   }
-  resetTables();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "termplan/outcome/counted_for.h"
+#include "termplan/outcome/plan.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
 #include "termplan/tables/tables.h"
@@ -21,31 +22,30 @@ namespace {
 
 class PlacementRecordTest : public ::testing::Test {
  protected:
-  void TearDown() override { resetTables(); }
-
-  static PlacementRecord recordOf(const std::string& catalogue) {
-    resetTables();
+  static Plan planOf(const std::string& catalogue) {
+    Plan plan;
     std::istringstream file(catalogue);
-    loadedCatalogue(file);
-    PrerequisiteIndex index;
+    loadedCatalogue(file, plan.catalogue);
     std::ostringstream progress;
-    return recordPlacements(index, topoSort(index, progress));
+    schedulePlan(plan, progress);
+    return plan;
   }
 
   // Each later copy of a repeated id counted for the courses listing the id
   // that were still waiting when it was taken: found by walking every entry.
-  static void expectCountedForAsEveryEntrySays(const PlacementRecord& record) {
-    PrerequisiteIndex index;
+  static void expectCountedForAsEveryEntrySays(const Plan& plan) {
+    const PlacementRecord& record = plan.record;
+    const PrerequisiteIndex& index = plan.index;
     CountedFor countedFor(record, index);
-    for (int copy = 0; copy < courseNum; ++copy) {
+    for (int copy = 0; copy < plan.catalogue.courseNum; ++copy) {
       if (index.firstWithId(copy) == copy || record.courses[copy].takenAt < 0) {
         continue;
       }
       std::vector<int> waiting;
-      for (int j = 0; j < courseNum; ++j) {
+      for (int j = 0; j < plan.catalogue.courseNum; ++j) {
         bool lists = false;
-        for (int k = 0; k < preCourse[j].size(); ++k) {
-          lists = lists || preCourse[j][k] == courses[copy].id;
+        for (int k = 0; k < plan.catalogue.preCourse[j].size(); ++k) {
+          lists = lists || plan.catalogue.preCourse[j][k] == plan.catalogue.courses[copy].id;
         }
         int releasedBy = record.courses[j].releasedBy;
         if (lists && (releasedBy < 0 ||
@@ -110,8 +110,9 @@ TEST_F(PlacementRecordTest, EachCourseGetsTheStatusOfWhatBecameOfIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    PlacementRecord record = recordOf(c.catalogue);
-    const CoursePlacement& course = record.courses[courseNum - 1];
+    Plan plan = planOf(c.catalogue);
+    const PlacementRecord& record = plan.record;
+    const CoursePlacement& course = record.courses[plan.catalogue.courseNum - 1];
     EXPECT_EQ(course.status, c.status);
     EXPECT_EQ(course.waiting, c.waiting);
   }
@@ -120,7 +121,8 @@ TEST_F(PlacementRecordTest, EachCourseGetsTheStatusOfWhatBecameOfIt) {
 TEST_F(PlacementRecordTest, TheRecordKeepsWhereACourseWasAskedRaisedAndLanded) {
   // B asks for semester 0; A releases it into semester 2, where C's three
   // periods leave room, so it lands there: periods 7-9 of day 0.
-  PlacementRecord record = recordOf("3\nA 甲 1 1\nC 丙 3 2\nB 乙 3 0 A\n");
+  Plan plan = planOf("3\nA 甲 1 1\nC 丙 3 2\nB 乙 3 0 A\n");
+  const PlacementRecord& record = plan.record;
   const CoursePlacement& b = record.courses[2];
   EXPECT_EQ(b.termAsked, 0);
   EXPECT_EQ(b.termRaised, 2);
@@ -135,7 +137,8 @@ TEST_F(PlacementRecordTest, TheRecordKeepsWhereACourseWasAskedRaisedAndLanded) {
 }
 
 TEST_F(PlacementRecordTest, ACycleIsListedOnceFromItsFirstCourse) {
-  PlacementRecord record = recordOf("4\nX1 甲 1 0 X3\nX2 乙 1 0 X1\nX3 丙 1 0 X2\nY 丁 1 0 X2\n");
+  Plan plan = planOf("4\nX1 甲 1 0 X3\nX2 乙 1 0 X1\nX3 丙 1 0 X2\nY 丁 1 0 X2\n");
+  const PlacementRecord& record = plan.record;
   ASSERT_EQ(record.cycles.size(), 1);
   std::vector<int> members(&record.cycleCourses[0], &record.cycleCourses[0] + 3);
   EXPECT_EQ(members, (std::vector<int>{0, 2, 1}));
@@ -173,19 +176,20 @@ TEST_F(PlacementRecordTest, EveryFilledCellBelongsToExactlyOneCourseRecord) {
   for (int round = 0; round < 500; ++round) {
     std::string catalogue = randomCatalogue(random);
     SCOPED_TRACE(catalogue);
-    PlacementRecord record = recordOf(catalogue);
-    ASSERT_EQ(record.courses.size(), courseNum);
+    Plan plan = planOf(catalogue);
+    const PlacementRecord& record = plan.record;
+    ASSERT_EQ(record.courses.size(), plan.catalogue.courseNum);
 
     // Each record's cells are the course's own, and no two records share one.
     std::vector<int> claimed(cellNumber(kSemesters, 0, 0), 0);
     int cells = 0;
-    for (int i = 0; i < courseNum; ++i) {
+    for (int i = 0; i < plan.catalogue.courseNum; ++i) {
       const CoursePlacement& course = record.courses[i];
       ASSERT_LE(course.cellsBegin, course.cellsEnd);
       EXPECT_EQ(course.cellsEnd - course.cellsBegin, course.periodsPlaced);
       for (int c = course.cellsBegin; c < course.cellsEnd; ++c) {
         const PlacedCell& cell = record.cells[c];
-        ASSERT_EQ(courseTable[cell.semester][cell.day][cell.period], i);
+        ASSERT_EQ(plan.schedule.courseTable[cell.semester][cell.day][cell.period], i);
         ++claimed[cellNumber(cell.semester, cell.day, cell.period)];
         ++cells;
       }
@@ -196,17 +200,17 @@ TEST_F(PlacementRecordTest, EveryFilledCellBelongsToExactlyOneCourseRecord) {
       for (int d = 0; d < kDays; ++d) {
         for (int p = 0; p < kPeriods; ++p) {
           int held = claimed[cellNumber(s, d, p)];
-          EXPECT_EQ(held, courseTable[s][d][p] == kFreeCell ? 0 : 1);
-          filled += courseTable[s][d][p] == kFreeCell ? 0 : 1;
+          EXPECT_EQ(held, plan.schedule.courseTable[s][d][p] == kFreeCell ? 0 : 1);
+          filled += plan.schedule.courseTable[s][d][p] == kFreeCell ? 0 : 1;
         }
       }
     }
     EXPECT_EQ(cells, filled);
     EXPECT_EQ(record.cells.size(), filled);
-    expectCountedForAsEveryEntrySays(record);
+    expectCountedForAsEveryEntrySays(plan);
 
     // Each status says what the cells and the schedule show.
-    for (int i = 0; i < courseNum; ++i) {
+    for (int i = 0; i < plan.catalogue.courseNum; ++i) {
       const CoursePlacement& course = record.courses[i];
       bool taken = course.takenAt >= 0;
       bool inFull = course.periodsPlaced >= course.hoursAsked;
@@ -234,7 +238,7 @@ TEST_F(PlacementRecordTest, EveryFilledCellBelongsToExactlyOneCourseRecord) {
           break;
         case PlacementStatus::kBeforePrerequisite:
           EXPECT_TRUE(taken && inFull && first == last && course.notAfter >= 0);
-          EXPECT_LE(first, courses[course.notAfter].term);
+          EXPECT_LE(first, plan.schedule.term[course.notAfter]);
           break;
         case PlacementStatus::kSplit:
           EXPECT_TRUE(taken && inFull && first < last);
@@ -248,7 +252,7 @@ TEST_F(PlacementRecordTest, EveryFilledCellBelongsToExactlyOneCourseRecord) {
                                course.waiting == Waiting::kPastLastSemester);
           break;
         case PlacementStatus::kNotReadWhole:
-          EXPECT_NE(courseSource[i].fault.field, CourseField::kNone);
+          EXPECT_NE(plan.catalogue.courseSource[i].fault.field, CourseField::kNone);
           break;
       }
       if (!taken) {
@@ -258,7 +262,7 @@ TEST_F(PlacementRecordTest, EveryFilledCellBelongsToExactlyOneCourseRecord) {
         }
         if (course.waiting == Waiting::kOnCycle) {
           int at = course.waitsFor;
-          for (int steps = 0; at != i && steps < courseNum; ++steps) {
+          for (int steps = 0; at != i && steps < plan.catalogue.courseNum; ++steps) {
             at = record.courses[at].waitsFor;
           }
           EXPECT_EQ(at, i);

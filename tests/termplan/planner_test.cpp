@@ -26,15 +26,10 @@ class Planner : public ::testing::Test {
     home_ = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
   }
-  void TearDown() override {
-    std::filesystem::current_path(home_);
-    resetTables();
-  }
+  void TearDown() override { std::filesystem::current_path(home_); }
 
-  // Runs with `catalogue` as input.txt, answering "0" at both prompts, on
-  // tables emptied first as at start-up.
+  // Runs with `catalogue` as input.txt, answering "0" at both prompts.
   ProgramRun runDefault(const std::string& catalogue) {
-    resetTables();
     writeFile(dir.file("input.txt"), catalogue);
     std::istringstream in("0\n0\n");
     std::ostringstream out;

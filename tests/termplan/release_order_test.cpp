@@ -29,14 +29,14 @@ struct Snapshot {
   std::string timetable;
 };
 
-std::string timetableText() {
+std::string timetableText(const Catalogue& catalogue, const Schedule& schedule) {
   std::ostringstream file;
-  writeTimetable(file);
+  writeTimetable(catalogue, schedule, file);
   return file.str();
 }
 
-std::string describe(int course, const CourseOutcome& outcome) {
-  std::string text = std::to_string(courses[course].term);
+std::string describe(int term, const CourseOutcome& outcome) {
+  std::string text = std::to_string(term);
   if (!outcome.taken) {
     return text + " waiting\n";
   }
@@ -46,8 +46,18 @@ std::string describe(int course, const CourseOutcome& outcome) {
 }
 
 // The rule itself: every entry of every course compared with the placed id.
-Snapshot scheduleByScan() {
+Snapshot scheduleByScan(const Catalogue& catalogue) {
+  const int courseNum = catalogue.courseNum;
+  const Vector<Course>& courses = catalogue.courses;
+  const Vector<Vector<std::string>>& preCourse = catalogue.preCourse;
   std::ostringstream progress;
+  Schedule schedule;
+  Vector<int> terms(courseNum);
+  for (int i = 0; i < courseNum; ++i) {
+    terms[i] = courses[i].term;
+  }
+  schedule.term.swap(terms);
+  Vector<int>& term = schedule.term;
   Queue<int> ready;
   Vector<int> inDegree(courseNum);
   Vector<CourseOutcome> outcomes(courseNum);
@@ -61,13 +71,13 @@ Snapshot scheduleByScan() {
     int v = ready.front();
     ready.pop();
     outcomes[v].taken = true;
-    outcomes[v].termTaken = courses[v].term;
-    outcomes[v].periodsPlaced = arrangeCourse(v, progress);
+    outcomes[v].termTaken = term[v];
+    outcomes[v].periodsPlaced = arrangeCourse(catalogue, schedule, v, progress);
     for (int j = 0; j < courseNum; ++j) {
       for (int k = 0; k < preCourse[j].size(); ++k) {
         if (preCourse[j][k] == courses[v].id && --inDegree[j] == 0) {
-          if (courses[v].term >= courses[j].term) {
-            courses[j].term = courses[v].term + 1;
+          if (term[v] >= term[j]) {
+            term[j] = term[v] + 1;
           }
           outcomes[j].releasedBy = v;
           ready.push(j);
@@ -75,30 +85,28 @@ Snapshot scheduleByScan() {
       }
     }
   }
-  Snapshot snapshot{progress.str(), "", timetableText()};
+  Snapshot snapshot{progress.str(), "", timetableText(catalogue, schedule)};
   for (int i = 0; i < courseNum; ++i) {
-    snapshot.outcome += describe(i, outcomes[i]);
+    snapshot.outcome += describe(term[i], outcomes[i]);
   }
   return snapshot;
 }
 
-Snapshot scheduleByIndex() {
+Snapshot scheduleByIndex(const Catalogue& catalogue) {
   std::ostringstream progress;
-  ScheduleOutcome outcome = topoSort(progress);
-  Snapshot snapshot{progress.str(), "", timetableText()};
-  for (int i = 0; i < courseNum; ++i) {
-    snapshot.outcome += describe(i, outcome.courses[i]);
+  Schedule outcome = topoSort(catalogue, progress);
+  Snapshot snapshot{progress.str(), "", timetableText(catalogue, outcome)};
+  for (int i = 0; i < catalogue.courseNum; ++i) {
+    snapshot.outcome += describe(outcome.term[i], outcome.courses[i]);
   }
   return snapshot;
 }
 
-Snapshot loadAndRun(const std::string& catalogue, Snapshot (*schedule)()) {
-  resetTables();
-  std::istringstream file(catalogue);
-  loadedCatalogue(file);
-  Snapshot snapshot = schedule();
-  resetTables();
-  return snapshot;
+Snapshot loadAndRun(const std::string& text, Snapshot (*schedule)(const Catalogue&)) {
+  std::istringstream file(text);
+  Catalogue catalogue;
+  loadedCatalogue(file, catalogue);
+  return schedule(catalogue);
 }
 
 TEST(ReleaseOrder, IndexedReleasesMatchAScanOverEveryEntry) {
@@ -171,15 +179,13 @@ TEST(ScheduleReference, TopoSortPlacesAsTheRulesWrittenPlainlySay) {
   for (int round = 0; round < 600; ++round) {
     std::string catalogue = round % 2 == 0 ? randomCatalogue(random) : crowdedCatalogue(random);
     SCOPED_TRACE(catalogue);
-    resetTables();
     std::istringstream file(catalogue);
-    loadedCatalogue(file);
-    ReferenceSchedule expected = referenceSchedule();
+    Catalogue loaded;
+    loadedCatalogue(file, loaded);
+    ReferenceSchedule expected = referenceSchedule(loaded);
     std::ostream progress(nullptr);
-    topoSort(progress);
-    ASSERT_EQ(differenceFromSchedule(expected), "");
+    ASSERT_EQ(differenceFromSchedule(topoSort(loaded, progress), expected), "");
   }
-  resetTables();
 }
 
 }  // namespace

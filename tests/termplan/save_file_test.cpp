@@ -60,7 +60,8 @@ class StandardOutputInFile {
 };
 
 TEST(SaveTimetable, ToTheProgramsOwnStandardOutputFileWritesAfterWhatIsThere) {
-  resetTables();
+  const Catalogue noCourses;
+  const Schedule nothingPlaced;
   TempDir dir;
   const std::string console = dir.file("console.txt");
   bool saved = false;
@@ -71,7 +72,7 @@ TEST(SaveTimetable, ToTheProgramsOwnStandardOutputFileWritesAfterWhatIsThere) {
     struct stat status;
     fstat(STDOUT_FILENO, &status);
     inodeBefore = status.st_ino;
-    saved = saveTimetable("/dev/stdout").ok();
+    saved = saveTimetable("/dev/stdout", noCourses, nothingPlaced).ok();
     StandardOutputInFile::write("after\n");
   }
   EXPECT_TRUE(saved);

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "termplan/scheduling/schedule.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan {
@@ -85,9 +86,11 @@ inline void place(ReferenceSchedule& schedule, int course, int hours, int& term)
 
 }  // namespace schedule_reference
 
-// The schedule the rules give the tables as they stand, before scheduling.
-inline ReferenceSchedule referenceSchedule() {
-  const int n = courseNum;
+// The schedule the rules give `catalogue`.
+inline ReferenceSchedule referenceSchedule(const Catalogue& catalogue) {
+  const int n = catalogue.courseNum;
+  const Vector<Course>& courses = catalogue.courses;
+  const Vector<Vector<std::string>>& preCourse = catalogue.preCourse;
   ReferenceSchedule schedule;
   schedule.cells.assign(std::size_t{kSemesters} * kDays * kPeriods, -1);
   schedule.taken.assign(static_cast<std::size_t>(n), false);
@@ -125,8 +128,10 @@ inline ReferenceSchedule referenceSchedule() {
   return schedule;
 }
 
-// Where courseTable and the courses' semesters part from `expected`, or "".
-inline std::string differenceFromSchedule(const ReferenceSchedule& expected) {
+// Where `schedule`'s grid and semesters part from `expected`, or "".
+inline std::string differenceFromSchedule(const Schedule& schedule,
+                                          const ReferenceSchedule& expected) {
+  const Grid& courseTable = schedule.courseTable;
   for (int s = 0; s < kSemesters; ++s) {
     for (int d = 0; d < kDays; ++d) {
       for (int p = 0; p < kPeriods; ++p) {
@@ -139,10 +144,10 @@ inline std::string differenceFromSchedule(const ReferenceSchedule& expected) {
       }
     }
   }
-  for (int i = 0; i < courseNum; ++i) {
-    if (courses[i].term != expected.term[static_cast<std::size_t>(i)]) {
+  for (int i = 0; i < schedule.term.size(); ++i) {
+    if (schedule.term[i] != expected.term[static_cast<std::size_t>(i)]) {
       return "course " + std::to_string(i) + " ends in semester " +
-             std::to_string(courses[i].term) + " instead of " +
+             std::to_string(schedule.term[i]) + " instead of " +
              std::to_string(expected.term[static_cast<std::size_t>(i)]);
     }
   }

@@ -1,10 +1,8 @@
-#include "termplan/reading/catalogue_notes.h"
+#include "termplan/reading/encoding_check.h"
 
 #include "console_io/shown_text.h"
 
 namespace termplan {
-
-CatalogueNotes catalogueNotes;
 
 namespace {
 

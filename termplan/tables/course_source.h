@@ -1,6 +1,6 @@
 // Where a course came from in the catalogue, and how its line read.
-#ifndef TERMPLAN_READING_COURSE_SOURCE_H_
-#define TERMPLAN_READING_COURSE_SOURCE_H_
+#ifndef TERMPLAN_TABLES_COURSE_SOURCE_H_
+#define TERMPLAN_TABLES_COURSE_SOURCE_H_
 
 #include <string>
 
@@ -58,16 +58,13 @@ inline bool wasRead(const ReadFault& fault, CourseField field) {
   return field == fault.field && fault.read == FieldNumber::kPartial;
 }
 
+// Where one course came from, and how its line read.
 struct CourseSource {
   long long line = 0;  // the catalogue line, for messages
   int askedTerm = 0;   // the semester as read, even below 0; 0 when it was not read
   ReadFault fault;
 };
 
-// For each course index, its catalogue line and how the line read: filled by
-// loadCatalogue beside the tables, and indexed like them.
-extern Vector<CourseSource> courseSource;
-
 }  // namespace termplan
 
-#endif  // TERMPLAN_READING_COURSE_SOURCE_H_
+#endif  // TERMPLAN_TABLES_COURSE_SOURCE_H_

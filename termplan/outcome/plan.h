@@ -1,0 +1,31 @@
+// One catalogue's plan as a value: the catalogue as read, the index of its
+// prerequisites, its schedule and the record of what became of every course,
+// each made from those before it. Two plans share nothing.
+// Fails only for want of memory, as std::bad_alloc.
+#ifndef TERMPLAN_OUTCOME_PLAN_H_
+#define TERMPLAN_OUTCOME_PLAN_H_
+
+#include <ostream>
+
+#include "termplan/outcome/placement_record.h"
+#include "termplan/scheduling/prerequisite_index.h"
+#include "termplan/scheduling/schedule.h"
+#include "termplan/tables/catalogue.h"
+
+namespace termplan {
+
+struct Plan {
+  Catalogue catalogue;
+  PrerequisiteIndex index;
+  Schedule schedule;
+  PlacementRecord record;
+};
+
+// Indexes plan.catalogue, schedules it (printing the progress lines on
+// `progress` as `text` says) and records what became of every course.
+// REQUIRES: plan.catalogue is loaded and nothing else of `plan` is made yet.
+void schedulePlan(Plan& plan, std::ostream& progress, ProgressText text = ProgressText::kAsRead);
+
+}  // namespace termplan
+
+#endif  // TERMPLAN_OUTCOME_PLAN_H_
