@@ -103,6 +103,10 @@ void writeEscapedUnsafe(std::ostream& out, std::string_view text) {
   }
 }
 
+void appendEscapedUnsafe(std::string& out, std::string_view text) {
+  copyShown(text, out, appendEscaped);
+}
+
 std::string replacedUnsafe(std::string_view text) {
   std::string out;
   out.reserve(text.size());

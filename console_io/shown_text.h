@@ -109,6 +109,8 @@ inline bool unsafeToShow(char32_t c) {
 std::string escapedUnsafe(std::string_view text);
 // The same, written to `out` without a copy in between.
 void writeEscapedUnsafe(std::ostream& out, std::string_view text);
+// The same, appended to `out`, each safe run copied in one piece.
+void appendEscapedUnsafe(std::string& out, std::string_view text);
 
 // Whether `text` is printable ASCII throughout, which every rule shows as it
 // is and every terminal one column a byte: the fast path of most text.

@@ -54,8 +54,8 @@
 #include "console_io/shown_text.h"
 #include "fuzz/abort_on.h"
 #include "termplan/outcome/placement_record.h"
-#include "termplan/outcome/placement_report.h"
 #include "termplan/outcome/plan.h"
+#include "termplan/outcome/report.h"
 #include "termplan/planner.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
@@ -380,8 +380,9 @@ void checkScheduleAndReport(const std::string& catalogue) {
       schedulePlan(plan, progress);
       abortOn(differenceFromSchedule(plan.schedule, expected));
       std::ostringstream told;
-      Warnings warnings(told);
-      tellPlacements(plan, warnings);
+      if (tellFindings(plan.findings.ofTheCourses, plan, told) > 0) {
+        tellCount(plan, told);
+      }
       abortOn(reportProblem(told.str(), plan));
     }
   } catch (const std::bad_alloc&) {
@@ -503,11 +504,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   unlessMemoryRunsOut([&catalogue] {
     std::istringstream whole(catalogue);
-    std::ostringstream told;
-    Warnings warnings(told);
     Catalogue loaded;
-    CatalogueLoad load = loadedCatalogue(whole, loaded, warnings);
-    abortOn(differenceFrom(referenceCatalogue(catalogue), loaded, load, told.str()));
+    CatalogueLoad load = loadedCatalogue(whole, loaded);
+    std::string told = load == CatalogueLoad::kReadError ? "" : reportOfTheFile(loaded);
+    abortOn(differenceFrom(referenceCatalogue(catalogue), loaded, load, told));
   });
 
   checkScheduleAndReport(catalogue);

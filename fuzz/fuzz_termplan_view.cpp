@@ -382,8 +382,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   ViewedPlan plan;
   std::ostringstream warnings;
-  abortOn(planCatalogue(cataloguePath(), true, warnings, plan).ok() ? ""
-                                                                    : "the catalogue did not load");
+  abortOn(planCatalogue(cataloguePath(), warnings, plan).ok() ? "" : "the catalogue did not load");
   std::ostringstream page;
   renderHtml(plan, page);
   abortOn(checkPage(plan, page.str()));

@@ -1,11 +1,14 @@
 // What a person should look at in a plan: the courses not placed as asked,
-// named and explained the same way in every format.
+// the lines the count left out and what the catalogue as a whole needs a word
+// on, taken from the plan's findings and worded alike in every format.
 #ifndef TERMPLAN_VIEW_ATTENTION_H_
 #define TERMPLAN_VIEW_ATTENTION_H_
 
 #include <string>
-#include <vector>
+#include <string_view>
+#include <variant>
 
+#include "termplan/outcome/finding_words.h"
 #include "termplan/outcome/plan.h"
 
 namespace termplan::view {
@@ -13,27 +16,57 @@ namespace termplan::view {
 // 周一 to 周五, by day of the grid.
 extern const char* const kDayNames[5];
 
-// The courses whose status is not kPlacedAsAsked, in catalogue order.
-std::vector<int> needingAttention(const PlacementRecord& record);
+// One entry of the list of what needs attention. Its text is the catalogue's
+// as it stands, for each format to show by its own rule.
+struct AttentionEntry {
+  long long line;             // the catalogue line it is about
+  std::string_view id;        // the course's id, or the left-out line's first field
+  std::string_view name;      // its name, or the left-out line's second field
+  const char* status;         // in the timetable's words
+  const std::string& detail;  // what became of it and why
+  bool leftOut;               // a line the count left out, whose detail holds no catalogue text
+};
 
-// One line on what became of `course` and why: the semester asked for, where
-// it went, and what a course never placed waits on.
-std::string attentionDetail(const Plan& plan, int course);
-// The same, appended to `out`.
-void appendAttentionDetail(std::string& out, const Plan& plan, int course);
+// Calls `visit` with each entry: the courses not placed as asked, in
+// catalogue order, then the lines the count left out.
+template <typename Visit>
+void forEachAttentionEntry(const Plan& plan, Visit visit) {
+  std::string detail;  // each entry's in turn, in the one allocation
+  const Vector<Finding>& ofTheCourses = plan.findings.ofTheCourses;
+  for (int i = 0; i < ofTheCourses.size(); ++i) {
+    if (const auto* found = std::get_if<NotPlacedAsAsked>(&ofTheCourses[i])) {
+      const int course = found->course;
+      detail.clear();
+      appendAttentionDetail(detail, plan, course);
+      const Course& named = plan.catalogue.courses[course];
+      visit(AttentionEntry{plan.catalogue.courseSource[course].line, named.id, named.name,
+                           statusWords(plan.record.courses[course].status), detail, false});
+    }
+  }
+  const CatalogueNotes& notes = plan.catalogue.notes;
+  const Vector<Finding>& ofTheFile = plan.findings.ofTheFile;
+  for (int i = 0; i < ofTheFile.size(); ++i) {
+    if (const auto* left = std::get_if<LeftOutLine>(&ofTheFile[i])) {
+      detail.clear();
+      appendLeftOutDetail(detail, notes);
+      const termplan::LineLeftOut& line = notes.leftOut[left->left];
+      visit(AttentionEntry{line.line, line.id, line.name, kLeftOutStatus, detail, true});
+    }
+  }
+}
 
-// The status and the detail of a line the count left out: 未读入, and the
-// count that left it (课程总数为1).
-extern const char* const kLeftOutStatus;
-std::string leftOutDetail(const CatalogueNotes& notes);
-
-// What the catalogue as a whole needs a word on, a line each: its encoding,
-// semesters that look counted from 1.
-std::vector<std::string> catalogueNotices(const Plan& plan);
-
-// The number of entries the needs-attention list has: the courses not placed
-// as asked and the lines the count left out.
-std::size_t attentionEntries(const Plan& plan);
+// Calls `visit` with the words of each notice of the catalogue as a whole:
+// its encoding, semesters that look counted from 1.
+template <typename Visit>
+void forEachNotice(const Plan& plan, Visit visit) {
+  std::string notice;
+  plan.findings.forEach([&](const Finding& finding) {
+    notice.clear();
+    if (isCatalogueNotice(finding) && appendReportLine(notice, finding, plan)) {
+      visit(std::string_view(notice));
+    }
+  });
+}
 
 }  // namespace termplan::view
 

@@ -55,9 +55,7 @@ int view(const ViewOptions& options) {
     return 1;
   }
   ViewedPlan plan;
-  // The page and the text show the warnings too; the spreadsheets leave them on standard error.
-  bool keepWarnings = options.format == ViewFormat::kText || options.format == ViewFormat::kHtml;
-  console_io::Status planned = planCatalogue(options.catalogue, keepWarnings, std::cerr, plan);
+  console_io::Status planned = planCatalogue(options.catalogue, std::cerr, plan);
   if (!planned.ok()) {
     std::cerr << "termplan-view: " << planned.message() << '\n';
     return 1;

@@ -12,6 +12,7 @@
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
 #include "termplan-view/view_buffer.h"
+#include "termplan/outcome/report.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan::view {
@@ -219,34 +220,26 @@ void renderSemesterCourses(const ViewedPlan& plan, int semester,
 }
 
 void renderAttention(const ViewedPlan& plan, ViewBuffer& out) {
-  std::vector<int> attention = needingAttention(plan.record);
-  std::string detail;  // each course's in turn, in the one allocation
   out << "<section class=\"attention\" id=\"attention\">\n<h2>需要注意</h2>\n";
-  for (const std::string& notice : catalogueNotices(plan)) {
-    out << "<p>" << escapedHtml(notice) << "</p>\n";
-  }
-  if (everythingAsAsked(plan)) {
+  forEachNotice(plan, [&out](std::string_view notice) {
+    out << "<p>" << escapedHtml(std::string(notice)) << "</p>\n";
+  });
+  if (everythingAsAsked(plan.findings)) {
     out << "<p>每门课程都按要求排入课表。</p>\n";
-  } else if (attentionEntries(plan) > 0) {
+  } else if (attentionEntries(plan.findings) > 0) {
     out << "<table class=\"attention\">\n<thead><tr><th scope=\"col\">行</th>"
         << "<th scope=\"col\">课程号</th><th scope=\"col\">课程名</th>"
         << "<th scope=\"col\">状态</th><th scope=\"col\">说明</th></tr></thead>\n<tbody>\n";
-    for (int course : attention) {
-      const Course& named = plan.catalogue.courses[course];
-      out << "<tr><td>第" << plan.catalogue.courseSource[course].line << "行</td><td>"
-          << Isolated{named.id} << "</td><td>" << Isolated{named.name} << "</td><td>"
-          << statusWords(plan.record.courses[course].status) << "</td><td>";
-      detail.clear();
-      appendAttentionDetail(detail, plan, course);
-      out << Isolated{detail} << "</td></tr>\n";
-    }
-    const CatalogueNotes& notes = plan.catalogue.notes;
-    for (int i = 0; i < notes.leftOut.size(); ++i) {
-      const LineLeftOut& left = notes.leftOut[i];
-      out << "<tr><td>第" << left.line << "行</td><td>" << Isolated{left.id} << "</td><td>"
-          << Isolated{left.name} << "</td><td>" << kLeftOutStatus << "</td><td>"
-          << escapedHtml(leftOutDetail(notes)) << "</td></tr>\n";
-    }
+    forEachAttentionEntry(plan, [&out](const AttentionEntry& entry) {
+      out << "<tr><td>第" << entry.line << "行</td><td>" << Isolated{entry.id} << "</td><td>"
+          << Isolated{entry.name} << "</td><td>" << entry.status << "</td><td>";
+      if (entry.leftOut) {
+        out << escapedHtml(entry.detail);
+      } else {
+        out << Isolated{entry.detail};
+      }
+      out << "</td></tr>\n";
+    });
     out << "</tbody>\n</table>\n";
   }
   out << "</section>\n";
@@ -254,14 +247,12 @@ void renderAttention(const ViewedPlan& plan, ViewBuffer& out) {
 
 void renderWarnings(const ViewedPlan& plan, ViewBuffer& out) {
   out << "<section class=\"warnings\">\n<h2>课程文件的提示</h2>\n";
-  if (plan.warnings.empty()) {
-    out << "<p>没有提示。</p>\n";
-  } else {
-    out << "<ul>\n";
-    forEachWarning(plan,
-                   [&out](std::string_view line) { out << "<li>" << Isolated{line} << "</li>\n"; });
-    out << "</ul>\n";
-  }
+  bool any = false;
+  forEachLineOfTheReport(plan, [&out, &any](std::string_view line, const Finding*) {
+    out << (any ? "" : "<ul>\n") << "<li>" << Isolated{line} << "</li>\n";
+    any = true;
+  });
+  out << (any ? "</ul>\n" : "<p>没有提示。</p>\n");
   out << "</section>\n";
 }
 
@@ -295,11 +286,11 @@ void renderHtml(const ViewedPlan& plan, std::ostream& stream) {
       << "</style>\n</head>\n<body>\n"
       << "<h1>课表：" << Isolated{fileName(plan.path)} << "</h1>\n";
   // What needs attention is at the end; the top says whether there is any.
-  if (everythingAsAsked(plan)) {
+  if (everythingAsAsked(plan.findings)) {
     out << "<p class=\"summary\">每门课程都按要求排入课表。</p>\n";
   } else {
     out << "<p class=\"summary\">";
-    std::size_t entries = attentionEntries(plan);
+    int entries = attentionEntries(plan.findings);
     if (entries > 0) {
       out << entries << "门课程需要注意，";
     } else {

@@ -9,6 +9,7 @@
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
 #include "termplan-view/view_buffer.h"
+#include "termplan/outcome/report.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan::view {
@@ -140,12 +141,11 @@ void renderEntry(std::string_view entry, int width, ViewBuffer& out) {
 }
 
 void renderAttention(const ViewedPlan& plan, int width, ViewBuffer& out) {
-  if (everythingAsAsked(plan)) {
+  if (everythingAsAsked(plan.findings)) {
     out << "每门课程都按要求排入课表" << '\n';
     return;
   }
-  std::vector<int> attention = needingAttention(plan.record);
-  std::size_t entries = attentionEntries(plan);
+  int entries = attentionEntries(plan.findings);
   out << "需要注意";
   if (entries > 0) {
     out << "（" << entries << "门课程）";
@@ -154,38 +154,22 @@ void renderAttention(const ViewedPlan& plan, int width, ViewBuffer& out) {
   // An id or a name takes at most a third of a line, and an entry at most a
   // few lines, whatever the catalogue holds.
   const int textColumns = width / 3;
-  std::string entry;  // each entry in turn, built in the one allocation
-  auto startEntry = [&entry, textColumns](long long line, const std::string& id,
-                                          const std::string& name) {
-    entry.clear();
-    entry += "第";
-    entry += std::to_string(line);
-    entry += "行  ";
-    appendFitted(entry, id, textColumns);
-    entry += ' ';
-    appendFitted(entry, name, textColumns);
-    entry += "  ";
-  };
-  for (int course : attention) {
-    const Course& named = plan.catalogue.courses[course];
-    startEntry(plan.catalogue.courseSource[course].line, named.id, named.name);
-    entry += statusWords(plan.record.courses[course].status);
-    entry += "：";
-    appendAttentionDetail(entry, plan, course);
-    renderEntry(entry, width, out);
-  }
-  const CatalogueNotes& notes = plan.catalogue.notes;
-  for (int i = 0; i < notes.leftOut.size(); ++i) {
-    const LineLeftOut& left = notes.leftOut[i];
-    startEntry(left.line, left.id, left.name);
-    entry += kLeftOutStatus;
-    entry += "：";
-    entry += leftOutDetail(notes);
-    renderEntry(entry, width, out);
-  }
-  for (const std::string& notice : catalogueNotices(plan)) {
-    renderEntry(notice, width, out);
-  }
+  std::string text;  // each entry in turn, built in the one allocation
+  forEachAttentionEntry(plan, [&](const AttentionEntry& entry) {
+    text.clear();
+    text += "第";
+    text += std::to_string(entry.line);
+    text += "行  ";
+    appendFitted(text, entry.id, textColumns);
+    text += ' ';
+    appendFitted(text, entry.name, textColumns);
+    text += "  ";
+    text += entry.status;
+    text += "：";
+    text += entry.detail;
+    renderEntry(text, width, out);
+  });
+  forEachNotice(plan, [&](std::string_view notice) { renderEntry(notice, width, out); });
 }
 
 }  // namespace
@@ -204,15 +188,16 @@ void renderText(const ViewedPlan& plan, int width, std::ostream& stream) {
   // What standard error told, again here, so that a saved text holds it and a
   // long grid does not scroll it away; but not a notice of the whole
   // catalogue, which what needs attention has just shown.
-  if (!plan.warnings.empty()) {
-    out << '\n' << "课程文件的提示" << '\n';
-    const std::vector<std::string> notices = catalogueNotices(plan);
-    forEachWarning(plan, [&](std::string_view line) {
-      if (std::find(notices.begin(), notices.end(), line) == notices.end()) {
-        renderEntry(line, width, out);
-      }
-    });
-  }
+  bool headed = false;
+  forEachLineOfTheReport(plan, [&](std::string_view line, const Finding* finding) {
+    if (!headed) {
+      out << '\n' << "课程文件的提示" << '\n';
+      headed = true;
+    }
+    if (finding == nullptr || !isCatalogueNotice(*finding)) {
+      renderEntry(line, width, out);
+    }
+  });
 }
 
 }  // namespace termplan::view

@@ -160,32 +160,23 @@ lxw_error writeAttention(lxw_workbook* book, const Formats& formats, const Viewe
   lxw_row_t row = 1;
   // The line as a number, so that the column sorts; a notice of the whole
   // catalogue has no line and leaves the first four cells empty.
-  auto line = [&sheet, &row](long long where, const std::string& id, const std::string& name,
-                             const std::string& status, const std::string& detail) {
+  auto line = [&sheet, &row](long long where, std::string_view id, std::string_view name,
+                             std::string_view status, std::string_view detail) {
     if (where > 0) {
       sheet.number(row, 0, static_cast<double>(where));
     }
-    const std::string* texts[] = {&id, &name, &status, &detail};
+    const std::string_view texts[] = {id, name, status, detail};
     for (lxw_col_t c = 1; c < 5; ++c) {
-      if (!texts[c - 1]->empty()) {
-        sheet.text(row, c, printable(*texts[c - 1]));
+      if (!texts[c - 1].empty()) {
+        sheet.text(row, c, printable(texts[c - 1]));
       }
     }
     ++row;
   };
-  for (int course : needingAttention(plan.record)) {
-    const Course& named = plan.catalogue.courses[course];
-    line(plan.catalogue.courseSource[course].line, named.id, named.name,
-         statusWords(plan.record.courses[course].status), attentionDetail(plan, course));
-  }
-  const CatalogueNotes& notes = plan.catalogue.notes;
-  for (int i = 0; i < notes.leftOut.size(); ++i) {
-    const LineLeftOut& left = notes.leftOut[i];
-    line(left.line, left.id, left.name, kLeftOutStatus, leftOutDetail(notes));
-  }
-  for (const std::string& notice : catalogueNotices(plan)) {
-    line(0, "", "", "", notice);
-  }
+  forEachAttentionEntry(plan, [&line](const AttentionEntry& entry) {
+    line(entry.line, entry.id, entry.name, entry.status, entry.detail);
+  });
+  forEachNotice(plan, [&line](std::string_view notice) { line(0, "", "", "", notice); });
   worksheet_freeze_panes(sheet.get(), 1, 0);
   printedAcrossOnePage(sheet.get());
   return sheet.error();

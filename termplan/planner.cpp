@@ -10,8 +10,8 @@
 #include "console_io/shown_text.h"
 #include "console_io/status.h"
 #include "termplan/outcome/placement_record.h"
-#include "termplan/outcome/placement_report.h"
 #include "termplan/outcome/plan.h"
+#include "termplan/outcome/report.h"
 #include "termplan/path_answer.h"
 #include "termplan/reading/catalogue_file.h"
 #include "termplan/saving/file_identity.h"
@@ -19,7 +19,6 @@
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
 #include "termplan/tables/tables.h"
-#include "termplan/tables/warnings.h"
 #include "termplan/timetable.h"
 
 namespace termplan {
@@ -121,19 +120,20 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText te
     err << "termplan: 输入已结束，未能打开课程文件" << '\n';
     return 1;
   }
-  Warnings warnings(err);
   bool countMatches = false;
   Plan planned;
   console_io::Status read =
-      loadCatalogueFile(catalogue, cataloguePath, planned.catalogue, warnings, &countMatches);
+      loadCatalogueFile(catalogue, cataloguePath, planned.catalogue, &countMatches);
   catalogue.close();
-  // Standard error may be buffered: what it was told shows before what
-  // follows on the console.
-  err.flush();
   if (!read.ok()) {
     err << "termplan: " << read.message() << '\n';
     return 1;
   }
+  findInTheFile(planned);
+  long long told = tellFindings(planned.findings.ofTheFile, planned, err);
+  // Standard error may be buffered: what it was told shows before what
+  // follows on the console.
+  err.flush();
   if (!countMatches) {
     out << "课程总数有误，请检查数据" << '\n';
   }
@@ -144,7 +144,10 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText te
     // console would flush it before each; the console is flushed once instead.
     out.flush();
     std::ostream* tied = err.tie(nullptr);
-    tellPlacements(planned, warnings);
+    told += tellFindings(planned.findings.ofTheCourses, planned, err);
+    if (told > 0) {
+      tellCount(planned, err);
+    }
     err.flush();
     err.tie(tied);
   });

@@ -206,18 +206,6 @@ void noteSemesterCounting(const Catalogue& catalogue, PlacementRecord& record) {
 
 }  // namespace
 
-std::string semestersNote(const PlacementRecord& record) {
-  const std::string fix = "若课程文件从1数起，请把每门课程的开课学期减1";
-  if (!record.semestersFromOne) {
-    return "";
-  }
-  if (record.coursesAtEight > 0) {
-    return "课程文件的学期像是从1数起：没有课程的开课学期为0，有" +
-           std::to_string(record.coursesAtEight) + "门为8；" + kSemestersFromZero + "；" + fix;
-  }
-  return "没有课程的开课学期为0（第1学期）：" + fix;
-}
-
 int prerequisiteNotBefore(const Plan& plan, int j, int k, int landed) {
   int named = plan.index.courseNamed(j, k);
   int prerequisite = named < 0 ? -1 : plan.record.byId[named].first;
@@ -225,57 +213,6 @@ int prerequisiteNotBefore(const Plan& plan, int j, int k, int landed) {
   bool notBefore =
       prerequisite >= 0 && term[prerequisite] < kSemesters && landed <= term[prerequisite];
   return notBefore ? prerequisite : -1;
-}
-
-bool everythingAsAsked(const Plan& plan) {
-  const PlacementRecord& record = plan.record;
-  const CatalogueNotes& notes = plan.catalogue.notes;
-  for (int i = 0; i < record.courses.size(); ++i) {
-    if (record.courses[i].status != PlacementStatus::kPlacedAsAsked) {
-      return false;
-    }
-  }
-  return notes.leftOut.size() == 0 && !notes.notUtf8 && !record.semestersFromOne;
-}
-
-const char* statusWords(PlacementStatus status) {
-  switch (status) {
-    case PlacementStatus::kPlacedAsAsked:
-      return "按要求排入";
-    case PlacementStatus::kLaterByPrerequisites:
-      return "因先修课程推迟";
-    case PlacementStatus::kLaterForRoom:
-      return "因课时已满推迟";
-    case PlacementStatus::kLaterForRun:
-      return "因没有连续空节推迟";
-    case PlacementStatus::kBeforePrerequisite:
-      return "不晚于先修课程";
-    case PlacementStatus::kSplit:
-      return "拆到多个学期";
-    case PlacementStatus::kPartlyPlaced:
-      return "未排完（超出第8学期）";
-    case PlacementStatus::kNotPlaced:
-      return "未能排课";
-    case PlacementStatus::kNotReadWhole:
-      break;
-  }
-  return "未能读全";
-}
-
-const char* waitingWords(Waiting waiting) {
-  switch (waiting) {
-    case Waiting::kOnCycle:
-      return "先修课程成环";
-    case Waiting::kNoPeriods:
-      return "没有学时";
-    case Waiting::kPastLastSemester:
-      return "超出第8学期";
-    case Waiting::kNothing:
-    case Waiting::kMissingPrerequisite:
-    case Waiting::kForCourse:
-      break;
-  }
-  return "先修课程不存在";
 }
 
 void recordPlacements(Plan& plan) {

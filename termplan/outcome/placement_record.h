@@ -31,10 +31,6 @@ enum class PlacementStatus {
 };
 constexpr int kPlacementStatuses = 10;
 
-// The status in the timetable's words, for the report and every view:
-// 按要求排入, 因先修课程推迟, 拆到多个学期, …
-const char* statusWords(PlacementStatus status);
-
 // Why a course was not placed: the first three for one never taken, the
 // last two for one taken with nothing to place or no semester left.
 enum class Waiting {
@@ -45,11 +41,6 @@ enum class Waiting {
   kNoPeriods,            // its periods per week are 0 or fewer
   kPastLastSemester,     // its semester, as asked or raised, is past the eighth
 };
-
-// Why a course was not placed, in the words of the report and every view:
-// 先修课程成环, 没有学时, 超出第8学期, else 先修课程不存在 (kForCourse is told
-// with the course waited for).
-const char* waitingWords(Waiting waiting);
 
 struct PlacedCell {
   int semester;
@@ -135,24 +126,12 @@ struct PlacementRecord {
   int coursesAtEight = 0;  // the courses read whole that ask for semester 8
 };
 
-// How the catalogue counts semesters, for every line that has to remind of it.
-inline constexpr char kSemestersFromZero[] = "学期从0数起：0为第1学期，7为第8学期";
-
 // The course that entry `k` of course `j`'s list counted for (the first
 // course with the id taken) when it is placed in a semester of the grid no
 // earlier than `landed`; -1 otherwise. Only the prerequisite that released a
 // course is sure to come a semester before it.
 // REQUIRES: plan.record's byId is made.
 int prerequisiteNotBefore(const Plan& plan, int j, int k, int landed);
-
-// What to tell when the catalogue looks counted from 1, with the fix; "" when
-// it does not.
-std::string semestersNote(const PlacementRecord& record);
-
-// Whether every course was placed as asked and nothing else needs a word:
-// no line left out by the count, no byte that is not UTF-8, and semesters
-// that do not look counted from 1.
-bool everythingAsAsked(const Plan& plan);
 
 // Makes plan.record from the catalogue, its index and its schedule. Linear in
 // the courses, the entries and the unknown ids' lengths.

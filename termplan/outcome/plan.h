@@ -1,12 +1,14 @@
 // One catalogue's plan as a value: the catalogue as read, the index of its
-// prerequisites, its schedule and the record of what became of every course,
-// each made from those before it. Two plans share nothing.
+// prerequisites, its schedule, the record of what became of every course and
+// the findings worth telling, each made from those before it. Two plans share
+// nothing.
 // Fails only for want of memory, as std::bad_alloc.
 #ifndef TERMPLAN_OUTCOME_PLAN_H_
 #define TERMPLAN_OUTCOME_PLAN_H_
 
 #include <ostream>
 
+#include "termplan/outcome/findings.h"
 #include "termplan/outcome/placement_record.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
@@ -19,11 +21,18 @@ struct Plan {
   PrerequisiteIndex index;
   Schedule schedule;
   PlacementRecord record;
+  Findings findings;
 };
 
+// Makes plan.findings.ofTheFile, what the file itself needs a word on.
+// REQUIRES: plan.catalogue is loaded.
+void findInTheFile(Plan& plan);
+
 // Indexes plan.catalogue, schedules it (printing the progress lines on
-// `progress` as `text` says) and records what became of every course.
-// REQUIRES: plan.catalogue is loaded and nothing else of `plan` is made yet.
+// `progress` as `text` says), records what became of every course and finds
+// what is worth telling of them.
+// REQUIRES: plan.catalogue is loaded and nothing else of `plan` but the
+// file's findings is made yet.
 void schedulePlan(Plan& plan, std::ostream& progress, ProgressText text = ProgressText::kAsRead);
 
 }  // namespace termplan

@@ -99,15 +99,6 @@ bool unusableCount(FieldNumber read, int declared) {
   return read == FieldNumber::kNotANumber || read == FieldNumber::kOutOfRange || declared < 0;
 }
 
-// Why, for the warning about the count line.
-void describeCountProblem(const std::string& line, FieldNumber read, std::ostream& out) {
-  if (read == FieldNumber::kNotANumber || read == FieldNumber::kOutOfRange) {
-    describeCountFault(line, read, out);
-  } else {
-    out << "课程总数为负数";
-  }
-}
-
 // The line of a course past the count, as the views list it.
 LineLeftOut leftOut(long long number, const std::string& text) {
   LineLeftOut line;
@@ -136,18 +127,11 @@ int readLeftOut(LineReader& lines, FileChecks& checks, Queue<LineLeftOut>& left)
   return kept;
 }
 
-// Tells, once, that the file is not UTF-8, and how to convert it when it
-// reads as GBK; then, once, that its lines seem separated by CR alone.
-void tellFileChecks(const FileChecks& checks, CatalogueNotes& notes, Warnings& warnings) {
+// Notes what the whole file's lines showed: its encoding and its line ends.
+void noteFileChecks(const FileChecks& checks, CatalogueNotes& notes) {
   notes.notUtf8 = checks.encoding.notUtf8();
   notes.readsAsGbk = checks.encoding.readsAsGbk();
-  if (checks.encoding.notUtf8()) {
-    warnings.general() << encodingNote(notes) << '\n';
-  }
-  if (checks.lineEnds.firstLoneCarriageReturn() > 0) {
-    warnings.aboutLine(checks.lineEnds.firstLoneCarriageReturn())
-        << kLoneCarriageReturnNote << '\n';
-  }
+  notes.loneCarriageReturn = checks.lineEnds.firstLoneCarriageReturn();
 }
 
 // The `count` lines the count left out, moved into the notes in one sizing.
@@ -162,8 +146,7 @@ void keepLeftOut(Queue<LineLeftOut>& left, int count, CatalogueNotes& notes) {
 
 // Reads the count and the course lines, then fills the tables; `parsing` is
 // as fillTables keeps it, and -1 while lines are still being read.
-ReadOutcome readCatalogue(LineReader& lines, Catalogue& catalogue, Warnings& warnings,
-                          long long& parsing) {
+ReadOutcome readCatalogue(LineReader& lines, Catalogue& catalogue, long long& parsing) {
   CatalogueNotes& notes = catalogue.notes;
   std::string text;
   FileChecks checks;
@@ -171,14 +154,15 @@ ReadOutcome readCatalogue(LineReader& lines, Catalogue& catalogue, Warnings& war
     if (lines.failed()) {
       return ReadOutcome::kReadError;
     }
-    tellFileChecks(checks, notes, warnings);
+    noteFileChecks(checks, notes);
     notes.countUsable = false;
-    warnings.general() << "课程文件中没有课程总数" << '\n';
     return ReadOutcome::kCountDiffers;
   }
-  const long long countLine = lines.lineNumber();
+  notes.countLine = lines.lineNumber();
   int declared = 0;
   FieldNumber count = Fields(text).number(declared);
+  notes.countRead = count;
+  notes.declared = declared;
   Queue<LineLeftOut> left;
   if (unusableCount(count, declared)) {
     // Nothing is loaded, but a file that cannot be read to its end is still a read error.
@@ -186,12 +170,13 @@ ReadOutcome readCatalogue(LineReader& lines, Catalogue& catalogue, Warnings& war
     if (lines.failed()) {
       return ReadOutcome::kReadError;
     }
-    tellFileChecks(checks, notes, warnings);
+    noteFileChecks(checks, notes);
     notes.countUsable = false;
+    if (count == FieldNumber::kNotANumber || count == FieldNumber::kOutOfRange) {
+      notes.countFault = countFaultOf(text, count);
+    }
+    notes.courseLines = leftCount;
     keepLeftOut(left, leftCount, notes);
-    std::ostream& line = warnings.aboutLine(countLine);
-    describeCountProblem(text, count, line);
-    line << "，未读入任何课程" << '\n';
     return ReadOutcome::kCountDiffers;
   }
 
@@ -209,30 +194,22 @@ ReadOutcome readCatalogue(LineReader& lines, Catalogue& catalogue, Warnings& war
   if (lines.failed()) {
     return ReadOutcome::kReadError;
   }
-  tellFileChecks(checks, notes, warnings);
-  notes.declared = declared;
+  noteFileChecks(checks, notes);
+  notes.courseLines = courseLines;
   keepLeftOut(left, leftCount, notes);
-  if (count == FieldNumber::kPartial) {
-    warnings.aboutLine(countLine) << "课程总数不是整数，按" << declared << "读取" << '\n';
-  }
-  if (courseLines != declared) {
-    warnings.aboutLine(countLine) << "课程总数为" << declared << "，但有" << courseLines << "行课程"
-                                  << '\n';
-  }
   fillTables(pending, loaded, catalogue, parsing);
   return courseLines == declared ? ReadOutcome::kCountMatches : ReadOutcome::kCountDiffers;
 }
 
 }  // namespace
 
-console_io::Status loadCatalogue(std::istream& file, Catalogue& catalogue, Warnings& warnings,
-                                 bool* countMatches) {
+console_io::Status loadCatalogue(std::istream& file, Catalogue& catalogue, bool* countMatches) {
   assert(catalogue.courseNum == 0 && catalogue.courses.size() == 0 &&
          "loadCatalogue: the catalogue holds courses");
   LineReader lines(file);
   long long parsing = -1;
   try {
-    ReadOutcome load = readCatalogue(lines, catalogue, warnings, parsing);
+    ReadOutcome load = readCatalogue(lines, catalogue, parsing);
     if (countMatches != nullptr) {
       *countMatches = load == ReadOutcome::kCountMatches;
     }

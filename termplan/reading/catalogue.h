@@ -7,7 +7,6 @@
 
 #include "console_io/status.h"
 #include "termplan/tables/catalogue.h"
-#include "termplan/tables/warnings.h"
 
 namespace termplan {
 
@@ -19,20 +18,19 @@ namespace termplan {
 // At most the declared number of courses is loaded; nothing is loaded when the
 // count is missing, not a number or negative. Linear in the catalogue's size:
 // the lines are held until counted, then every table is sized once.
-// Tells on `warnings`, once, bytes that are not UTF-8 and, at the first line
-// holding one, a CR with more than whitespace after it (lines separated by CR
-// alone); with its line number, a count that is missing, not a number or not
-// the number of course lines; each course line's first field that could not
-// be read goes in courseSource, for the placement report to tell beside what
-// became of the course. `countMatches`, when given, says whether exactly the
-// declared number of course lines was found.
+// What the file held beside its courses goes in catalogue.notes: its count
+// line and how the count read, the course lines past the count, bytes that
+// are not UTF-8 and the first line holding a CR with more than whitespace
+// after it (lines separated by CR alone); each course line's first field that
+// could not be read goes in its courseSource. None of it is told here: the
+// findings made from it are. `countMatches`, when given, says whether exactly
+// the declared number of course lines was found.
 // Returns ok, or why the file could not be read to its end with "at line N"
 // as the context: the stream's reason, or a line longer than
-// LineReader::kLongestLine; a read error tells nothing on `warnings`, for the
-// caller says the catalogue could not be read. Throws console_io::OutOfMemory,
+// LineReader::kLongestLine. Throws console_io::OutOfMemory,
 // with the line being read, when memory runs out.
 // REQUIRES: `catalogue` is empty, as a new one is.
-console_io::Status loadCatalogue(std::istream& file, Catalogue& catalogue, Warnings& warnings,
+console_io::Status loadCatalogue(std::istream& file, Catalogue& catalogue,
                                  bool* countMatches = nullptr);
 
 }  // namespace termplan

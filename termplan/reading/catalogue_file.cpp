@@ -36,8 +36,8 @@ console_io::Status openCatalogueFile(std::ifstream& file, const std::string& pat
 }
 
 console_io::Status loadCatalogueFile(std::ifstream& file, const std::string& path,
-                                     Catalogue& catalogue, Warnings& warnings, bool* countMatches) {
-  console_io::Status read = loadCatalogue(file, catalogue, warnings, countMatches);
+                                     Catalogue& catalogue, bool* countMatches) {
+  console_io::Status read = loadCatalogue(file, catalogue, countMatches);
   return read.ok() ? read : read.within("cannot read " + path);
 }
 

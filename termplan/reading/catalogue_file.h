@@ -7,7 +7,6 @@
 
 #include "console_io/status.h"
 #include "termplan/tables/catalogue.h"
-#include "termplan/tables/warnings.h"
 
 namespace termplan {
 
@@ -21,8 +20,7 @@ console_io::Status openCatalogueFile(std::ifstream& file, const std::string& pat
 // Loads the opened catalogue `file`, read from `path`, as loadCatalogue does;
 // ok, or "cannot read <path> at line N" with the reason.
 console_io::Status loadCatalogueFile(std::ifstream& file, const std::string& path,
-                                     Catalogue& catalogue, Warnings& warnings,
-                                     bool* countMatches = nullptr);
+                                     Catalogue& catalogue, bool* countMatches = nullptr);
 
 }  // namespace termplan
 

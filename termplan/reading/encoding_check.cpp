@@ -38,14 +38,6 @@ bool isUtf8(std::string_view line) {
 
 }  // namespace
 
-const char* encodingNote(const CatalogueNotes& notes) {
-  if (notes.readsAsGbk) {
-    return "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f GBK -t "
-           "UTF-8 旧文件 > 新文件";
-  }
-  return notes.notUtf8 ? "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件" : "";
-}
-
 void EncodingCheck::look(std::string_view line) {
   // Most lines are ASCII, which is UTF-8 and GBK alike.
   bool ascii = true;

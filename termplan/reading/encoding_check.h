@@ -1,15 +1,10 @@
-// Whether a catalogue's bytes are UTF-8, and what to tell when they are not.
+// Whether a catalogue's bytes are UTF-8, and if not, whether they read as GBK.
 #ifndef TERMPLAN_READING_ENCODING_CHECK_H_
 #define TERMPLAN_READING_ENCODING_CHECK_H_
 
 #include <string_view>
 
-#include "termplan/tables/catalogue_notes.h"
-
 namespace termplan {
-
-// What to tell of `notes`' encoding, with the fix; "" when the file is UTF-8.
-const char* encodingNote(const CatalogueNotes& notes);
 
 // Watches a file's lines for bytes that are not UTF-8, and whether every line
 // then reads as GBK: a catalogue saved on a Chinese Windows often is.

@@ -201,113 +201,16 @@ void findLikelyCause(const std::string& line, std::size_t faultAt, ReadFault& fa
   }
 }
 
-namespace {
-
-const char* fieldName(CourseField field) {
-  switch (field) {
-    case CourseField::kName:
-      return "课程名";
-    case CourseField::kHours:
-      return "周学时";
-    case CourseField::kTerm:
-    case CourseField::kNone:
-      break;
-  }
-  return "开课学期";
-}
-
-void describeCause(const ReadFault& fault, std::ostream& line) {
-  using console_io::quoted;
-  switch (fault.cause) {
-    case LikelyCause::kNone:
-      return;
-    case LikelyCause::kCommaSeparated:
-      line << "（" << quoted(fault.evidence) << "中有逗号：各项之间应以空格分开）";
-      return;
-    case LikelyCause::kFullWidthComma:
-      line << "（" << quoted(fault.evidence) << "中有全角逗号：各项之间应以半角空格分开）";
-      return;
-    case LikelyCause::kFullWidthSpace:
-      line << "（" << quoted(fault.evidence) << "中有全角空格：各项之间应以半角空格分开）";
-      return;
-    case LikelyCause::kEnumerationComma:
-      line << "（" << quoted(fault.evidence) << "中有顿号：各项之间应以空格分开）";
-      return;
-    case LikelyCause::kSemicolon:
-      line << "（" << quoted(fault.evidence) << "中有分号：各项之间应以空格分开）";
-      return;
-    case LikelyCause::kEmptyTabCell:
-      line << "（以制表符分开的各项中有一项是空的）";
-      return;
-    case LikelyCause::kSpaceInName:
-      line << "（课程名" << quoted(fault.evidence) << "中有空格，课程名内不能有空格）";
-      return;
-    case LikelyCause::kFullWidthDigits:
-      line << "（全角数字，应写半角数字）";
-      return;
-    case LikelyCause::kUnitAfterNumber:
-      line << "（数字后多了" << quoted(fault.evidence) << "，只写数字）";
-      return;
-    case LikelyCause::kDecimal:
-      line << "（小数只读入了整数部分）";
-      return;
-    case LikelyCause::kSemesterName:
-      line << "（开课学期只写数字，从0数起：" << quoted(fault.rejected) << "应写" << fault.evidence
-           << "）";
-      return;
-    case LikelyCause::kWordsAroundNumber:
-      line << "（只写数字" << fault.evidence << "）";
-      return;
-  }
-}
-
-}  // namespace
-
-void describeFault(const ReadFault& fault, std::ostream& line) {
-  if (fault.read == FieldNumber::kMissing) {
-    line << "缺少" << fieldName(fault.field);
-  } else {
-    line << fieldName(fault.field) << console_io::quoted(fault.rejected)
-         << (fault.read == FieldNumber::kOutOfRange ? "超出范围" : "不是整数");
-  }
-  describeCause(fault, line);
-}
-
-const char* separatorAdvice(LikelyCause separator) {
-  switch (separator) {
-    case LikelyCause::kCommaSeparated:
-      return "（其中有逗号：先修课程之间应以空格分开）";
-    case LikelyCause::kFullWidthComma:
-      return "（其中有全角逗号：先修课程之间应以半角空格分开）";
-    case LikelyCause::kEnumerationComma:
-      return "（其中有顿号：先修课程之间应以空格分开）";
-    case LikelyCause::kSemicolon:
-      return "（其中有分号：先修课程之间应以空格分开）";
-    case LikelyCause::kFullWidthSpace:
-    default:
-      break;
-  }
-  return "（其中有全角空格：先修课程之间应以半角空格分开）";
-}
-
-void describeCountFault(const std::string& line, FieldNumber read, std::ostream& out) {
+CountFault countFaultOf(const std::string& line, FieldNumber read) {
   Fields fields(line);
-  ReadFault fault;
-  fault.field = CourseField::kNone;
-  fault.read = read;
-  fields.token(fault.rejected);
-  findLikelyCause(fault.rejected, 0, fault);
-  out << "课程总数" << console_io::quoted(fault.rejected)
-      << (read == FieldNumber::kOutOfRange ? "超出范围" : "不是整数");
-  bool pasted = line.find('\t') != std::string::npos || line.find("课程") != std::string::npos;
-  bool aCourse = Fields(line).tokensLeft() >= 3;
-  if (pasted) {
-    out << "（这一行像是表头或从表格粘贴的内容：第一行应只写课程总数）";
-  } else if (aCourse) {
-    out << "（这一行像是一门课程：第一行应只写课程总数）";
-  } else if (fault.cause != LikelyCause::kSpaceInName) {
-    describeCause(fault, out);
-  }
+  CountFault count;
+  count.fault.field = CourseField::kNone;
+  count.fault.read = read;
+  fields.token(count.fault.rejected);
+  findLikelyCause(count.fault.rejected, 0, count.fault);
+  count.pasted = line.find('\t') != std::string::npos || line.find("课程") != std::string::npos;
+  count.aCourse = Fields(line).tokensLeft() >= 3;
+  return count;
 }
 
 }  // namespace termplan

@@ -1,13 +1,12 @@
 // Guessing, from a course line that did not read whole, what the person who
-// wrote it most likely did (the mistakes that exports and input methods
-// make), and saying so.
+// wrote it most likely did: the mistakes that exports and input methods make.
 #ifndef TERMPLAN_READING_FAULT_CAUSE_H_
 #define TERMPLAN_READING_FAULT_CAUSE_H_
 
 #include <cstddef>
-#include <ostream>
 #include <string>
 
+#include "termplan/tables/catalogue_notes.h"
 #include "termplan/tables/course_source.h"
 
 namespace termplan {
@@ -23,20 +22,11 @@ void findLikelyCause(const std::string& line, std::size_t faultAt, ReadFault& fa
 // a semicolon; kNone when it holds none.
 LikelyCause separatorIn(const std::string& token);
 
-// Writes, for a warning about the line, which field could not be read and
-// why (缺少课程名, 周学时“3.5”不是整数), then its likely cause in brackets.
-void describeFault(const ReadFault& fault, std::ostream& line);
-
-// Writes, for a warning about the count line `line`, whose first field read
-// as `read` (kNotANumber or kOutOfRange), that the count could not be used:
-// the field quoted, its likely cause as a field's, and, when the line looks
-// like a header row or a spreadsheet's cells (a tab, several fields, the word
-// 课程), that the first line must be the number of courses alone.
-void describeCountFault(const std::string& line, FieldNumber read, std::ostream& out);
-
-// What to do about `separator` found in a prerequisite id, in brackets.
-// REQUIRES: separator is one separatorIn gives.
-const char* separatorAdvice(LikelyCause separator);
+// Why the count line `line`, whose first field read as `read` (kNotANumber
+// or kOutOfRange), gives no count: the field and its likely cause as a
+// field's, and whether the line looks like a header row or a spreadsheet's
+// cells (a tab, the word 课程) or like a course (several fields).
+CountFault countFaultOf(const std::string& line, FieldNumber read);
 
 }  // namespace termplan
 

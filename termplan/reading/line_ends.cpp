@@ -6,9 +6,6 @@
 
 namespace termplan {
 
-const char* const kLoneCarriageReturnNote =
-    "行中有单独的回车符（CR），课程文件像是只以CR分行：各行应以换行符（LF）或CRLF结尾";
-
 void LineEndCheck::look(std::string_view line, long long number) {
   if (first_ != 0) {
     return;  // told once

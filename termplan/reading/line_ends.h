@@ -20,9 +20,6 @@ class LineEndCheck {
   long long first_ = 0;
 };
 
-// What to tell at that line, with the fix.
-extern const char* const kLoneCarriageReturnNote;
-
 }  // namespace termplan
 
 #endif  // TERMPLAN_READING_LINE_ENDS_H_

@@ -5,6 +5,7 @@
 
 #include "console_io/shown_text.h"
 #include "termplan/containers/list.h"
+#include "termplan/scheduling/block_rule.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan {
@@ -30,18 +31,17 @@ void fillBlock(Vector<int>& periods, int first, int length, int index) {
   }
 }
 
-// Places a block of `length` periods starting at `firstChoice`, else at `secondChoice`.
-int findBlock(Grid& courseTable, int term, int& day, int index, int length, int firstChoice,
-              int secondChoice) {
+// Places a block where `rule` says it may start.
+int findBlock(Grid& courseTable, int term, int& day, int index, const BlockRule& rule) {
   assert(0 <= term && term < kSemesters && 0 <= day && day < kDays &&
          "findThree/findTwo: semester or day outside the grid");
   for (int tried = 0; tried < kDays; ++tried) {
     Vector<int>& periods = courseTable[term][day];
-    for (int start : {firstChoice, secondChoice}) {
-      if (blockIsFree(periods, start, length)) {
-        fillBlock(periods, start, length, index);
+    for (int start : {rule.firstChoice, rule.secondChoice}) {
+      if (blockIsFree(periods, start, rule.length)) {
+        fillBlock(periods, start, rule.length, index);
         advanceDay(day);
-        return length;
+        return rule.length;
       }
     }
     advanceDay(day);
@@ -57,11 +57,11 @@ int semesterAfter(int term) {
 }  // namespace
 
 int findThree(Grid& courseTable, int term, int& day, int index) {
-  return findBlock(courseTable, term, day, index, 3, 2, 7);
+  return findBlock(courseTable, term, day, index, kThreePeriods);
 }
 
 int findTwo(Grid& courseTable, int term, int& day, int index) {
-  return findBlock(courseTable, term, day, index, 2, 0, 7);
+  return findBlock(courseTable, term, day, index, kTwoPeriods);
 }
 
 int findOne(Grid& courseTable, int term, int& day, int index) {

@@ -13,6 +13,7 @@
 #include "termplan-view/render_text.h"
 #include "termplan-view/viewed_plan.h"
 #include "termplan-view/xlsx_sheet.h"
+#include "termplan/outcome/report.h"
 #include "termplan/tables/tables.h"
 #include "tests/support/run_program.h"
 
@@ -240,7 +241,7 @@ TEST(ViewText, EveryLineFitsTheWidthWhateverTheCatalogueHolds) {
       writeFile(dir.file("c.txt"), catalogue);
       ViewedPlan plan;
       std::ostringstream warnings;
-      ASSERT_TRUE(planCatalogue(dir.file("c.txt"), false, warnings, plan).ok());
+      ASSERT_TRUE(planCatalogue(dir.file("c.txt"), warnings, plan).ok());
       std::ostringstream out;
       renderText(plan, width, out);
       std::istringstream text(out.str());
@@ -249,8 +250,11 @@ TEST(ViewText, EveryLineFitsTheWidthWhateverTheCatalogueHolds) {
         EXPECT_LE(displayWidth(line), width) << line;
       }
       // Eight semesters of a heading, a day row and ten periods, a blank line
-      // after each, the list's heading and a few lines per course.
-      EXPECT_LE(lines, 8 * 13 + 1 + 4 * 2);
+      // after each, the list's heading and a few lines per course; then a
+      // blank line, the warnings' heading and a few lines per warning.
+      int told = 0;
+      forEachLineOfTheReport(plan, [&told](std::string_view, const Finding*) { ++told; });
+      EXPECT_LE(lines, 8 * 13 + 1 + 4 * 2 + 2 + 4 * told);
       EXPECT_LE(out.str().size(), static_cast<std::size_t>(4 * width * lines));
     }
   }

@@ -29,7 +29,7 @@ std::vector<std::string> viewsInProcess(const std::string& path) {
   for (int format = 0; format < 3; ++format) {
     ViewedPlan plan;
     std::ostringstream told;
-    EXPECT_TRUE(planCatalogue(path, format != 2, told, plan).ok());
+    EXPECT_TRUE(planCatalogue(path, told, plan).ok());
     std::ostringstream view;
     if (format == 0) {
       renderText(plan, 80, view);

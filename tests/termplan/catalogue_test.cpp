@@ -118,11 +118,10 @@ TEST(Catalogue, LoadsAsTheLoadingRulesWrittenPlainlySay) {
     const std::string bytes = randomCatalogue(engine);
     SCOPED_TRACE(testing::PrintToString(bytes));
     std::istringstream file(bytes);
-    std::ostringstream told;
-    Warnings warnings(told);
     termplan::Catalogue catalogue;
-    CatalogueLoad load = loadedCatalogue(file, catalogue, warnings);
-    ASSERT_EQ(differenceFrom(referenceCatalogue(bytes), catalogue, load, told.str()), "");
+    CatalogueLoad load = loadedCatalogue(file, catalogue);
+    std::string told = load == CatalogueLoad::kReadError ? "" : reportOfTheFile(catalogue);
+    ASSERT_EQ(differenceFrom(referenceCatalogue(bytes), catalogue, load, told), "");
   }
 }
 

@@ -7,23 +7,30 @@
 #include <sstream>
 #include <string>
 
-#include "termplan/reading/course_line.h"
+#include "termplan/outcome/finding_words.h"
+#include "tests/termplan/loaded_catalogue.h"
 
 namespace termplan {
 
 namespace {
 
-// The first field of `line` that did not read, as a warning tells it.
+// The report's line of finding `Kind` of the plan of `catalogue`, without
+// the line number before it; "" when there is none.
+template <typename Kind>
+std::string toldOf(const std::string& catalogue) {
+  Plan plan = plannedCatalogue(catalogue);
+  std::string told;
+  plan.findings.forEach([&](const Finding& finding) {
+    if (std::holds_alternative<Kind>(finding)) {
+      appendReportLine(told, finding, plan);
+    }
+  });
+  return told.empty() ? told : told.substr(told.find("：") + std::string("：").size());
+}
+
+// The first field of `line` that did not read, as the report tells it.
 std::string faultOf(const std::string& line) {
-  Course course;
-  Vector<std::string> prerequisites;
-  CourseSource source;
-  readCourseLine(line, course, prerequisites, source);
-  std::ostringstream told;
-  if (source.fault.field != CourseField::kNone) {
-    describeFault(source.fault, told);
-  }
-  return told.str();
+  return toldOf<FieldNotRead>("1\n" + line + "\n");
 }
 
 TEST(FaultCause, EachCauseIsToldWhereTheLineMakesItPlain) {
@@ -73,22 +80,21 @@ TEST(FaultCause, EachCauseIsToldWhereTheLineMakesItPlain) {
 TEST(FaultCause, ACountThatIsNoNumberIsToldWithWhatTheLineLooksLike) {
   const struct {
     const char* line;
-    FieldNumber read;
     const char* told;
   } cases[] = {
-      {"共3门", FieldNumber::kNotANumber, "课程总数“共3门”不是整数（只写数字3）"},
-      {"３", FieldNumber::kNotANumber, "课程总数“３”不是整数（全角数字，应写半角数字）"},
-      {"课程号\t课程名\t周学时\t开课学期", FieldNumber::kNotANumber,
+      {"共3门", "课程总数“共3门”不是整数（只写数字3）"},
+      {"３", "课程总数“３”不是整数（全角数字，应写半角数字）"},
+      {"课程号\t课程名\t周学时\t开课学期",
        "课程总数“课程号”不是整数（这一行像是表头或从表格粘贴的内容：第一行应只写课程总数）"},
-      {"CS1 数学 4 0", FieldNumber::kNotANumber,
-       "课程总数“CS1”不是整数（这一行像是一门课程：第一行应只写课程总数）"},
-      {"99999999999", FieldNumber::kOutOfRange, "课程总数“99999999999”超出范围"},
-      {"two", FieldNumber::kNotANumber, "课程总数“two”不是整数"},
+      {"CS1 数学 4 0", "课程总数“CS1”不是整数（这一行像是一门课程：第一行应只写课程总数）"},
+      {"99999999999", "课程总数“99999999999”超出范围"},
+      {"two", "课程总数“two”不是整数"},
+      {"-3", "课程总数为负数"},
   };
   for (const auto& c : cases) {
-    std::ostringstream told;
-    describeCountFault(c.line, c.read, told);
-    EXPECT_EQ(told.str(), c.told) << c.line;
+    EXPECT_EQ(toldOf<CountUnusable>(std::string(c.line) + "\nA 甲 1 0\n"),
+              std::string(c.told) + "，未读入任何课程")
+        << c.line;
   }
 }
 

@@ -1,12 +1,16 @@
-// loadCatalogue's outcome in one value, as the tests and fuzz targets compare it.
+// loadCatalogue's outcome in one value, and a catalogue planned whole with its
+// report, as the tests and fuzz targets compare them.
 #ifndef TESTS_TERMPLAN_LOADED_CATALOGUE_H_
 #define TESTS_TERMPLAN_LOADED_CATALOGUE_H_
 
 #include <istream>
 #include <ostream>
+#include <sstream>
+#include <string>
 
+#include "termplan/outcome/plan.h"
+#include "termplan/outcome/report.h"
 #include "termplan/reading/catalogue.h"
-#include "termplan/tables/warnings.h"
 
 namespace termplan {
 
@@ -16,20 +20,36 @@ enum class CatalogueLoad {
   kReadError,     // the file could not be read to its end
 };
 
-// Loads `file` into `catalogue` as loadCatalogue does, telling on `warnings`.
-inline CatalogueLoad loadedCatalogue(std::istream& file, Catalogue& catalogue, Warnings& warnings) {
+// Loads `file` into `catalogue` as loadCatalogue does.
+inline CatalogueLoad loadedCatalogue(std::istream& file, Catalogue& catalogue) {
   bool countMatches = false;
-  if (!loadCatalogue(file, catalogue, warnings, &countMatches).ok()) {
+  if (!loadCatalogue(file, catalogue, &countMatches).ok()) {
     return CatalogueLoad::kReadError;
   }
   return countMatches ? CatalogueLoad::kCountMatches : CatalogueLoad::kCountDiffers;
 }
 
-// As above, the warnings dropped.
-inline CatalogueLoad loadedCatalogue(std::istream& file, Catalogue& catalogue) {
-  std::ostream dropped(nullptr);
-  Warnings warnings(dropped);
-  return loadedCatalogue(file, catalogue, warnings);
+// What termplan's report tells of the file `catalogue` was loaded from, before
+// it is scheduled: a line each, each ending in '\n'.
+inline std::string reportOfTheFile(Catalogue& catalogue) {
+  Plan plan;
+  plan.catalogue.swap(catalogue);
+  findInTheFile(plan);
+  std::ostringstream told;
+  tellFindings(plan.findings.ofTheFile, plan, told);
+  plan.catalogue.swap(catalogue);
+  return told.str();
+}
+
+// `text` loaded and planned whole, as termplan plans it, its progress lines dropped.
+inline Plan plannedCatalogue(const std::string& text) {
+  Plan plan;
+  std::istringstream file(text);
+  loadCatalogue(file, plan.catalogue);
+  findInTheFile(plan);
+  std::ostream progress(nullptr);
+  schedulePlan(plan, progress);
+  return plan;
 }
 
 }  // namespace termplan
