@@ -6,6 +6,7 @@
 //   bench_generate termplan-unknown PREREQUISITES SEED
 //   bench_generate termplan-unknown-among PREREQUISITES SEED
 //   bench_generate termplan-cycle COURSES SEED
+//   bench_generate termplan-near-ids COURSES SEED
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -120,6 +121,19 @@ void termplanCycle(int n) {
   }
 }
 
+// COURSES courses, every tenth listing a prerequisite one character off
+// another course's id, so that the near id is sought among all of them.
+void termplanNearIds(int n, Numbers& numbers) {
+  std::printf("%d\n", n);
+  for (int i = 0; i < n; ++i) {
+    std::printf("C%d 课程 1 %lld", i, numbers.between(0, 7));
+    if (i % 10 == 0) {
+      std::printf(" D%lld", numbers.between(0, n - 1));
+    }
+    std::printf("\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +160,8 @@ int main(int argc, char** argv) {
     termplanUnknownAmong(n, numbers);
   } else if (program == "termplan-cycle") {
     termplanCycle(n);
+  } else if (program == "termplan-near-ids") {
+    termplanNearIds(n, numbers);
   } else {
     std::fprintf(stderr, "bench_generate: unknown program %s\n", argv[1]);
     return 2;

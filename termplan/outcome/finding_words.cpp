@@ -259,14 +259,16 @@ void PlanWords::repeatedId(Words& line, const RepeatedId& repeated) const {
   if (plan_.record.courses[first].takenAt >= 0) {
     line << "，两门都排入课表";
   }
-  for (int k = 0; k < repeated.named; ++k) {
-    line << (k == 0 ? "，这一门也算作" : "、") << named(repeated.first[k]) << "（第"
-         << lineOf(repeated.first[k]) << "行）";
+  const CourseOutcome& copy = plan_.schedule.courses[i];
+  int listed = 0;
+  for (; listed < CourseOutcome::kNamed && copy.firstCounted[listed] >= 0; ++listed) {
+    line << (listed == 0 ? "，这一门也算作" : "、") << named(copy.firstCounted[listed]) << "（第"
+         << lineOf(copy.firstCounted[listed]) << "行）";
   }
-  if (repeated.counted > repeated.named) {
-    line << "等" << repeated.counted << "门课程";
+  if (copy.countedFor > listed) {
+    line << "等" << copy.countedFor << "门课程";
   }
-  if (repeated.counted > 0) {
+  if (copy.countedFor > 0) {
     line << "的先修课程" << shown(course(i).id);
   }
 }

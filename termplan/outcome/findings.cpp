@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "termplan/outcome/counted_for.h"
 #include "termplan/outcome/plan.h"
 
 namespace termplan {
@@ -52,17 +51,8 @@ int repeatedStandIn(const Plan& plan, int i) {
   return unmet ? repeated : -1;
 }
 
-// The finding of course `i`, whose id an earlier course has, with what it counted for.
-RepeatedId repeatedId(const CountedFor& countedFor, const PlacementRecord& record, int i) {
-  RepeatedId repeated{i, 0, 0, {-1, -1, -1}};
-  if (record.courses[i].takenAt >= 0) {
-    repeated.counted = countedFor.of(i, repeated.first, repeated.named);
-  }
-  return repeated;
-}
-
 template <typename Emit>
-void emitCourseFindings(const Plan& plan, const CountedFor& countedFor, Emit emit) {
+void emitCourseFindings(const Plan& plan, Emit emit) {
   const PlacementRecord& record = plan.record;
   Vector<bool> cycleFound(record.cycles.size(), false);
   int unknown = 0;
@@ -77,7 +67,7 @@ void emitCourseFindings(const Plan& plan, const CountedFor& countedFor, Emit emi
       emit(SemesterPastLast{i});
     }
     if (plan.index.firstWithId(i) != i) {
-      emit(repeatedId(countedFor, record, i));
+      emit(RepeatedId{i});
     }
     for (; unknown < record.unknown.size() && record.unknown[unknown].course == i; ++unknown) {
       // The rest of a semester read only in part is its first entry: the
@@ -139,9 +129,7 @@ void findInTheFile(const Catalogue& catalogue, Findings& findings) {
 }
 
 void findInTheCourses(const Plan& plan, Findings& findings) {
-  CountedFor countedFor(plan.record, plan.index);
-  collect([&plan, &countedFor](auto emit) { emitCourseFindings(plan, countedFor, emit); },
-          findings.ofTheCourses);
+  collect([&plan](auto emit) { emitCourseFindings(plan, emit); }, findings.ofTheCourses);
 }
 
 bool everythingAsAsked(const Findings& findings) {

@@ -36,11 +36,7 @@ struct SemesterPastLast {
   int course;
 };
 struct RepeatedId {
-  static constexpr int kNamed = 3;
-  int course;         // a course with the id of an earlier one
-  int counted;        // the courses it counted for as a prerequisite, once taken
-  int named;          // how many of them `first` holds
-  int first[kNamed];  // the first of them, in catalogue order
+  int course;  // a course with the id of an earlier one; its outcome says what it counted for
 };
 struct UnknownId {
   int unknown;  // its place in the record's unknown prerequisite entries, with its hint

@@ -4,7 +4,9 @@
 #define TERMPLAN_OUTCOME_NEAREST_ID_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "termplan/containers/vector.h"
 #include "termplan/scheduling/prerequisite_index.h"
@@ -12,26 +14,24 @@
 
 namespace termplan {
 
-// Ids are compared as a person reads them in a terminal font: case aside,
-// O as 0, I and l as 1, and full-width letters and digits as ASCII ones. An
-// id is plainly near another when they then read the same, or differ in one
-// character (one changed, added or dropped, both ids of three to kLongestNear
-// characters) and no other id is as near. Each id is kept under a key of its
-// reading's hash and, up to kLongestNear characters, under one for its
-// reading with each character dropped, in one sorted Vector, so that a query
-// is a few searches per character, never a comparison with every id; every
-// candidate found is checked against the id itself, so a hash that two
-// readings share changes no answer.
+// Ids are read as a person reads them in a terminal font (case aside, O as 0,
+// I and l as 1, full-width as ASCII). One is plainly near another when they
+// read the same, or are one edit apart (a character changed, added, dropped,
+// or two side by side swapped; both of three to kLongestNear characters), and
+// no other id is as near. Each id is kept under the hash of its reading and,
+// when it has three to kLongestNear characters, of its reading with each
+// character dropped, tagged with the place dropped: ids one edit apart share
+// such a key, so a query scans the few ids under its own few dozen keys,
+// each checked against the query itself.
 class NearestIds {
  public:
   static constexpr int kLongestNear = 16;
 
-  // Indexes the ids of the courses as they stand, in (total id length) log
-  // (total id length) time.
+  // Indexes the first course of each id, in (total id length) log (ids) time.
   NearestIds(const Catalogue& catalogue, const PrerequisiteIndex& index);
 
   // The first course whose id is plainly near `id`, or -1 when none is or
-  // more than one is. Time (length of `id`) log (number of keys).
+  // more than one is. Not for two threads at once: it reads into buffers it keeps.
   int nearestTo(std::string_view id) const;
 
  private:
@@ -39,19 +39,20 @@ class NearestIds {
     std::uint64_t key;  // a reading's hash above, the place dropped (+1, 0 for none) below
     int course;         // the first course with the id
   };
+  // The keys from `low` to `high`, in order.
+  std::pair<const Key*, const Key*> keysIn(std::uint64_t low, std::uint64_t high) const;
 
-  // Invariants: keys_ is sorted by key and holds each first course's whole
-  // reading, and its readings with one character dropped when it has three
-  // to kLongestNear characters; the keys whose top 64 - shift_ bits are b are
-  // keys_[bucketStart_[b], bucketStart_[b + 1]), so a search starts there.
-  const Vector<Course>& courses_;  // the catalogue's, which must outlive this
+  // Invariants: keys_ is sorted by key; the keys whose top 64 - shift_ bits
+  // are b are keys_[bucketStart_[b], bucketStart_[b + 1]).
+  const Vector<Course>& courses_;  // the catalogue's, which outlives this
   Vector<Key> keys_;
   Vector<int> bucketStart_;
   int shift_ = 63;
-  // Bit n is set when some id of n characters has keys with one dropped:
-  // most catalogues give all their ids one length, and a query then looks
-  // only for ids of that length.
-  std::uint32_t nearLengths_ = 0;
+  std::uint32_t lengths_ = 0;
+  // The query's reading and each candidate's, kept between queries so that
+  // a million of them take no allocation each.
+  mutable std::u32string query_;
+  mutable std::u32string candidate_;  // bit n set when some id of n units is kept with each dropped
 };
 
 }  // namespace termplan

@@ -162,10 +162,19 @@ Schedule topoSort(const Catalogue& catalogue, const PrerequisiteIndex& index,
 
     int id = index.firstWithId(v);
     int kept = index.entriesNaming(v).begin;
+    int lastCounted = -1;
     for (int p = kept; p < waitingEnd[id]; ++p) {
       int j = waiting[p];
       if (inDegree[j] == 0) {
         continue;
+      }
+      // A list naming the id twice stands in the entries twice, side by side.
+      if (j != lastCounted) {
+        if (course.countedFor < CourseOutcome::kNamed) {
+          course.firstCounted[course.countedFor] = j;
+        }
+        ++course.countedFor;
+        lastCounted = j;
       }
       if (--inDegree[j] > 0) {
         waiting[kept++] = j;

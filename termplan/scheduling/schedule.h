@@ -15,10 +15,18 @@ namespace termplan {
 // What scheduling did with one course. A course never taken waits for a
 // prerequisite that names no course, or for one in a cycle.
 struct CourseOutcome {
+  static constexpr int kNamed = 3;
+
   bool taken = false;
   int termTaken = 0;    // its semester when taken, once its prerequisites had raised it
   int releasedBy = -1;  // the course whose placement released it; -1 when it waited for none
   int periodsPlaced = 0;
+  // Once taken, the courses listing its id that were still waiting, whose
+  // entries it counted for: how many, and the first kNamed of them in
+  // catalogue order (-1 where there are fewer). What a repeated id's later
+  // copy stood in for.
+  int countedFor = 0;
+  int firstCounted[kNamed] = {-1, -1, -1};
 };
 
 // What scheduling made of a catalogue. Invariants: term and courses are

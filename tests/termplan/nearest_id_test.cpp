@@ -47,6 +47,15 @@ bool oneApart(const std::vector<std::string>& a, const std::vector<std::string>&
       longer.size() - shorter.size() > 1) {
     return false;
   }
+  if (longer.size() == shorter.size()) {
+    for (std::size_t at = 0; at + 1 < longer.size(); ++at) {
+      std::vector<std::string> swapped = longer;
+      std::swap(swapped[at], swapped[at + 1]);
+      if (swapped == shorter && longer != shorter) {
+        return true;
+      }
+    }
+  }
   for (std::size_t skip = 0; skip < longer.size(); ++skip) {
     std::vector<std::string> dropped = longer;
     dropped.erase(dropped.begin() + static_cast<std::ptrdiff_t>(skip));
@@ -65,7 +74,8 @@ bool oneApart(const std::vector<std::string>& a, const std::vector<std::string>&
 }
 
 // The first course of the one id that reads as `unknown` does, else of the
-// one id one character apart; -1 when there is none or more than one.
+// one id one edit apart (two characters swapped among them); -1 when there is
+// none or more than one.
 int nearestByComparingAll(const Vector<Course>& courses, const std::string& unknown) {
   std::vector<std::string> wanted = reading(unknown);
   for (bool same : {true, false}) {

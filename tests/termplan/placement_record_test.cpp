@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "termplan/outcome/counted_for.h"
 #include "termplan/outcome/plan.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
@@ -36,7 +35,6 @@ class PlacementRecordTest : public ::testing::Test {
   static void expectCountedForAsEveryEntrySays(const Plan& plan) {
     const PlacementRecord& record = plan.record;
     const PrerequisiteIndex& index = plan.index;
-    CountedFor countedFor(record, index);
     for (int copy = 0; copy < plan.catalogue.courseNum; ++copy) {
       if (index.firstWithId(copy) == copy || record.courses[copy].takenAt < 0) {
         continue;
@@ -53,11 +51,11 @@ class PlacementRecordTest : public ::testing::Test {
           waiting.push_back(j);
         }
       }
-      int first[CountedFor::kNamed];
-      int named = 0;
-      ASSERT_EQ(countedFor.of(copy, first, named), static_cast<int>(waiting.size()));
-      waiting.resize(std::min<std::size_t>(waiting.size(), CountedFor::kNamed));
-      EXPECT_EQ(std::vector<int>(first, first + named), waiting);
+      const CourseOutcome& taken = plan.schedule.courses[copy];
+      ASSERT_EQ(taken.countedFor, static_cast<int>(waiting.size()));
+      waiting.resize(CourseOutcome::kNamed, -1);
+      EXPECT_EQ(std::vector<int>(taken.firstCounted, taken.firstCounted + CourseOutcome::kNamed),
+                waiting);
     }
   }
 };

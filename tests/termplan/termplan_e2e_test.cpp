@@ -812,6 +812,11 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
        "第4行：先修课程“CS100”不存在\n"
        "第4行：CS1006 丙 未能排课（先修课程不存在）\n"
        "共3门课程：1门完整排入课表，2门未能排课\n"},
+      {"two characters of a prerequisite id swapped", "2\nCS2031 甲 1 0\nCS2032 乙 1 1 CS2013\n",
+       done("CS2031", "甲"),
+       "第3行：先修课程“CS2013”不存在，是否为CS2031？\n"
+       "第3行：CS2032 乙 未能排课（先修课程不存在）\n"
+       "共2门课程：1门完整排入课表，1门未能排课\n"},
       {"prerequisites joined by a full-width comma",
        "3\nCS1001 甲 1 0\nCS1002 乙 1 0\nCS1003 丙 1 1 CS1001，CS1002\n",
        done("CS1001", "甲") + done("CS1002", "乙"),
