@@ -1,22 +1,19 @@
 #include "console_io/status.h"
 
+#include "console_io/error_category.h"
 #include "console_io/shown_text.h"
 
 namespace console_io {
 
 namespace {
 
-class ReasonCategory final : public std::error_category {
- public:
-  const char* name() const noexcept override { return "console_io"; }
-  std::string message(int reason) const override {
-    switch (static_cast<Reason>(reason)) {
-      case Reason::kNoReasonGiven:
-        break;
-    }
-    return "unknown error";
+const char* reasonWords(Reason reason) {
+  switch (reason) {
+    case Reason::kNoReasonGiven:
+      break;
   }
-};
+  return "unknown error";
+}
 
 }  // namespace
 
@@ -33,8 +30,8 @@ std::error_code errnoCode(int error) {
 }
 
 std::error_code make_error_code(Reason reason) {
-  static const ReasonCategory category;
-  return {static_cast<int>(reason), category};
+  static const ReasonCategory<Reason> category("console_io", reasonWords);
+  return category.code(reason);
 }
 
 std::string Status::message() const {

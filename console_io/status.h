@@ -25,7 +25,15 @@ enum class Reason {
 };
 std::error_code make_error_code(Reason reason);
 
-class Status {
+// The first failure wins: `first` becomes `later` only while it holds none,
+// for a step that goes on after a failure and tells the first.
+inline void keepFirst(std::error_code& first, const std::error_code& later) {
+  if (!first) {
+    first = later;
+  }
+}
+
+class [[nodiscard]] Status {
  public:
   // Ok.
   Status() = default;

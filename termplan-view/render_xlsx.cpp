@@ -85,8 +85,8 @@ void printedAcrossOnePage(lxw_worksheet* sheet) {
 // block of several periods gets its text in its first period and its merged
 // range when its last period's row is written: worksheet_merge_range's own
 // writes to the rows gone out are dropped.
-lxw_error writeSemester(lxw_workbook* book, Formats& formats, const ViewedPlan& plan, int semester,
-                        const std::vector<GridBlock>& blocks) {
+std::error_code writeSemester(lxw_workbook* book, Formats& formats, const ViewedPlan& plan,
+                              int semester, const std::vector<GridBlock>& blocks) {
   XlsxSheet sheet(book, "第" + std::to_string(semester + 1) + "学期");
   if (sheet.get() == nullptr) {
     return sheet.error();
@@ -145,7 +145,7 @@ lxw_error writeSemester(lxw_workbook* book, Formats& formats, const ViewedPlan& 
   return sheet.error();
 }
 
-lxw_error writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan) {
+std::error_code writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan) {
   XlsxSheet sheet(book, "需要注意");
   if (sheet.get() == nullptr) {
     return sheet.error();
@@ -182,8 +182,8 @@ lxw_error writeAttention(lxw_workbook* book, const Formats& formats, const Viewe
   return sheet.error();
 }
 
-lxw_error writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan,
-                      const std::vector<GridBlock>& blocks) {
+std::error_code writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan,
+                            const std::vector<GridBlock>& blocks) {
   XlsxSheet sheet(book, "课程块");
   if (sheet.get() == nullptr) {
     return sheet.error();
@@ -232,8 +232,8 @@ console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file) 
   format_set_border(formats.free, LXW_BORDER_THIN);
   format_set_text_wrap(formats.wrap);
   std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
-  lxw_error written = LXW_NO_ERROR;
-  auto keep = [&written](lxw_error error) { written = written != LXW_NO_ERROR ? written : error; };
+  std::error_code written;
+  auto keep = [&written](const std::error_code& error) { console_io::keepFirst(written, error); };
   for (int s = 0; s < kSemesters; ++s) {
     if (shows(plan, s)) {
       keep(writeSemester(book.get(), formats, plan, s, blocks));
@@ -241,8 +241,8 @@ console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file) 
   }
   keep(writeAttention(book.get(), formats, plan));
   keep(writeBlocks(book.get(), formats, plan, blocks));
-  if (written != LXW_NO_ERROR) {
-    return console_io::Status("cannot make the spreadsheet", xlsxErrorCode(written));
+  if (written) {
+    return console_io::Status("cannot make the spreadsheet", written);
   }
   return book.close();
 }

@@ -86,9 +86,7 @@ bool ScratchFile::makeNamed(const std::string& folder) {
 }
 
 void ScratchFile::keep(std::error_code error) {
-  if (!error_) {
-    error_ = error;
-  }
+  console_io::keepFirst(error_, error);
 }
 
 void ScratchFile::copyTo(std::ostream& out) const {

@@ -1,6 +1,8 @@
 #include "termplan-view/xlsx_sheet.h"
 
 #include "console_io/ending_signals.h"
+#include "console_io/error_category.h"
+#include "console_io/status.h"
 
 namespace termplan::view {
 
@@ -9,28 +11,24 @@ namespace {
 // Past the library's own errors.
 constexpr int kCutShort = 1000;
 
-class XlsxCategory : public std::error_category {
- public:
-  const char* name() const noexcept override { return "xlsxwriter"; }
-  std::string message(int error) const override {
-    return error == kCutShort ? "cut short, as on a full disk or past a file-size limit"
-                              : lxw_strerror(static_cast<lxw_error>(error));
-  }
-};
+const char* xlsxWords(int error) {
+  return error == kCutShort ? "cut short, as on a full disk or past a file-size limit"
+                            : lxw_strerror(static_cast<lxw_error>(error));
+}
 
-const XlsxCategory& xlsxCategory() {
-  static const XlsxCategory kCategory;
+const console_io::ReasonCategory<int>& xlsxCategory() {
+  static const console_io::ReasonCategory<int> kCategory("xlsxwriter", xlsxWords);
   return kCategory;
 }
 
 }  // namespace
 
 std::error_code xlsxErrorCode(lxw_error error) {
-  return {static_cast<int>(error), xlsxCategory()};
+  return xlsxCategory().code(static_cast<int>(error));
 }
 
 std::error_code xlsxCutShortCode() {
-  return {kCutShort, xlsxCategory()};
+  return xlsxCategory().code(kCutShort);
 }
 
 std::string fittedToCell(const std::string& text) {
@@ -77,9 +75,7 @@ XlsxSheet::XlsxSheet(lxw_workbook* book, const std::string& name) {
 }
 
 void XlsxSheet::keep(lxw_error error) {
-  if (error_ == LXW_NO_ERROR) {
-    error_ = error;
-  }
+  console_io::keepFirst(error_, xlsxErrorCode(error));
 }
 
 void XlsxSheet::text(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format) {

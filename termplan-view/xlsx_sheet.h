@@ -28,8 +28,8 @@ class XlsxSheet {
   XlsxSheet(lxw_workbook* book, const std::string& name);
 
   lxw_worksheet* get() const { return sheet_; }  // null when it could not be added
-  // LXW_NO_ERROR, or the first error of the writes.
-  lxw_error error() const { return error_; }
+  // No error, or the first error of the writes.
+  const std::error_code& error() const { return error_; }
 
   void text(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format = nullptr);
   void number(lxw_row_t row, lxw_col_t column, double number, lxw_format* format = nullptr);
@@ -43,7 +43,7 @@ class XlsxSheet {
   void keep(lxw_error error);
 
   lxw_worksheet* sheet_ = nullptr;
-  lxw_error error_ = LXW_NO_ERROR;
+  std::error_code error_;
 };
 
 }  // namespace termplan::view

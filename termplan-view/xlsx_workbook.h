@@ -24,7 +24,9 @@ class XlsxWorkbook {
  public:
   // Begins the file at file.path.
   explicit XlsxWorkbook(const WorkbookFile& file);
-  ~XlsxWorkbook() { close(); }
+  // A workbook never closed is closed here, its status lost: a caller that
+  // tells it closes it first.
+  ~XlsxWorkbook() { static_cast<void>(close()); }
   XlsxWorkbook(const XlsxWorkbook&) = delete;
   XlsxWorkbook& operator=(const XlsxWorkbook&) = delete;
 

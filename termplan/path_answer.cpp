@@ -2,6 +2,8 @@
 
 #include <locale>
 
+#include "console_io/error_category.h"
+
 namespace termplan {
 
 PathAnswer readPath(std::istream& in, std::string& path) {
@@ -44,17 +46,13 @@ bool isBlank(const std::ctype<char>& classes, char c) {
   return c != '\n' && classes.is(std::ctype_base::space, c);
 }
 
-class AnswerRefusalCategory final : public std::error_category {
- public:
-  const char* name() const noexcept override { return "termplan answer"; }
-  std::string message(int refusal) const override {
-    switch (static_cast<AnswerRefusal>(refusal)) {
-      case AnswerRefusal::kHoldsASpace:
-        return "a path cannot hold a space";
-    }
-    return "unknown refusal";
+const char* refusalWords(AnswerRefusal refusal) {
+  switch (refusal) {
+    case AnswerRefusal::kHoldsASpace:
+      break;
   }
-};
+  return "a path cannot hold a space";
+}
 
 }  // namespace
 
@@ -97,8 +95,8 @@ bool takeMoreOnTheLine(std::istream& in, std::string& answer) {
 }
 
 std::error_code make_error_code(AnswerRefusal refusal) {
-  static const AnswerRefusalCategory category;
-  return {static_cast<int>(refusal), category};
+  static const console_io::ReasonCategory<AnswerRefusal> category("termplan answer", refusalWords);
+  return category.code(refusal);
 }
 
 }  // namespace termplan

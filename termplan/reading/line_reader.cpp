@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console_io/error_category.h"
 #include "console_io/status.h"
 
 namespace termplan {
@@ -10,15 +11,15 @@ namespace termplan {
 namespace {
 
 // The reason a catalogue line cannot be read that no system call gives.
-class LineTooLong final : public std::error_category {
- public:
-  const char* name() const noexcept override { return "catalogue line"; }
-  std::string message(int /*reason*/) const override { return "the line is longer than 16 MiB"; }
-};
+enum class LineFault { kTooLong = 1 };
+
+const char* lineFaultWords(LineFault /*fault*/) {
+  return "the line is longer than 16 MiB";
+}
 
 std::error_code lineTooLong() {
-  static const LineTooLong category;
-  return {1, category};
+  static const console_io::ReasonCategory<LineFault> category("catalogue line", lineFaultWords);
+  return category.code(LineFault::kTooLong);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ class TemporaryFile {
   std::error_code renameOver(const std::string& target) {
     std::error_code error = path_.empty() ? giveName() : std::error_code();
     std::error_code closed = file_.close();
-    error = error ? error : closed;
+    console_io::keepFirst(error, closed);
     if (!error && rename(path_.c_str(), target.c_str()) != 0) {
       error = lastSystemError();
     }

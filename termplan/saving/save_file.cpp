@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "console_io/ending_signals.h"
+#include "console_io/error_category.h"
 #include "termplan/saving/descriptor_buffer.h"
 #include "termplan/saving/open_file.h"
 #include "termplan/saving/overwrite_file.h"
@@ -21,19 +22,15 @@ namespace {
 
 using console_io::lastSystemError;
 
-class RefusalCategory final : public std::error_category {
- public:
-  const char* name() const noexcept override { return "save"; }
-  std::string message(int refusal) const override {
-    switch (static_cast<SaveRefusal>(refusal)) {
-      case SaveRefusal::kPathHoldsNul:
-        return "the path holds a NUL byte";
-      case SaveRefusal::kIsTheCatalogue:
-        break;
-    }
-    return "it is the catalogue being read";
+const char* refusalWords(SaveRefusal refusal) {
+  switch (refusal) {
+    case SaveRefusal::kPathHoldsNul:
+      return "the path holds a NUL byte";
+    case SaveRefusal::kIsTheCatalogue:
+      break;
   }
-};
+  return "it is the catalogue being read";
+}
 
 // For what is no regular file (a FIFO, a device, a terminal): there are no old bytes to keep.
 std::error_code writeDirectly(const std::string& path, const StreamWriter& write) {
@@ -43,7 +40,8 @@ std::error_code writeDirectly(const std::string& path, const StreamWriter& write
   }
   std::error_code error = writeThrough(file.descriptor, write);
   std::error_code closed = file.close();
-  return error ? error : closed;
+  console_io::keepFirst(error, closed);
+  return error;
 }
 
 // What the save knows of `path`, which names the file `status` describes,
@@ -172,8 +170,8 @@ std::error_code save(const std::string& path, const FileIdentity& catalogue,
 }  // namespace
 
 std::error_code make_error_code(SaveRefusal refusal) {
-  static const RefusalCategory category;
-  return {static_cast<int>(refusal), category};
+  static const console_io::ReasonCategory<SaveRefusal> category("save", refusalWords);
+  return category.code(refusal);
 }
 
 console_io::Status cannotWrite(const std::string& path, std::error_code reason) {

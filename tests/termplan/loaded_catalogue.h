@@ -41,11 +41,14 @@ inline std::string reportOfTheFile(Catalogue& catalogue) {
   return told.str();
 }
 
-// `text` loaded and planned whole, as termplan plans it, its progress lines dropped.
+// `text` loaded and planned whole, as termplan plans it, its progress lines
+// dropped; a plan of nothing when it cannot be read.
 inline Plan plannedCatalogue(const std::string& text) {
   Plan plan;
   std::istringstream file(text);
-  loadCatalogue(file, plan.catalogue);
+  if (!loadCatalogue(file, plan.catalogue).ok()) {
+    return plan;
+  }
   findInTheFile(plan);
   std::ostream progress(nullptr);
   schedulePlan(plan, progress);
