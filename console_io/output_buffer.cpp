@@ -4,8 +4,6 @@
 #include <cassert>
 #include <cstring>
 
-#include "console_io/lost_output.h"
-
 namespace console_io {
 
 const char OutputBuffer::kDigitPairs[] =
@@ -23,6 +21,11 @@ OutputBuffer::~OutputBuffer() {
 }
 
 void OutputBuffer::put(std::string_view text) {
+  if (!text_.empty()) {
+    text_.append(text.data(), text.size());
+    spill();
+    return;
+  }
   while (!text.empty()) {
     if (used_ == capacity_) {
       flush();
@@ -34,20 +37,51 @@ void OutputBuffer::put(std::string_view text) {
   }
 }
 
-void OutputBuffer::flush() {
-  if (used_ == 0) {
-    return;
-  }
-  lastFlushed_ = buffer_[used_ - 1];
-  if (!error_) {
-    error_ = sink_.write(buffer_.get(), used_);
-  }
-  used_ = 0;
+namespace {
+
+template <typename Integer>
+void putDecimal(OutputBuffer& out, Integer value) {
+  char digits[24];
+  std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+  out.put(std::string_view(digits, static_cast<std::size_t>(end.ptr - digits)));
 }
 
-bool OutputBuffer::finish(std::string_view program, std::ostream& diagnostics) {
+}  // namespace
+
+void OutputBuffer::putWide(long long value) {
+  putDecimal(*this, value);
+}
+
+void OutputBuffer::putWide(unsigned long long value) {
+  putDecimal(*this, value);
+}
+
+bool OutputBuffer::atLineStart() const {
+  char last = !text_.empty() ? text_.back() : used_ > 0 ? buffer_[used_ - 1] : lastFlushed_;
+  return last == '\n';
+}
+
+void OutputBuffer::write(const char* bytes, std::size_t count) {
+  if (count == 0) {
+    return;
+  }
+  lastFlushed_ = bytes[count - 1];
+  if (!error_) {
+    error_ = sink_.write(bytes, count);
+  }
+}
+
+void OutputBuffer::flush() {
+  write(buffer_.get(), used_);
+  used_ = 0;
+  write(text_.data(), text_.size());
+  text_.clear();
+}
+
+bool OutputBuffer::finish(std::string_view program, std::ostream& diagnostics,
+                          ReaderGone readerGone) {
   flush();
-  return !tellIfLost(program, error_, diagnostics);
+  return !tellIfLost(program, error_, diagnostics, readerGone);
 }
 
 }  // namespace console_io

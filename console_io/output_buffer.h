@@ -1,18 +1,28 @@
-// A program's output, gathered in one buffer and written to a ByteSink a block at a time.
+// A program's output, gathered in one buffer and written to a ByteSink a block
+// at a time: the one buffered output of every program here, over whichever
+// back end it goes to (standard output, a descriptor, a string, a count).
 #ifndef CONSOLE_IO_OUTPUT_BUFFER_H_
 #define CONSOLE_IO_OUTPUT_BUFFER_H_
 
+#include <charconv>
 #include <cstddef>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "console_io/byte_streams.h"
 #include "console_io/console_text.h"
+#include "console_io/lost_output.h"
 
 namespace console_io {
 
+// A stream program's output is ten million numbers, a view of a big
+// catalogue millions of short pieces: each goes into the buffer in place, and
+// the sink is written a block at a time. Text a writer builds in place (as it
+// escapes it) goes into text(), a string that follows the buffer's bytes.
 class OutputBuffer {
  public:
   static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 16;
@@ -29,6 +39,11 @@ class OutputBuffer {
   ~OutputBuffer();
 
   void put(char c) {
+    if (!text_.empty()) {
+      text_ += c;
+      spill();
+      return;
+    }
     if (used_ == capacity_) {
       flush();
     }
@@ -39,6 +54,10 @@ class OutputBuffer {
   void put(const ConsoleText& text) { put(text.in(form_)); }
   // In decimal, as a stream writes an int.
   void putNumber(int value) {
+    if (!text_.empty()) {
+      putWide(static_cast<long long>(value));
+      return;
+    }
     if (capacity_ - used_ < 11) {
       flush();
     }
@@ -69,18 +88,65 @@ class OutputBuffer {
     used_ = static_cast<std::size_t>(cursor + length - buffer_.get());
   }
 
+  OutputBuffer& operator<<(std::string_view text) {
+    put(text);
+    return *this;
+  }
+  OutputBuffer& operator<<(const char* text) { return *this << std::string_view(text); }
+  OutputBuffer& operator<<(const std::string& text) { return *this << std::string_view(text); }
+  OutputBuffer& operator<<(char c) {
+    put(c);
+    return *this;
+  }
+  // In decimal, as a stream writes it.
+  template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer> &&
+                                                          !std::is_same_v<Integer, char> &&
+                                                          !std::is_same_v<Integer, bool>>>
+  OutputBuffer& operator<<(Integer value) {
+    if constexpr (std::is_signed_v<Integer>) {
+      putWide(static_cast<long long>(value));
+    } else {
+      putWide(static_cast<unsigned long long>(value));
+    }
+    return *this;
+  }
+
+  // Text to append to in place (escaped as it is copied, say), which follows
+  // what was put before; spill() after.
+  std::string& text() { return text_; }
+  // Writes what waits once it is a block long, as every put does.
+  OutputBuffer& spill() {
+    if (text_.size() >= capacity_) {
+      flush();
+    }
+    return *this;
+  }
+
   // True before anything is put and after a line end, so that what follows
   // the output (the pause prompt) can start a line of its own.
-  bool atLineStart() const { return (used_ > 0 ? buffer_[used_ - 1] : lastFlushed_) == '\n'; }
+  bool atLineStart() const;
 
   // Writes out what is buffered; after a failed write the rest is dropped.
   void flush();
   // Drops what is buffered and not yet written, as a result that was never finished.
-  void discard() { used_ = 0; }
+  void discard() {
+    used_ = 0;
+    text_.clear();
+  }
 
+  // Why the first write failed; none while none did.
+  const std::error_code& error() const { return error_; }
+  // Fails the output for `why`, as a writer that cannot make its bytes does:
+  // nothing more is written, and error() tells the first failure.
+  void fail(const std::error_code& why) {
+    if (!error_) {
+      error_ = why;
+    }
+  }
   // Flushes; when any output was lost, says why on `diagnostics` in one line
-  // naming `program` and returns false.
-  bool finish(std::string_view program, std::ostream& diagnostics);
+  // naming `program`, as tellIfLost does, and returns false.
+  bool finish(std::string_view program, std::ostream& diagnostics,
+              ReaderGone readerGone = ReaderGone::kTold);
 
  private:
   static const char kDigitPairs[];
@@ -98,15 +164,20 @@ class OutputBuffer {
     return value < 100000000 ? 8 : value < 1000000000 ? 9 : 10;
   }
 
-  // Invariants: buffer_[0, used_) is written out by the next flush, and
-  // used_ <= capacity_; once error_ is set (why the first write failed)
-  // nothing more is written; lastFlushed_ is the last byte flushed, '\n'
-  // while none was.
+  void putWide(long long value);
+  void putWide(unsigned long long value);
+  void write(const char* bytes, std::size_t count);
+
+  // Invariants: buffer_[0, used_) and then text_ are written out by the next
+  // flush, and used_ <= capacity_; once error_ is set (why the first write
+  // failed) nothing more is written; lastFlushed_ is the last byte flushed,
+  // '\n' while none was.
   ByteSink& sink_;
   const TextForm form_;
   std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
+  std::string text_;
   char lastFlushed_ = '\n';
   std::error_code error_;
 };

@@ -62,6 +62,7 @@
 #include "termplan/tables/course_source.h"
 #include "termplan/tables/tables.h"
 #include "termplan/timetable.h"
+#include "tests/console_io/string_output.h"
 #include "tests/support/replaced_new.h"
 #include "tests/termplan/catalogue_reference.h"
 #include "tests/termplan/dialogue_texts.h"
@@ -179,21 +180,42 @@ class FailingAllocation {
   FailingAllocation& operator=(const FailingAllocation&) = delete;
 };
 
+// The console as the dialogue writes it, kept in memory: termplan's own
+// console takes its bytes without allocating, so keeping them here never
+// counts as an allocation or fails one.
+class ConsoleKept final : public console_io::ByteSink {
+ public:
+  std::error_code write(const char* bytes, std::size_t count) override {
+    const long failing = failingAllocation;
+    failingAllocation = 0;
+    bytes_.append(bytes, count);
+    failingAllocation = failing;
+    return {};
+  }
+  console_io::TextForm textForm() const override { return console_io::TextForm::kUtf8; }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
 // Runs the dialogue on `answers`, allocation number `failing` failing (0:
-// none); the exit status, and the console's text in `console`, or "" when the
-// console itself lost text for want of memory.
+// none); the exit status, and the console's text in `console`.
 int runDialogue(std::streambuf& answers, long failing, std::string& console) {
   std::istream in(&answers);
-  std::ostringstream out;
+  ConsoleKept kept;
   std::ostringstream diagnostics;
   int status = 1;
-  try {
-    FailingAllocation allocation(failing);
-    status = runPlanner(in, out, diagnostics);
-  } catch (const std::bad_alloc&) {
-    // Telling it needed memory too; termplan's terminate handler says it then.
+  {
+    console_io::OutputBuffer out(kept);
+    try {
+      FailingAllocation allocation(failing);
+      status = runPlanner(in, out, diagnostics);
+    } catch (const std::bad_alloc&) {
+      // Telling it needed memory too; termplan's terminate handler says it then.
+    }
   }
-  console = out ? out.str() : "";
+  console = kept.bytes();
   return status;
 }
 
@@ -376,8 +398,7 @@ void checkScheduleAndReport(const std::string& catalogue) {
     // The plain rules take courses times entries; a long catalogue is left to the tests.
     if (static_cast<long long>(courseNum) * (courseNum + entries) <= 4000000) {
       ReferenceSchedule expected = referenceSchedule(plan.catalogue);
-      std::ostream progress(nullptr);
-      schedulePlan(plan, progress);
+      schedulePlan(plan, nullptr);
       abortOn(differenceFromSchedule(plan.schedule, expected));
       std::ostringstream told;
       if (tellFindings(plan.findings.ofTheCourses, plan, told) > 0) {
@@ -395,10 +416,9 @@ std::string timetableOf(const std::string& catalogue) {
   std::istringstream file(catalogue);
   Plan plan;
   loadedCatalogue(file, plan.catalogue);
-  std::ostream progress(nullptr);
-  schedulePlan(plan, progress);
-  std::ostringstream timetable;
-  writeTimetable(plan.catalogue, plan.schedule, timetable);
+  schedulePlan(plan, nullptr);
+  StringOutput timetable;
+  writeTimetable(plan.catalogue, plan.schedule, timetable.buffer());
   return timetable.str();
 }
 
@@ -458,18 +478,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::string saved = savedPath(console);
-  if (!console.empty()) {
-    abortOn(saved.empty() == (status == 0) ? "the status and the console disagree on the save"
-                                           : "");
-  }
+  abortOn(saved.empty() == (status == 0) ? "the status and the console disagree on the save" : "");
   if (saved == "0") {
     saved = "output.txt";
   }
-  // Every catalogue the dialogue may read is input.txt itself or /dev/null.
+  // Every catalogue the dialogue may read is input.txt itself, /dev/null or
+  // the old timetable at out.txt.
   const std::string read = openedCatalogue(console, answerList);
   std::ostringstream expected;
   if (!saved.empty()) {
-    expected << timetableOf(read == "/dev/null" ? std::string() : catalogue);
+    expected << timetableOf(read == "/dev/null" ? std::string()
+                            : read == "out.txt" ? std::string(kOldTimetable)
+                                                : catalogue);
   }
   const std::string& throughFifo = fifo.finish();
   abortOn(saved == "/dev/full" ? "a device that takes no byte took the timetable" : "");
@@ -487,16 +507,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                               : "");
       }
     }
-    if (!console.empty() && saved != "out.txt") {
+    if (saved != "out.txt") {
       abortOn(fileBytes("out.txt") != kOldTimetable ? "out.txt changed without a save" : "");
     }
   }
   // Only a catalogue that was read is kept from the save: another run may
-  // read /dev/null and save over input.txt. (A console that lost its text
-  // tells neither.)
-  if (!console.empty() && (read == "input.txt" || read == "catalogue-link")) {
+  // read /dev/null and save over input.txt.
+  if (read == "input.txt" || read == "catalogue-link") {
     abortOn(fileBytes("input.txt") != catalogue ? "the catalogue was written over" : "");
-  } else if (!console.empty() && saved != "input.txt" && saved != "catalogue-link") {
+  } else if (saved != "input.txt" && saved != "catalogue-link") {
     abortOn(fileBytes("input.txt") != catalogue ? "input.txt changed without a save" : "");
   }
   std::string leftover = leftoverTemporaryFile();

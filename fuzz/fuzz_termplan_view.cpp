@@ -38,6 +38,7 @@
 #include "termplan-view/viewed_plan.h"
 #include "termplan-view/zip_check.h"
 #include "termplan/tables/tables.h"
+#include "tests/console_io/string_output.h"
 
 namespace termplan::view {
 
@@ -383,14 +384,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ViewedPlan plan;
   std::ostringstream warnings;
   abortOn(planCatalogue(cataloguePath(), warnings, plan).ok() ? "" : "the catalogue did not load");
-  std::ostringstream page;
-  renderHtml(plan, page);
+  StringOutput page;
+  renderHtml(plan, page.buffer());
   abortOn(checkPage(plan, page.str()));
-  std::ostringstream csv;
-  renderCsv(plan, csv);
+  StringOutput csv;
+  renderCsv(plan, csv.buffer());
   abortOn(checkCsv(plan.catalogue, csv.str()));
-  std::ostringstream text;
-  renderText(plan, width, text);
+  StringOutput text;
+  renderText(plan, width, text.buffer());
   abortOn(checkText(text.str(), width));
   console_io::Status spreadsheet = renderXlsx(plan, {spreadsheetPath(), spreadsheetPath(), "/tmp"});
   abortOn(spreadsheet.ok() ? "" : spreadsheet.message());

@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "console_io/descriptor_sink.h"
 #include "console_io/out_of_memory.h"
-#include "console_io/output_watch.h"
+#include "console_io/output_buffer.h"
 #include "console_io/status.h"
 #include "termplan-view/render_csv.h"
 #include "termplan-view/render_html.h"
@@ -24,7 +25,7 @@
 namespace termplan::view {
 namespace {
 
-void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& out) {
+void render(const ViewedPlan& plan, const ViewOptions& options, console_io::OutputBuffer& out) {
   switch (options.format) {
     case ViewFormat::kXlsx:
       return;  // written to a file of its own, by writeSpreadsheet
@@ -40,7 +41,7 @@ void render(const ViewedPlan& plan, const ViewOptions& options, std::ostream& ou
   }
 }
 
-int view(const ViewOptions& options) {
+int view(const ViewOptions& options, console_io::OutputBuffer& standardOutput) {
   if (options.format == ViewFormat::kXlsx && spreadsheetRefusedForTerminal(options)) {
     return 2;
   }
@@ -62,15 +63,15 @@ int view(const ViewOptions& options) {
   }
   plan.onlySemester = options.semester - 1;
   if (options.format == ViewFormat::kXlsx) {
-    return writeSpreadsheet(plan, options);
+    return writeSpreadsheet(plan, options, standardOutput);
   }
   if (options.output.empty()) {
-    render(plan, options, std::cout);
+    render(plan, options, standardOutput);
     return 0;
   }
   console_io::Status save =
       saveFile(options.output, identityOfPath(options.catalogue),
-               [&plan, &options](std::ostream& file) { render(plan, options, file); });
+               [&plan, &options](console_io::OutputBuffer& file) { render(plan, options, file); });
   if (!save.ok()) {
     std::cerr << "termplan-view: " << save.message() << '\n';
     return 1;
@@ -78,13 +79,14 @@ int view(const ViewOptions& options) {
   return 0;
 }
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, console_io::OutputBuffer& standardOutput) {
   ViewOptions options;
-  if (std::optional<int> status = readViewArguments(argc, argv, options, std::cout, std::cerr)) {
+  if (std::optional<int> status =
+          readViewArguments(argc, argv, options, standardOutput, std::cerr)) {
     return *status;
   }
   try {
-    return view(options);
+    return view(options, standardOutput);
   } catch (const std::bad_alloc&) {
     std::cerr << "termplan-view: out of memory" << '\n';
     return 1;
@@ -94,9 +96,9 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace termplan::view
 
-// The planner's program-wide tables are built before main, in another file,
-// and may already find no memory. An object given an init_priority is built
-// before every object without one, in whichever file it is.
+// Memory may already run out before main, in the C++ runtime's own start. An
+// object given an init_priority is built before every object without one, in
+// whichever file it is.
 [[gnu::init_priority(101)]] const console_io::OutOfMemoryToldFromStartUp kOutOfMemoryTold(
     "termplan-view");
 
@@ -104,14 +106,17 @@ int main(int argc, char** argv) {
   // SIGPIPE stays as it came: a reader that has gone (`| head`) ends a
   // filter, as it does any other. A file-size limit makes a write fail, told.
   std::signal(SIGXFSZ, SIG_IGN);
-  // The streams buffer on their own rather than hand each piece to C's
-  // stdio, which nothing here writes through; a catalogue can give a warning
-  // for each of a million lines, and a page a row for each.
+  // Standard error buffers on its own rather than hand each piece to C's
+  // stdio, which nothing here writes through: a catalogue can give a warning
+  // for each of a million lines. It is told before the view is written.
   std::ios_base::sync_with_stdio(false);
   std::cerr.unsetf(std::ios_base::unitbuf);
-  console_io::OutputWatch output(std::cout);
-  int status = termplan::view::run(argc, argv);
-  bool written = output.written("termplan-view", std::cerr, console_io::ReaderGone::kQuiet);
+  std::cerr.tie(nullptr);
+  console_io::DescriptorSink standardOutput(STDOUT_FILENO);
+  console_io::OutputBuffer output(standardOutput);
+  int status = termplan::view::run(argc, argv, output);
+  std::cerr.flush();
+  bool written = output.finish("termplan-view", std::cerr, console_io::ReaderGone::kQuiet);
   std::cerr.flush();
   return written ? status : 1;
 }

@@ -6,7 +6,6 @@
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
-#include "termplan-view/view_buffer.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan::view {
@@ -16,7 +15,7 @@ namespace {
 const char kRowEnd[] = "\r\n";
 const char kTotalsStatus[] = "合计";
 
-void row(ViewBuffer& out, std::initializer_list<std::string_view> fields) {
+void row(console_io::OutputBuffer& out, std::initializer_list<std::string_view> fields) {
   bool first = true;
   for (std::string_view field : fields) {
     if (!first) {
@@ -62,8 +61,7 @@ std::string csvField(const std::string& field) {
   return out;
 }
 
-void renderCsv(const ViewedPlan& plan, std::ostream& stream) {
-  ViewBuffer out(stream);
+void renderCsv(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   // Spreadsheet programs take a file with this mark for UTF-8.
   out << console_io::kUtf8ByteOrderMark;
   const char* separator = "";

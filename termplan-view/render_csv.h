@@ -2,10 +2,10 @@
 #ifndef TERMPLAN_VIEW_RENDER_CSV_H_
 #define TERMPLAN_VIEW_RENDER_CSV_H_
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "console_io/output_buffer.h"
 #include "termplan-view/viewed_plan.h"
 
 namespace termplan::view {
@@ -14,7 +14,7 @@ namespace termplan::view {
 // period from 1, id, name, status, the day's number from 1, the periods) in
 // grid order, then one row per course with no block and per line the count
 // left out, their placement left empty. Rows end in CRLF.
-void renderCsv(const ViewedPlan& plan, std::ostream& stream);
+void renderCsv(const ViewedPlan& plan, console_io::OutputBuffer& out);
 
 // `field` as a CSV field: what must not be shown as it is replaced by U+FFFD,
 // as printable() does, so that the file is UTF-8 throughout; a leading ' when

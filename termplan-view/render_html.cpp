@@ -11,7 +11,6 @@
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
-#include "termplan-view/view_buffer.h"
 #include "termplan/outcome/report.h"
 #include "termplan/tables/tables.h"
 
@@ -101,12 +100,12 @@ struct Isolated {
   std::string_view text;
 };
 
-ViewBuffer& operator<<(ViewBuffer& out, Shown shown) {
+console_io::OutputBuffer& operator<<(console_io::OutputBuffer& out, Shown shown) {
   console_io::appendReplacedUnsafe(out.text(), shown.text, kHtmlEscapes);
   return out.spill();
 }
 
-ViewBuffer& operator<<(ViewBuffer& out, Isolated isolated) {
+console_io::OutputBuffer& operator<<(console_io::OutputBuffer& out, Isolated isolated) {
   return out << "<bdi>" << Shown{isolated.text} << "</bdi>";
 }
 
@@ -123,7 +122,7 @@ std::string periodsText(int first, int last) {
 }
 
 void renderGrid(const ViewedPlan& plan, int semester, const std::vector<GridBlock>& blocks,
-                ViewBuffer& out) {
+                console_io::OutputBuffer& out) {
   // The block that starts at each cell, and whether a cell is inside one.
   std::vector<const GridBlock*> starts(cellOf(0, kPeriods), nullptr);
   std::vector<bool> covered(cellOf(0, kPeriods), false);
@@ -165,7 +164,7 @@ void renderGrid(const ViewedPlan& plan, int semester, const std::vector<GridBloc
 // The same semester a day at a time, the periods as rows, for a screen too
 // narrow for five columns (a phone): the stylesheet shows one or the other.
 void renderDays(const ViewedPlan& plan, int semester, const std::vector<GridBlock>& blocks,
-                ViewBuffer& out) {
+                console_io::OutputBuffer& out) {
   out << "<div class=\"days\">\n<h3 class=\"semester\">第" << semester + 1
       << "学期 <span class=\"totals\">"
       << totalsText(semesterTotals(plan.schedule.courseTable, semester)) << "</span></h3>\n";
@@ -192,7 +191,7 @@ void renderDays(const ViewedPlan& plan, int semester, const std::vector<GridBloc
 
 // Under a semester's table: each course in it, its periods and where they are.
 void renderSemesterCourses(const ViewedPlan& plan, int semester,
-                           const std::vector<GridBlock>& blocks, ViewBuffer& out) {
+                           const std::vector<GridBlock>& blocks, console_io::OutputBuffer& out) {
   std::map<int, std::vector<const GridBlock*>> byCourse;
   for (const GridBlock& block : blocks) {
     if (block.semester == semester) {
@@ -219,7 +218,7 @@ void renderSemesterCourses(const ViewedPlan& plan, int semester,
   out << "</ul>\n";
 }
 
-void renderAttention(const ViewedPlan& plan, ViewBuffer& out) {
+void renderAttention(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   out << "<section class=\"attention\" id=\"attention\">\n<h2>需要注意</h2>\n";
   forEachNotice(plan, [&out](std::string_view notice) {
     out << "<p>" << escapedHtml(std::string(notice)) << "</p>\n";
@@ -245,7 +244,7 @@ void renderAttention(const ViewedPlan& plan, ViewBuffer& out) {
   out << "</section>\n";
 }
 
-void renderWarnings(const ViewedPlan& plan, ViewBuffer& out) {
+void renderWarnings(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   out << "<section class=\"warnings\">\n<h2>课程文件的提示</h2>\n";
   bool any = false;
   forEachLineOfTheReport(plan, [&out, &any](std::string_view line, const Finding*) {
@@ -278,8 +277,7 @@ std::string escapedHtml(const std::string& text) {
   return out;
 }
 
-void renderHtml(const ViewedPlan& plan, std::ostream& stream) {
-  ViewBuffer out(stream);
+void renderHtml(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
       << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       << "<title>课表：" << Shown{fileName(plan.path)} << "</title>\n<style>" << kStyle

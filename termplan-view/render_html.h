@@ -2,10 +2,10 @@
 #ifndef TERMPLAN_VIEW_RENDER_HTML_H_
 #define TERMPLAN_VIEW_RENDER_HTML_H_
 
-#include <ostream>
 #include <string>
 #include <string_view>
 
+#include "console_io/output_buffer.h"
 #include "termplan-view/viewed_plan.h"
 
 namespace termplan::view {
@@ -14,7 +14,7 @@ namespace termplan::view {
 // rows, each block one cell spanning its periods, a colour per course id),
 // that semester's courses under it, then the courses that need attention and
 // the catalogue's warnings. A print stylesheet puts a semester on a page.
-void renderHtml(const ViewedPlan& plan, std::ostream& stream);
+void renderHtml(const ViewedPlan& plan, console_io::OutputBuffer& out);
 
 // `text` with &, <, >, " and ' escaped for HTML text and attribute values.
 std::string escapedHtml(const std::string& text);

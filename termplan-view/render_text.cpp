@@ -8,7 +8,6 @@
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
-#include "termplan-view/view_buffer.h"
 #include "termplan/outcome/report.h"
 #include "termplan/tables/tables.h"
 
@@ -89,7 +88,8 @@ std::vector<int> dayColumns(const ViewedPlan& plan, int width, int labelColumns,
 }
 
 void renderSemester(const ViewedPlan& plan, int semester, const std::vector<GridBlock>& blocks,
-                    int labelColumns, const std::vector<int>& columns, ViewBuffer& out) {
+                    int labelColumns, const std::vector<int>& columns,
+                    console_io::OutputBuffer& out) {
   // What each cell of this semester shows.
   std::vector<std::string> cells(cellOf(0, kPeriods), "-");
   for (const GridBlock& block : blocks) {
@@ -126,7 +126,7 @@ constexpr int kAttentionIndent = 8;
 constexpr int kAttentionLines = 4;
 
 // `entry` cut to a few lines and wrapped to the width, continuation lines indented.
-void renderEntry(std::string_view entry, int width, ViewBuffer& out) {
+void renderEntry(std::string_view entry, int width, console_io::OutputBuffer& out) {
   // Most entries fit one line, and need neither cutting nor wrapping.
   if (appendIfFits(out.text(), entry, width)) {
     out << '\n';
@@ -140,7 +140,7 @@ void renderEntry(std::string_view entry, int width, ViewBuffer& out) {
   }
 }
 
-void renderAttention(const ViewedPlan& plan, int width, ViewBuffer& out) {
+void renderAttention(const ViewedPlan& plan, int width, console_io::OutputBuffer& out) {
   if (everythingAsAsked(plan.findings)) {
     out << "每门课程都按要求排入课表" << '\n';
     return;
@@ -174,8 +174,7 @@ void renderAttention(const ViewedPlan& plan, int width, ViewBuffer& out) {
 
 }  // namespace
 
-void renderText(const ViewedPlan& plan, int width, std::ostream& stream) {
-  ViewBuffer out(stream);
+void renderText(const ViewedPlan& plan, int width, console_io::OutputBuffer& out) {
   int labelColumns = displayWidth(periodLabel(kPeriods - 1));
   std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
   std::vector<int> columns = dayColumns(plan, width, labelColumns, blocks);

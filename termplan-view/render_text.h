@@ -3,8 +3,7 @@
 #ifndef TERMPLAN_VIEW_RENDER_TEXT_H_
 #define TERMPLAN_VIEW_RENDER_TEXT_H_
 
-#include <ostream>
-
+#include "console_io/output_buffer.h"
 #include "termplan-view/viewed_plan.h"
 
 namespace termplan::view {
@@ -20,7 +19,7 @@ constexpr int kMinimumTextWidth = 36;
 // the grid's cells times `width`, whatever the catalogue holds. The
 // catalogue's warnings close it, as standard error told them.
 // REQUIRES: width >= kMinimumTextWidth.
-void renderText(const ViewedPlan& plan, int width, std::ostream& stream);
+void renderText(const ViewedPlan& plan, int width, console_io::OutputBuffer& out);
 
 }  // namespace termplan::view
 

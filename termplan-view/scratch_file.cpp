@@ -89,7 +89,7 @@ void ScratchFile::keep(std::error_code error) {
   console_io::keepFirst(error_, error);
 }
 
-void ScratchFile::copyTo(std::ostream& out) const {
+bool ScratchFile::copyTo(console_io::OutputBuffer& out) const {
   char block[1 << 16];
   for (off_t at = 0;;) {
     ssize_t got = pread(descriptor_, block, sizeof block, at);
@@ -97,12 +97,9 @@ void ScratchFile::copyTo(std::ostream& out) const {
       continue;
     }
     if (got <= 0) {
-      if (got < 0) {
-        out.setstate(std::ios_base::badbit);
-      }
-      return;
+      return got == 0;
     }
-    out.write(block, got);
+    out.put(std::string_view(block, static_cast<std::size_t>(got)));
     at += got;
   }
 }

@@ -4,12 +4,12 @@
 #define TERMPLAN_VIEW_SCRATCH_FILE_H_
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "console_io/ending_signals.h"
+#include "console_io/output_buffer.h"
 
 namespace termplan::view {
 
@@ -37,9 +37,9 @@ class ScratchFile {
   const std::string& path() const { return path_; }
   // The folder it is in.
   const std::string& folder() const { return folder_; }
-  // Writes its bytes, from its start, to `out`; sets out's badbit when they
-  // cannot be read. Each call writes the same bytes.
-  void copyTo(std::ostream& out) const;
+  // Writes its bytes, from its start, to `out`. Each call writes the same
+  // bytes; false when they cannot be read.
+  bool copyTo(console_io::OutputBuffer& out) const;
 
  private:
   bool makeNameless(const std::string& folder);

@@ -78,7 +78,8 @@ bool spreadsheetRefusedForTerminal(const ViewOptions& options) {
 // writes only to a name and the workbook is read back before it is said to be
 // written; then it is saved as every format is: never over the catalogue, and
 // a file replaced whole or not at all.
-int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options) {
+int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options,
+                     console_io::OutputBuffer& standardOutput) {
   ScratchFile scratch(scratchFolders(options.output));
   if (!scratch.made()) {
     return toldCannotWrite(options.output, scratch.error());
@@ -89,9 +90,15 @@ int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options) {
     std::cerr << "termplan-view: " << written.message() << '\n';
     return 1;
   }
-  auto copy = [&scratch](std::ostream& out) { scratch.copyTo(out); };
+  // A scratch file that cannot be read back fails the output, so that no
+  // save takes it for the workbook.
+  auto copy = [&scratch](console_io::OutputBuffer& out) {
+    if (!scratch.copyTo(out)) {
+      out.fail(console_io::lastSystemError());
+    }
+  };
   if (options.output.empty()) {
-    copy(std::cout);
+    copy(standardOutput);
     return 0;
   }
   console_io::Status save = saveFile(options.output, identityOfPath(options.catalogue), copy);

@@ -2,6 +2,7 @@
 #ifndef TERMPLAN_VIEW_SPREADSHEET_FILE_H_
 #define TERMPLAN_VIEW_SPREADSHEET_FILE_H_
 
+#include "console_io/output_buffer.h"
 #include "termplan-view/view_arguments.h"
 #include "termplan-view/viewed_plan.h"
 
@@ -12,11 +13,12 @@ namespace termplan::view {
 // the plan is made, so that nothing is read or made for a file not written.
 bool spreadsheetRefusedForTerminal(const ViewOptions& options);
 
-// Writes `plan` as an xlsx file to options.output, or to standard output;
+// Writes `plan` as an xlsx file to options.output, or to `standardOutput`;
 // tells a failure on standard error in one line. Returns the exit status: 0,
 // or 1 when the file could not be written.
 // REQUIRES: spreadsheetRefusedForTerminal(options) is false.
-int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options);
+int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options,
+                     console_io::OutputBuffer& standardOutput);
 
 }  // namespace termplan::view
 

@@ -83,8 +83,8 @@ std::optional<int> plainDecimal(std::string_view text) {
   return std::stoi(std::string(text));
 }
 
-std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
-                                     std::ostream& err) {
+std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options,
+                                     console_io::OutputBuffer& out, std::ostream& err) {
   CLI::App app(
       "Shows a course catalogue's timetable as termplan plans it: a grid per\n"
       "semester and what became of every course, as text, a web page, CSV or a\n"

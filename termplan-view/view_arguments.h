@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console_io/output_buffer.h"
+
 namespace termplan::view {
 
 enum class ViewFormat { kText, kHtml, kCsv, kXlsx };
@@ -33,8 +35,8 @@ struct ViewOptions {
 // does not write (.xlsx, .pdf, …) without --format, or a --semester that is
 // not a plain decimal from 1 to 8. The format comes from --format, else from
 // the extension of --output (.html, .htm, .csv, .xlsx), else text.
-std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options, std::ostream& out,
-                                     std::ostream& err);
+std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options,
+                                     console_io::OutputBuffer& out, std::ostream& err);
 
 }  // namespace termplan::view
 

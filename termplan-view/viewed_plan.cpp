@@ -20,8 +20,7 @@ console_io::Status planCatalogue(const std::string& path, std::ostream& err, Vie
   }
   findInTheFile(plan);
   // The progress lines are termplan's dialogue, not part of the view.
-  std::ostream progress(nullptr);
-  schedulePlan(plan, progress);
+  schedulePlan(plan, nullptr);
   // A catalogue can give a warning for each of a million lines, each in a
   // few insertions: a standard error tied to standard output would flush it
   // before each.

@@ -1,16 +1,19 @@
 // termplan: reads a course catalogue, schedules its courses by prerequisites and
 // writes the eight semester timetables to a file.
+#include <unistd.h>
+
 #include <csignal>
 #include <iostream>
 #include <new>
 
+#include "console_io/descriptor_sink.h"
 #include "console_io/out_of_memory.h"
-#include "console_io/output_watch.h"
+#include "console_io/output_buffer.h"
 #include "termplan/planner.h"
 
-// The program-wide tables are built before main, in another file, and may
-// already find no memory. An object given an init_priority is built before
-// every object without one, in whichever file it is.
+// Memory may already run out before main, in the C++ runtime's own start. An
+// object given an init_priority is built before every object without one, in
+// whichever file it is.
 [[gnu::init_priority(101)]] const console_io::OutOfMemoryToldFromStartUp kOutOfMemoryTold(
     "termplan");
 
@@ -21,23 +24,27 @@ int main() {
   // A file-size limit makes a write fail with EFBIG, told like any failed
   // write, instead of ending the run with the old file half written.
   std::signal(SIGXFSZ, SIG_IGN);
-  // The streams buffer on their own rather than hand each piece to C's
+  // Standard error buffers on its own rather than hand each piece to C's
   // stdio, which nothing here writes through: a long catalogue can have a
-  // warning for each of a million lines. Standard error is flushed before
-  // the console goes on, and before it is written to, standard output.
+  // warning for each of a million lines. The dialogue flushes it, and the
+  // console before it, wherever the two meet on one screen.
   std::ios_base::sync_with_stdio(false);
   std::cerr.unsetf(std::ios_base::unitbuf);
-  console_io::OutputWatch console(std::cout);
+  std::cerr.tie(nullptr);
   int status = 1;
+  console_io::DescriptorSink standardOutput(STDOUT_FILENO);
+  console_io::OutputBuffer console(standardOutput);
   try {
     // A terminal shows a person someone else's catalogue and file names; a
     // pipe or a file gets their bytes as they stand.
     termplan::ProgressText progressText = isatty(STDOUT_FILENO) != 0
                                               ? termplan::ProgressText::kEscaped
                                               : termplan::ProgressText::kAsRead;
-    status = termplan::runPlanner(std::cin, std::cout, std::cerr, progressText);
+    status = termplan::runPlanner(std::cin, console, std::cerr, progressText);
   } catch (const std::bad_alloc&) {
     std::cerr << "termplan: out of memory" << '\n';
   }
-  return console.written("termplan", std::cerr) ? status : 1;
+  bool written = console.finish("termplan", std::cerr);
+  std::cerr.flush();
+  return written ? status : 1;
 }

@@ -31,21 +31,34 @@ const char kOutputPrompt[] = "请输入输出文件位置(输入0存储到默认
 
 // Writes a path the console is told of as `text` says the progress lines show
 // a catalogue's text: a file name can hold a terminal's controls as well.
-void echoPath(std::ostream& out, const std::string& path, ProgressText text) {
+void echoPath(console_io::OutputBuffer& out, const std::string& path, ProgressText text) {
   if (text == ProgressText::kEscaped) {
-    console_io::writeEscapedUnsafe(out, path);
+    console_io::appendEscapedUnsafe(out.text(), path);
+    out.spill();
   } else {
     out << path;
   }
 }
 
+// Reads the next answer, the console told everything before it.
+PathAnswer readAnswer(std::istream& in, console_io::OutputBuffer& out, std::string& path) {
+  out.flush();
+  return readPath(in, path);
+}
+
+// Tells `line` on `err` after what the console was told, as one screen shows them.
+void tell(console_io::OutputBuffer& out, std::ostream& err, const std::string& line) {
+  out.flush();
+  err << "termplan: " << line << '\n' << std::flush;
+}
+
 // Asks for catalogue paths until one opens, and says in `path` which; false
 // when standard input ends first.
-bool openCatalogue(std::istream& in, std::ostream& out, ProgressText text, std::ifstream& catalogue,
-                   std::string& path, FileIdentity& identity) {
+bool openCatalogue(std::istream& in, console_io::OutputBuffer& out, ProgressText text,
+                   std::ifstream& catalogue, std::string& path, FileIdentity& identity) {
   out << "请输入读取文件的位置(输入0读取默认文件):";
   for (bool firstAttempt = true;; firstAttempt = false) {
-    PathAnswer answer = readPath(in, path);
+    PathAnswer answer = readAnswer(in, out, path);
     if (answer == PathAnswer::kEnded && !firstAttempt) {
       return false;
     }
@@ -69,12 +82,12 @@ bool openCatalogue(std::istream& in, std::ostream& out, ProgressText text, std::
 // path could not be written; false when standard input ends first. An answer
 // with more after it on its line is refused whole: `my plan.txt` must not
 // replace `my`.
-bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err, ProgressText text,
-                         const Plan& planned, const FileIdentity& catalogue) {
+bool askAndSaveTimetable(std::istream& in, console_io::OutputBuffer& out, std::ostream& err,
+                         ProgressText text, const Plan& planned, const FileIdentity& catalogue) {
   out << kOutputPrompt;
   for (;;) {
     std::string path;
-    PathAnswer answer = readPath(in, path);
+    PathAnswer answer = readAnswer(in, out, path);
     if (answer == PathAnswer::kEnded) {
       return false;
     }
@@ -100,24 +113,25 @@ bool askAndSaveTimetable(std::istream& in, std::ostream& out, std::ostream& err,
       if (save.ok()) {
         out << "已存储至";
         echoPath(out, path, text);
-        out << '\n' << std::flush;
+        out << '\n';
+        out.flush();
         return true;
       }
     }
     out << '\n';
     echoPath(out, path, text);
     out << "无法写入！" << '\n';
-    err << "termplan: " << save.message() << '\n' << std::flush;
+    tell(out, err, save.message());
     out << kOutputPrompt;
   }
 }
 
-int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText text) {
+int plan(std::istream& in, console_io::OutputBuffer& out, std::ostream& err, ProgressText text) {
   std::ifstream catalogue;
   std::string cataloguePath;
   FileIdentity catalogueIdentity;
   if (!openCatalogue(in, out, text, catalogue, cataloguePath, catalogueIdentity)) {
-    err << "termplan: 输入已结束，未能打开课程文件" << '\n';
+    tell(out, err, "输入已结束，未能打开课程文件");
     return 1;
   }
   bool countMatches = false;
@@ -126,10 +140,11 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText te
       loadCatalogueFile(catalogue, cataloguePath, planned.catalogue, &countMatches);
   catalogue.close();
   if (!read.ok()) {
-    err << "termplan: " << read.message() << '\n';
+    tell(out, err, read.message());
     return 1;
   }
   findInTheFile(planned);
+  out.flush();
   long long told = tellFindings(planned.findings.ofTheFile, planned, err);
   // Standard error may be buffered: what it was told shows before what
   // follows on the console.
@@ -139,40 +154,40 @@ int plan(std::istream& in, std::ostream& out, std::ostream& err, ProgressText te
   }
 
   console_io::inStep(" while scheduling", [&] {
-    schedulePlan(planned, out, text);
-    // The report writes many small pieces, and a standard error tied to the
-    // console would flush it before each; the console is flushed once instead.
+    schedulePlan(planned, &out, text);
     out.flush();
-    std::ostream* tied = err.tie(nullptr);
     told += tellFindings(planned.findings.ofTheCourses, planned, err);
     if (told > 0) {
       tellCount(planned, err);
     }
     err.flush();
-    err.tie(tied);
   });
 
   if (!console_io::inStep(" while saving the timetable", [&] {
         return askAndSaveTimetable(in, out, err, text, planned, catalogueIdentity);
       })) {
-    err << "termplan: 输入已结束，课表未保存" << '\n';
+    tell(out, err, "输入已结束，课表未保存");
     return 1;
   }
   in.clear();
   in.ignore(1024, '\n');
-  out << '\n' << "Enter to Exit" << std::flush;
+  out << '\n' << "Enter to Exit";
+  out.flush();
   in.get();
   return 0;
 }
 
 }  // namespace
 
-int runPlanner(std::istream& in, std::ostream& out, std::ostream& err, ProgressText text) {
+int runPlanner(std::istream& in, console_io::OutputBuffer& out, std::ostream& err,
+               ProgressText text) {
   try {
     return plan(in, out, err, text);
   } catch (const console_io::OutOfMemory& failure) {
+    out.flush();
     failure.tell("termplan", err);
   } catch (const std::bad_alloc&) {
+    out.flush();
     err << "termplan: out of memory" << '\n';
   }
   return 1;

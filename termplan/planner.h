@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "console_io/output_buffer.h"
 #include "termplan/scheduling/schedule.h"
 
 namespace termplan {
@@ -23,7 +24,7 @@ namespace termplan {
 // read or memory ran out. The progress lines show ids and names, and the
 // console's echo of a path shows the path, as `text` says: escaped where
 // `out` is a terminal.
-int runPlanner(std::istream& in, std::ostream& out, std::ostream& err,
+int runPlanner(std::istream& in, console_io::OutputBuffer& out, std::ostream& err,
                ProgressText text = ProgressText::kAsRead);
 
 }  // namespace termplan

@@ -14,7 +14,7 @@ const char kFreeCellText[] = "--------------";
 // The cell's text (the course's name and id, or hyphens when free), padded
 // with spaces to kCellWidth bytes, then a tab. The width counts bytes, so
 // multi-byte names take fewer columns. Nothing is allocated, however long the name.
-void writeCell(std::ostream& file, const Vector<Course>& courses, int occupant) {
+void writeCell(console_io::OutputBuffer& file, const Vector<Course>& courses, int occupant) {
   std::size_t width;
   if (occupant == kFreeCell) {
     file << kFreeCellText;
@@ -32,7 +32,8 @@ void writeCell(std::ostream& file, const Vector<Course>& courses, int occupant) 
 
 }  // namespace
 
-void writeTimetable(const Catalogue& catalogue, const Schedule& schedule, std::ostream& file) {
+void writeTimetable(const Catalogue& catalogue, const Schedule& schedule,
+                    console_io::OutputBuffer& file) {
   const Grid& courseTable = schedule.courseTable;
   for (int semester = 0; semester < kSemesters; ++semester) {
     file << "第" << semester + 1 << "学期课表" << '\n';
@@ -48,7 +49,7 @@ void writeTimetable(const Catalogue& catalogue, const Schedule& schedule, std::o
 
 console_io::Status saveTimetable(const std::string& path, const Catalogue& catalogue,
                                  const Schedule& schedule, const FileIdentity& catalogueFile) {
-  return saveFile(path, catalogueFile, [&catalogue, &schedule](std::ostream& file) {
+  return saveFile(path, catalogueFile, [&catalogue, &schedule](console_io::OutputBuffer& file) {
     writeTimetable(catalogue, schedule, file);
   });
 }

@@ -2,9 +2,9 @@
 #ifndef TERMPLAN_TIMETABLE_H_
 #define TERMPLAN_TIMETABLE_H_
 
-#include <ostream>
 #include <string>
 
+#include "console_io/output_buffer.h"
 #include "termplan/saving/file_identity.h"
 #include "termplan/saving/save_file.h"
 #include "termplan/scheduling/schedule.h"
@@ -16,7 +16,8 @@ namespace termplan {
 // days' cells, and an empty line. Each cell is the course's name and id (or a
 // row of hyphens when free), padded with spaces to 20 bytes, then a tab.
 // REQUIRES: `schedule` is of `catalogue`.
-void writeTimetable(const Catalogue& catalogue, const Schedule& schedule, std::ostream& file);
+void writeTimetable(const Catalogue& catalogue, const Schedule& schedule,
+                    console_io::OutputBuffer& file);
 
 // Writes the timetable at `path` as saveFile does: a regular file is replaced
 // whole or not at all, and `catalogue` is never written over.

@@ -6,7 +6,7 @@ void findInTheFile(Plan& plan) {
   findInTheFile(plan.catalogue, plan.findings);
 }
 
-void schedulePlan(Plan& plan, std::ostream& progress, ProgressText text) {
+void schedulePlan(Plan& plan, console_io::OutputBuffer* progress, ProgressText text) {
   PrerequisiteIndex index(plan.catalogue);
   plan.index.swap(index);
   Schedule schedule = topoSort(plan.catalogue, plan.index, progress, text);

@@ -6,8 +6,7 @@
 #ifndef TERMPLAN_OUTCOME_PLAN_H_
 #define TERMPLAN_OUTCOME_PLAN_H_
 
-#include <ostream>
-
+#include "console_io/output_buffer.h"
 #include "termplan/outcome/findings.h"
 #include "termplan/outcome/placement_record.h"
 #include "termplan/scheduling/prerequisite_index.h"
@@ -29,11 +28,12 @@ struct Plan {
 void findInTheFile(Plan& plan);
 
 // Indexes plan.catalogue, schedules it (printing the progress lines on
-// `progress` as `text` says), records what became of every course and finds
+// `progress`, where it is not null, as `text` says), records what became of every course and finds
 // what is worth telling of them.
 // REQUIRES: plan.catalogue is loaded and nothing else of `plan` but the
 // file's findings is made yet.
-void schedulePlan(Plan& plan, std::ostream& progress, ProgressText text = ProgressText::kAsRead);
+void schedulePlan(Plan& plan, console_io::OutputBuffer* progress,
+                  ProgressText text = ProgressText::kAsRead);
 
 }  // namespace termplan
 

@@ -6,14 +6,12 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <ostream>
-#include <streambuf>
 #include <string>
 
 #include "console_io/ending_signals.h"
+#include "console_io/sinks.h"
 #include "console_io/status.h"
 #include "console_io/write_all.h"
-#include "termplan/saving/descriptor_buffer.h"
 
 namespace termplan {
 
@@ -22,32 +20,14 @@ namespace {
 using console_io::errnoCode;
 using console_io::lastSystemError;
 
-// Counts the bytes written through it and keeps none.
-class CountingBuffer final : public std::streambuf {
- public:
-  std::size_t count() const { return count_; }
-
- private:
-  int_type overflow(int_type c) override {
-    if (!traits_type::eq_int_type(c, traits_type::eof())) {
-      ++count_;
-    }
-    return traits_type::not_eof(c);
-  }
-  std::streamsize xsputn(const char* /*bytes*/, std::streamsize count) override {
-    count_ += static_cast<std::size_t>(count);
-    return count;
-  }
-
-  std::size_t count_ = 0;
-};
-
 // How many bytes `write` writes, found by writing them nowhere: a file
 // written in place is streamed, never held whole.
 std::size_t renderedSize(const StreamWriter& write) {
-  CountingBuffer counter;
-  std::ostream stream(&counter);
-  write(stream);
+  console_io::CountingSink counter;
+  {
+    console_io::OutputBuffer out(counter);
+    write(out);
+  }
   return counter.count();
 }
 

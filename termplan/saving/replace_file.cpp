@@ -9,9 +9,9 @@
 
 #include "console_io/ending_signals.h"
 #include "console_io/status.h"
-#include "termplan/saving/descriptor_buffer.h"
 #include "termplan/saving/extended_attributes.h"
 #include "termplan/saving/open_file.h"
+#include "termplan/saving/stream_writer.h"
 
 namespace termplan {
 

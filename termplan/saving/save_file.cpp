@@ -9,11 +9,11 @@
 
 #include "console_io/ending_signals.h"
 #include "console_io/error_category.h"
-#include "termplan/saving/descriptor_buffer.h"
 #include "termplan/saving/open_file.h"
 #include "termplan/saving/overwrite_file.h"
 #include "termplan/saving/replace_file.h"
 #include "termplan/saving/save_way.h"
+#include "termplan/saving/stream_writer.h"
 #include "termplan/saving/target_lock.h"
 
 namespace termplan {

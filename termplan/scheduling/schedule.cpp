@@ -81,16 +81,17 @@ int findOne(Grid& courseTable, int term, int& day, int index) {
   return 0;
 }
 
-int arrangeCourse(const Catalogue& catalogue, Schedule& schedule, int index, std::ostream& progress,
-                  ProgressText text) {
+int arrangeCourse(const Catalogue& catalogue, Schedule& schedule, int index,
+                  console_io::OutputBuffer* progress, ProgressText text) {
   const Course& course = catalogue.courses[index];
   int& term = schedule.term[index];
-  if (text == ProgressText::kEscaped) {
-    console_io::writeEscapedUnsafe(progress, course.id);
-    progress << " ";
-    console_io::writeEscapedUnsafe(progress, course.name);
-  } else {
-    progress << course.id << " " << course.name;
+  if (progress != nullptr && text == ProgressText::kEscaped) {
+    console_io::appendEscapedUnsafe(progress->text(), course.id);
+    progress->text() += ' ';
+    console_io::appendEscapedUnsafe(progress->text(), course.name);
+    progress->spill();
+  } else if (progress != nullptr) {
+    *progress << course.id << " " << course.name;
   }
   int day = 0;
   int placed = 0;
@@ -110,12 +111,14 @@ int arrangeCourse(const Catalogue& catalogue, Schedule& schedule, int index, std
       day = 0;
     }
   }
-  progress << "\t√" << '\n';
+  if (progress != nullptr) {
+    *progress << "\t√" << '\n';
+  }
   return placed;
 }
 
 Schedule topoSort(const Catalogue& catalogue, const PrerequisiteIndex& index,
-                  std::ostream& progress, ProgressText text) {
+                  console_io::OutputBuffer* progress, ProgressText text) {
   const int courseNum = catalogue.courseNum;
   const Vector<Vector<std::string>>& preCourse = catalogue.preCourse;
   assert(index.indexedCourses() == courseNum && "topoSort: the index is of another catalogue");
@@ -192,7 +195,7 @@ Schedule topoSort(const Catalogue& catalogue, const PrerequisiteIndex& index,
   return outcome;
 }
 
-Schedule topoSort(const Catalogue& catalogue, std::ostream& progress) {
+Schedule topoSort(const Catalogue& catalogue, console_io::OutputBuffer* progress) {
   PrerequisiteIndex index(catalogue);
   return topoSort(catalogue, index, progress);
 }

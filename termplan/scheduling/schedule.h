@@ -4,8 +4,7 @@
 #ifndef TERMPLAN_SCHEDULING_SCHEDULE_H_
 #define TERMPLAN_SCHEDULING_SCHEDULE_H_
 
-#include <iostream>
-
+#include "console_io/output_buffer.h"
 #include "termplan/containers/vector.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/tables/tables.h"
@@ -62,19 +61,21 @@ enum class ProgressText { kAsRead, kEscaped };
 // again for every entry naming it. Linear in the courses and entries.
 // REQUIRES: `index` was built from `catalogue`.
 Schedule topoSort(const Catalogue& catalogue, const PrerequisiteIndex& index,
-                  std::ostream& progress, ProgressText text = ProgressText::kAsRead);
+                  console_io::OutputBuffer* progress, ProgressText text = ProgressText::kAsRead);
 // As above, over an index built for the call: the planner's entry point in
 // its plain form, which only the tests call (the planner and the viewer build
 // the index they go on to use).
-Schedule topoSort(const Catalogue& catalogue, std::ostream& progress = std::cout);
+Schedule topoSort(const Catalogue& catalogue, console_io::OutputBuffer* progress = nullptr);
 
 // Places course `index`'s periods in schedule.courseTable from its semester
 // schedule.term[index] on, moving it to later semesters while its semester
-// has no room for the next block, and prints its progress line. Returns the
+// has no room for the next block, and prints its progress line on `progress`
+// (none where it is null). Returns the
 // number of periods placed.
 // REQUIRES: `schedule` is being made of `catalogue`.
 int arrangeCourse(const Catalogue& catalogue, Schedule& schedule, int index,
-                  std::ostream& progress = std::cout, ProgressText text = ProgressText::kAsRead);
+                  console_io::OutputBuffer* progress = nullptr,
+                  ProgressText text = ProgressText::kAsRead);
 
 // Each block finder tries up to five days of `term` in `courseTable`, starting at `day` and
 // stepping two days at a time (modulo 5); it writes `index` into the first block

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/console_io/string_output.h"
 #include "tests/support/run_program.h"
 
 namespace termplan::view {
@@ -45,9 +46,8 @@ TEST(ScratchFile, IsMadeInTheFirstFolderThatTakesOneAndHasNoNameThere) {
       const std::string bytes = "PK\x03\x04" + std::string(100000, 'x');
       writeFile(scratch.path(), bytes);
       for (int copy = 0; copy < 2; ++copy) {
-        std::ostringstream out;
-        scratch.copyTo(out);
-        EXPECT_TRUE(out.good());
+        StringOutput out;
+        EXPECT_TRUE(scratch.copyTo(out.buffer()));
         EXPECT_EQ(out.str(), bytes);
       }
     }

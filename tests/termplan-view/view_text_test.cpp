@@ -15,6 +15,7 @@
 #include "termplan-view/xlsx_sheet.h"
 #include "termplan/outcome/report.h"
 #include "termplan/tables/tables.h"
+#include "tests/console_io/string_output.h"
 #include "tests/support/run_program.h"
 
 namespace termplan::view {
@@ -242,8 +243,8 @@ TEST(ViewText, EveryLineFitsTheWidthWhateverTheCatalogueHolds) {
       ViewedPlan plan;
       std::ostringstream warnings;
       ASSERT_TRUE(planCatalogue(dir.file("c.txt"), warnings, plan).ok());
-      std::ostringstream out;
-      renderText(plan, width, out);
+      StringOutput out;
+      renderText(plan, width, out.buffer());
       std::istringstream text(out.str());
       int lines = 0;
       for (std::string line; std::getline(text, line); ++lines) {

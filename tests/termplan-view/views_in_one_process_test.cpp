@@ -10,6 +10,7 @@
 #include "termplan-view/render_html.h"
 #include "termplan-view/render_text.h"
 #include "termplan-view/viewed_plan.h"
+#include "tests/console_io/string_output.h"
 #include "tests/support/run_program.h"
 
 namespace termplan::view {
@@ -30,13 +31,13 @@ std::vector<std::string> viewsInProcess(const std::string& path) {
     ViewedPlan plan;
     std::ostringstream told;
     EXPECT_TRUE(planCatalogue(path, told, plan).ok());
-    std::ostringstream view;
+    StringOutput view;
     if (format == 0) {
-      renderText(plan, 80, view);
+      renderText(plan, 80, view.buffer());
     } else if (format == 1) {
-      renderHtml(plan, view);
+      renderHtml(plan, view.buffer());
     } else {
-      renderCsv(plan, view);
+      renderCsv(plan, view.buffer());
     }
     views.push_back(view.str());
     views.push_back(told.str());

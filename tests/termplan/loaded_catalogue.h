@@ -50,8 +50,7 @@ inline Plan plannedCatalogue(const std::string& text) {
     return plan;
   }
   findInTheFile(plan);
-  std::ostream progress(nullptr);
-  schedulePlan(plan, progress);
+  schedulePlan(plan, nullptr);
   return plan;
 }
 

@@ -25,8 +25,7 @@ class PlacementRecordTest : public ::testing::Test {
     Plan plan;
     std::istringstream file(catalogue);
     loadedCatalogue(file, plan.catalogue);
-    std::ostringstream progress;
-    schedulePlan(plan, progress);
+    schedulePlan(plan, nullptr);
     return plan;
   }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "termplan/tables/tables.h"
+#include "tests/console_io/string_output.h"
 #include "tests/support/run_program.h"
 #include "tests/termplan/dialogue_texts.h"
 #include "tests/termplan/expected_timetable.h"
@@ -32,10 +33,10 @@ class Planner : public ::testing::Test {
   ProgramRun runDefault(const std::string& catalogue) {
     writeFile(dir.file("input.txt"), catalogue);
     std::istringstream in("0\n0\n");
-    std::ostringstream out;
+    StringOutput out;
     std::ostringstream err;
     ProgramRun result;
-    result.exitCode = runPlanner(in, out, err);
+    result.exitCode = runPlanner(in, out.buffer(), err);
     result.out = out.str();
     result.err = err.str();
     return result;

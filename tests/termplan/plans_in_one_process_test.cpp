@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "termplan/planner.h"
+#include "tests/console_io/string_output.h"
 #include "tests/support/run_program.h"
 
 namespace termplan {
@@ -53,10 +54,10 @@ PlannerRun inProcess(const TempDir& dir, const std::string& catalogue) {
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::current_path(dir.path());
   std::istringstream in("0\n0\n");
-  std::ostringstream out;
+  StringOutput out;
   std::ostringstream err;
   PlannerRun run;
-  run.status = runPlanner(in, out, err);
+  run.status = runPlanner(in, out.buffer(), err);
   std::filesystem::current_path(home);
   run.out = out.str();
   run.err = err.str();

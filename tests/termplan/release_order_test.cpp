@@ -14,6 +14,7 @@
 #include "termplan/scheduling/schedule.h"
 #include "termplan/tables/tables.h"
 #include "termplan/timetable.h"
+#include "tests/console_io/string_output.h"
 #include "tests/termplan/loaded_catalogue.h"
 #include "tests/termplan/schedule_reference.h"
 #include "tests/termplan/seeded_catalogue.h"
@@ -30,8 +31,8 @@ struct Snapshot {
 };
 
 std::string timetableText(const Catalogue& catalogue, const Schedule& schedule) {
-  std::ostringstream file;
-  writeTimetable(catalogue, schedule, file);
+  StringOutput file;
+  writeTimetable(catalogue, schedule, file.buffer());
   return file.str();
 }
 
@@ -50,7 +51,7 @@ Snapshot scheduleByScan(const Catalogue& catalogue) {
   const int courseNum = catalogue.courseNum;
   const Vector<Course>& courses = catalogue.courses;
   const Vector<Vector<std::string>>& preCourse = catalogue.preCourse;
-  std::ostringstream progress;
+  StringOutput progress;
   Schedule schedule;
   Vector<int> terms(courseNum);
   for (int i = 0; i < courseNum; ++i) {
@@ -72,7 +73,7 @@ Snapshot scheduleByScan(const Catalogue& catalogue) {
     ready.pop();
     outcomes[v].taken = true;
     outcomes[v].termTaken = term[v];
-    outcomes[v].periodsPlaced = arrangeCourse(catalogue, schedule, v, progress);
+    outcomes[v].periodsPlaced = arrangeCourse(catalogue, schedule, v, &progress.buffer());
     for (int j = 0; j < courseNum; ++j) {
       for (int k = 0; k < preCourse[j].size(); ++k) {
         if (preCourse[j][k] == courses[v].id && --inDegree[j] == 0) {
@@ -93,8 +94,8 @@ Snapshot scheduleByScan(const Catalogue& catalogue) {
 }
 
 Snapshot scheduleByIndex(const Catalogue& catalogue) {
-  std::ostringstream progress;
-  Schedule outcome = topoSort(catalogue, progress);
+  StringOutput progress;
+  Schedule outcome = topoSort(catalogue, &progress.buffer());
   Snapshot snapshot{progress.str(), "", timetableText(catalogue, outcome)};
   for (int i = 0; i < catalogue.courseNum; ++i) {
     snapshot.outcome += describe(outcome.term[i], outcome.courses[i]);
@@ -183,8 +184,7 @@ TEST(ScheduleReference, TopoSortPlacesAsTheRulesWrittenPlainlySay) {
     Catalogue loaded;
     loadedCatalogue(file, loaded);
     ReferenceSchedule expected = referenceSchedule(loaded);
-    std::ostream progress(nullptr);
-    ASSERT_EQ(differenceFromSchedule(topoSort(loaded, progress), expected), "");
+    ASSERT_EQ(differenceFromSchedule(topoSort(loaded), expected), "");
   }
 }
 

@@ -136,7 +136,7 @@ TEST(SaveFile, ASignalThatEndsTheRunCancelsTheSaveAndWaitsUntilTheOldFileStandsA
       sigaction(c.signal, &looking, &before);
       const int signal = c.signal;
       console_io::Status save =
-          saveFile(dir.file("out.txt"), FileIdentity(), [signal](std::ostream& file) {
+          saveFile(dir.file("out.txt"), FileIdentity(), [signal](console_io::OutputBuffer& file) {
             file << "first half, ";
             file.flush();
             raise(signal);
@@ -191,19 +191,21 @@ TEST(SaveFile, ASecondSaveOfTheSameFileWaitsUntilTheFirstIsDone) {
     std::thread second;
     console_io::Status secondSave;
     int calls = 0;
-    console_io::Status firstSave = saveFile(target, FileIdentity(), [&](std::ostream& file) {
-      const std::size_t half = firstBytes.size() / 2;
-      file << firstBytes.substr(0, half);
-      file.flush();
-      if (++calls == c.writingCall) {
-        second = std::thread([&] {
-          secondSave = saveFile(target, FileIdentity(),
-                                [&](std::ostream& secondFile) { secondFile << secondBytes; });
+    console_io::Status firstSave =
+        saveFile(target, FileIdentity(), [&](console_io::OutputBuffer& file) {
+          const std::size_t half = firstBytes.size() / 2;
+          file << firstBytes.substr(0, half);
+          file.flush();
+          if (++calls == c.writingCall) {
+            second = std::thread([&] {
+              secondSave = saveFile(
+                  target, FileIdentity(),
+                  [&](console_io::OutputBuffer& secondFile) { secondFile << secondBytes; });
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          }
+          file << firstBytes.substr(half);
         });
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      }
-      file << firstBytes.substr(half);
-    });
     ASSERT_TRUE(second.joinable());
     second.join();
     EXPECT_TRUE(firstSave.ok()) << firstSave.message();
@@ -245,7 +247,8 @@ TEST(SaveFile, AWaitForAnotherSavesLockEndsWhenASignalThatEndsTheRunWaits) {
   {
     console_io::EndingSignalsHeld held;
     raise(SIGINT);
-    save = saveFile(target, FileIdentity(), [](std::ostream& file) { file << "new\n"; });
+    save =
+        saveFile(target, FileIdentity(), [](console_io::OutputBuffer& file) { file << "new\n"; });
     EXPECT_FALSE(signalled);
   }
   EXPECT_TRUE(signalled);

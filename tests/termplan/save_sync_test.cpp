@@ -53,7 +53,8 @@ TEST(SaveFile, TheFolderIsFlushedOnceTheNewFileHasItsName) {
     folderFlushed = false;
     heldWhenFlushed.clear();
     console_io::Status save =
-        saveFile(watchedFile, FileIdentity(), [](std::ostream& file) { file << "this term's\n"; });
+        saveFile(watchedFile, FileIdentity(),
+                 [](console_io::OutputBuffer& file) { file << "this term's\n"; });
     watchedFolder = 0;
     EXPECT_TRUE(save.ok()) << save.message();
     EXPECT_TRUE(folderFlushed);
