@@ -21,14 +21,14 @@ OutputBuffer::~OutputBuffer() {
 }
 
 void OutputBuffer::put(std::string_view text) {
-  if (!text_.empty()) {
-    text_.append(text.data(), text.size());
-    spill();
-    return;
-  }
+  spill();
+  copyIn(text);
+}
+
+void OutputBuffer::copyIn(std::string_view text) {
   while (!text.empty()) {
     if (used_ == capacity_) {
-      flush();
+      writeBlock();
     }
     std::size_t taken = std::min(text.size(), capacity_ - used_);
     std::memcpy(buffer_.get() + used_, text.data(), taken);
@@ -56,6 +56,17 @@ void OutputBuffer::putWide(unsigned long long value) {
   putDecimal(*this, value);
 }
 
+void OutputBuffer::moveText() {
+  // A piece longer than a block goes out as it stands, not a block at a time.
+  if (text_.size() > capacity_) {
+    writeBlock();
+    write(text_.data(), text_.size());
+  } else {
+    copyIn(text_);
+  }
+  text_.clear();
+}
+
 bool OutputBuffer::atLineStart() const {
   char last = !text_.empty() ? text_.back() : used_ > 0 ? buffer_[used_ - 1] : lastFlushed_;
   return last == '\n';
@@ -72,10 +83,8 @@ void OutputBuffer::write(const char* bytes, std::size_t count) {
 }
 
 void OutputBuffer::flush() {
-  write(buffer_.get(), used_);
-  used_ = 0;
-  write(text_.data(), text_.size());
-  text_.clear();
+  spill();
+  writeBlock();
 }
 
 bool OutputBuffer::finish(std::string_view program, std::ostream& diagnostics,

@@ -22,7 +22,7 @@ namespace console_io {
 // A stream program's output is ten million numbers, a view of a big
 // catalogue millions of short pieces: each goes into the buffer in place, and
 // the sink is written a block at a time. Text a writer builds in place (as it
-// escapes it) goes into text(), a string that follows the buffer's bytes.
+// escapes it) goes into text(), a string that spill() moves into the block.
 class OutputBuffer {
  public:
   static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 16;
@@ -39,13 +39,9 @@ class OutputBuffer {
   ~OutputBuffer();
 
   void put(char c) {
-    if (!text_.empty()) {
-      text_ += c;
-      spill();
-      return;
-    }
+    spill();
     if (used_ == capacity_) {
-      flush();
+      writeBlock();
     }
     buffer_[used_++] = c;
   }
@@ -54,12 +50,9 @@ class OutputBuffer {
   void put(const ConsoleText& text) { put(text.in(form_)); }
   // In decimal, as a stream writes an int.
   void putNumber(int value) {
-    if (!text_.empty()) {
-      putWide(static_cast<long long>(value));
-      return;
-    }
+    spill();
     if (capacity_ - used_ < 11) {
-      flush();
+      writeBlock();
     }
     // Stores through a local pointer: a char store may alias used_, which
     // would otherwise be reloaded after every digit.
@@ -112,12 +105,13 @@ class OutputBuffer {
   }
 
   // Text to append to in place (escaped as it is copied, say), which follows
-  // what was put before; spill() after.
+  // what was put before; spill() after. It keeps its capacity from one piece
+  // to the next, so building a piece allocates only for the longest yet.
   std::string& text() { return text_; }
-  // Writes what waits once it is a block long, as every put does.
+  // Moves the text built in place into the block, as the next put would.
   OutputBuffer& spill() {
-    if (text_.size() >= capacity_) {
-      flush();
+    if (!text_.empty()) {
+      moveText();
     }
     return *this;
   }
@@ -166,12 +160,21 @@ class OutputBuffer {
 
   void putWide(long long value);
   void putWide(unsigned long long value);
+  void moveText();
+  // Writes buffer_[0, used_) and empties it.
+  void writeBlock() {
+    write(buffer_.get(), used_);
+    used_ = 0;
+  }
+  // Copies `text` into the block, writing each block as it fills.
+  void copyIn(std::string_view text);
   void write(const char* bytes, std::size_t count);
 
   // Invariants: buffer_[0, used_) and then text_ are written out by the next
-  // flush, and used_ <= capacity_; once error_ is set (why the first write
-  // failed) nothing more is written; lastFlushed_ is the last byte flushed,
-  // '\n' while none was.
+  // flush, and used_ <= capacity_; text_ is empty but between text() and the
+  // spill() or put after it; once error_ is set (why the first write failed)
+  // nothing more is written; lastFlushed_ is the last byte flushed, '\n'
+  // while none was.
   ByteSink& sink_;
   const TextForm form_;
   std::size_t capacity_;
