@@ -1,6 +1,6 @@
 // Saving, in-process, where an end-to-end run cannot set it up: to the file the
-// program's own standard output goes to (its output is always captured in a
-// pipe there), with a signal arriving in the middle of the write, and with a
+// program's own standard output or error goes to (both are always captured in
+// pipes there), with a signal arriving in the middle of the write, and with a
 // second save of the same file starting then.
 #include "termplan/saving/save_file.h"
 
@@ -32,54 +32,72 @@ namespace termplan {
 
 namespace {
 
-// Points standard output at a file for as long as it lives.
-class StandardOutputInFile {
+// Points one of the program's own streams, standard output or standard
+// error, at a file for as long as it lives.
+class ConsoleStreamInFile {
  public:
-  explicit StandardOutputInFile(const std::string& path) {
-    std::fflush(stdout);
-    console_ = dup(STDOUT_FILENO);
+  ConsoleStreamInFile(int stream, const std::string& path) : stream_(stream) {
+    std::fflush(stream == STDOUT_FILENO ? stdout : stderr);
+    console_ = dup(stream);
     int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(file, STDOUT_FILENO);
+    dup2(file, stream);
     close(file);
   }
-  ~StandardOutputInFile() {
-    dup2(console_, STDOUT_FILENO);
+  ~ConsoleStreamInFile() {
+    dup2(console_, stream_);
     close(console_);
   }
-  StandardOutputInFile(const StandardOutputInFile&) = delete;
-  StandardOutputInFile& operator=(const StandardOutputInFile&) = delete;
+  ConsoleStreamInFile(const ConsoleStreamInFile&) = delete;
+  ConsoleStreamInFile& operator=(const ConsoleStreamInFile&) = delete;
 
   // Writes straight to the descriptor, as the console output does.
-  static void write(const std::string& bytes) {
-    ASSERT_EQ(::write(STDOUT_FILENO, bytes.data(), bytes.size()),
-              static_cast<ssize_t>(bytes.size()));
+  void write(const std::string& bytes) const {
+    ASSERT_EQ(::write(stream_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
 
  private:
+  int stream_;
   int console_;
 };
 
-TEST(SaveTimetable, ToTheProgramsOwnStandardOutputFileWritesAfterWhatIsThere) {
+// Saved to by the stream's name or by the file's own, the file standard output
+// or error goes to is written through the program's descriptor, after what the
+// program wrote there: never renamed over, which would leave the program
+// writing on to a file no name shows.
+TEST(SaveTimetable, ToTheFileOfTheProgramsOwnStandardOutputOrErrorWritesAfterWhatIsThere) {
+  const struct {
+    const char* what;
+    int stream;
+    const char* path;  // saved to; null for the file's own name
+  } cases[] = {
+      {"standard output, by /dev/stdout", STDOUT_FILENO, "/dev/stdout"},
+      {"standard output, by the file's name", STDOUT_FILENO, nullptr},
+      {"standard error, by /dev/stderr", STDERR_FILENO, "/dev/stderr"},
+      {"standard error, by the file's name", STDERR_FILENO, nullptr},
+  };
   const Catalogue noCourses;
   const Schedule nothingPlaced;
-  TempDir dir;
-  const std::string console = dir.file("console.txt");
-  bool saved = false;
-  ino_t inodeBefore = 0;
-  {
-    StandardOutputInFile redirected(console);
-    StandardOutputInFile::write("before\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string console = dir.file("console.txt");
+    console_io::Status saved;
+    ino_t inodeBefore = 0;
+    {
+      const ConsoleStreamInFile redirected(c.stream, console);
+      redirected.write("before\n");
+      struct stat status;
+      fstat(c.stream, &status);
+      inodeBefore = status.st_ino;
+      saved = saveTimetable(c.path != nullptr ? c.path : console, noCourses, nothingPlaced);
+      redirected.write("after\n");
+    }
+    EXPECT_TRUE(saved.ok()) << saved.message();
+    EXPECT_TRUE(sameBytes(readFile(console), "before\n" + ExpectedTimetable().bytes() + "after\n"));
     struct stat status;
-    fstat(STDOUT_FILENO, &status);
-    inodeBefore = status.st_ino;
-    saved = saveTimetable("/dev/stdout", noCourses, nothingPlaced).ok();
-    StandardOutputInFile::write("after\n");
+    ASSERT_EQ(stat(console.c_str(), &status), 0);
+    EXPECT_EQ(status.st_ino, inodeBefore) << "the console's file must not be renamed over";
   }
-  EXPECT_TRUE(saved);
-  EXPECT_TRUE(sameBytes(readFile(console), "before\n" + ExpectedTimetable().bytes() + "after\n"));
-  struct stat status;
-  ASSERT_EQ(stat(console.c_str(), &status), 0);
-  EXPECT_EQ(status.st_ino, inodeBefore) << "the console's file must not be renamed over";
 }
 
 }  // namespace
