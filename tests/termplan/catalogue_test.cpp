@@ -1,4 +1,6 @@
 // Loading a catalogue in-process, for what a file on disk cannot easily show.
+#include "termplan/reading/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,21 +20,36 @@ namespace termplan {
 namespace {
 
 // The catalogue is read 64 KiB at a time; each row's read fails only after
-// more than a block of course lines, whatever its count line says.
+// more than a block of course lines, whatever its count line says, and is told
+// at the line it fails in: the one after the last '\n', begun or not. A last
+// line without its '\n' that the failure cuts, short or longer than a block,
+// is no line read whole, even where the count asks for one more course.
 TEST(Catalogue, AReadErrorIsNotTakenForTheEndOfTheFile) {
   std::string courses;
   for (int i = 0; courses.size() <= (std::size_t{1} << 17); ++i) {
     courses += "C" + std::to_string(i) + " 课程 1 0\n";
   }
-  const std::string wholeCount = std::to_string(std::count(courses.begin(), courses.end(), '\n'));
+  const auto courseLines = std::count(courses.begin(), courses.end(), '\n');
+  const std::string wholeCount = std::to_string(courseLines);
+  const std::string cutLines[] = {"", "L 课", "L 课程 1 0 " + std::string(70000, 'P')};
   for (const std::string& before :
        {std::string(), std::string("x\n"), std::string("-1\n"), std::string("99999999999\n"),
-        wholeCount + "\n", std::string(70000, '\n'), "\xEF\xBB\xBF" + wholeCount + "\n"}) {
-    SCOPED_TRACE(before.substr(0, 20));
-    FailingAfter bytes(before + (before.size() > 65536 ? "" : courses));
-    std::istream file(&bytes);
-    termplan::Catalogue catalogue;
-    EXPECT_EQ(loadedCatalogue(file, catalogue), CatalogueLoad::kReadError);
+        wholeCount + "\n", std::to_string(courseLines + 1) + "\n", std::string(70000, '\n'),
+        "\xEF\xBB\xBF" + wholeCount + "\n"}) {
+    for (const std::string& cut : cutLines) {
+      SCOPED_TRACE(testing::PrintToString(before.substr(0, 20)) + " then " +
+                   testing::PrintToString(cut.substr(0, 20)));
+      std::string bytes = before;
+      bytes += before.size() > 65536 ? "" : courses;
+      bytes += cut;
+      FailingAfter failing(bytes);
+      std::istream file(&failing);
+      termplan::Catalogue catalogue;
+      const console_io::Status load = loadCatalogue(file, catalogue);
+      EXPECT_FALSE(load.ok());
+      const auto lineEnds = std::count(bytes.begin(), bytes.end(), '\n');
+      EXPECT_EQ(load.context(), "at line " + std::to_string(lineEnds + 1));
+    }
   }
 }
 
