@@ -896,6 +896,15 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
        "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f GBK -t "
        "UTF-8 "
        "旧文件 > 新文件\n共1门课程：1门完整排入课表\n"},
+      {"saved as GBK in characters at the ends of its lead and trail bytes",
+       "1\nCS1 \x81\x40\x81\x7E\x81\x80\xFE\xFE 1 0\n",
+       done("CS1", "\x81\x40\x81\x7E\x81\x80\xFE\xFE"),
+       "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f GBK -t "
+       "UTF-8 "
+       "旧文件 > 新文件\n共1门课程：1门完整排入课表\n"},
+      {"a GBK lead byte before a byte just below its trail bytes", "1\nCS1 \x81\x3F 1 0\n",
+       done("CS1", "\x81\x3F"),
+       "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件\n共1门课程：1门完整排入课表\n"},
   };
   std::vector<RunCase> runs;
   for (const auto& c : cases) {
