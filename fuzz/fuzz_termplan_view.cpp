@@ -7,6 +7,9 @@
 //   spreadsheet would take for a formula, and has every course;
 // - every text line is UTF-8 with no control or bidirectional character,
 //   fits the width in display columns, and the grid's columns line up;
+//   what may not be shown, here and in the page and the CSV, is this
+//   target's own table and its own reading of UTF-8, not the rule and the
+//   decoding the renderers use;
 // - the spreadsheet file is written whole: every cell the renderer writes is
 //   taken, and the file reads back as a zip archive of whole XML members.
 // Each check is first fed output broken on purpose, once, and must fail it.
@@ -44,15 +47,101 @@ namespace termplan::view {
 
 namespace {
 
+// What no output may hold, written out here apart from the rule the renderers
+// follow (console_io::unsafeToShow), so that a fault in the rule cannot pass
+// its own check: the C0 controls, DEL and the C1 controls, the line and
+// paragraph separators, the bidirectional embeddings, overrides and isolates,
+// and the noncharacters (U+FDD0–U+FDEF and the last two of every plane).
+struct CodePoints {
+  char32_t first;
+  char32_t last;
+};
+constexpr CodePoints kNeverShown[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x2028, 0x2029},     {0x202A, 0x202E},
+    {0x2066, 0x2069},   {0xFDD0, 0xFDEF},   {0xFFFE, 0xFFFF},     {0x1FFFE, 0x1FFFF},
+    {0x2FFFE, 0x2FFFF}, {0x3FFFE, 0x3FFFF}, {0x4FFFE, 0x4FFFF},   {0x5FFFE, 0x5FFFF},
+    {0x6FFFE, 0x6FFFF}, {0x7FFFE, 0x7FFFF}, {0x8FFFE, 0x8FFFF},   {0x9FFFE, 0x9FFFF},
+    {0xAFFFE, 0xAFFFF}, {0xBFFFE, 0xBFFFF}, {0xCFFFE, 0xCFFFF},   {0xDFFFE, 0xDFFFF},
+    {0xEFFFE, 0xEFFFF}, {0xFFFFE, 0xFFFFF}, {0x10FFFE, 0x10FFFF},
+};
+
+bool neverShown(char32_t c) {
+  return std::any_of(std::begin(kNeverShown), std::end(kNeverShown),
+                     [c](CodePoints range) { return c >= range.first && c <= range.last; });
+}
+
+// The length of the well-formed UTF-8 character at `at`, its code point in
+// `c`; 0 for bytes that start none: a stray or missing continuation byte, an
+// overlong form, a surrogate or a code point past U+10FFFF. Written out here
+// for the same reason as kNeverShown.
+std::size_t utf8At(std::string_view text, std::size_t at, char32_t& c) {
+  auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(at);
+  std::size_t length = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    c = lead;
+    return 1;
+  }
+  if (lead >= 0xC0 && lead < 0xE0) {
+    length = 2;
+    least = 0x80;
+    c = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead < 0xF0) {
+    length = 3;
+    least = 0x800;
+    c = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead < 0xF8) {
+    length = 4;
+    least = 0x10000;
+    c = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < length) {
+    return 0;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if (byte(at + k) < 0x80 || byte(at + k) > 0xBF) {
+      return 0;
+    }
+    c = c << 6 | (byte(at + k) & 0x3Fu);
+  }
+  if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+    return 0;
+  }
+  return length;
+}
+
+// `c` in UTF-8, for the checks' own broken output.
+std::string utf8(char32_t c) {
+  if (c < 0x80) {
+    return std::string(1, static_cast<char>(c));
+  }
+  const std::size_t length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  const unsigned leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  std::string bytes(length, '\0');
+  for (std::size_t k = length - 1; k > 0; --k) {
+    bytes[k] = static_cast<char>(0x80 | (c & 0x3F));
+    c >>= 6;
+  }
+  bytes[0] = static_cast<char>(leads[length] | c);
+  return bytes;
+}
+
 // "" when `text` is UTF-8 with nothing a person must not be shown, else why not.
 std::string unsafeIn(std::string_view text, bool newlinesAllowed) {
   for (std::size_t at = 0; at < text.size();) {
-    console_io::TextCharacter c = console_io::characterAt(text, at);
-    bool lineEnd = newlinesAllowed && (c.codePoint == '\n' || c.codePoint == '\r');
-    if (console_io::unsafeToShow(c.codePoint) && !lineEnd) {
+    char32_t c = 0;
+    const std::size_t length = utf8At(text, at, c);
+    if (length == 0) {
+      return "a byte that is not UTF-8 at byte " + std::to_string(at);
+    }
+    const bool lineEnd = newlinesAllowed && (c == '\n' || c == '\r');
+    if (neverShown(c) && !lineEnd) {
       return "an unsafe character at byte " + std::to_string(at);
     }
-    at += c.length;
+    at += length;
   }
   return "";
 }
@@ -351,6 +440,30 @@ void checksCanFail() {
   abortOn(checkText(std::string(40, 'x') + "\n", 36).empty() ? "the text check passed a long line"
                                                              : "");
   abortOn(checkText("a\x1b[2J\n", 36).empty() ? "the text check passed ESC" : "");
+  // Every range at both ends, where no line end is allowed (the text) and where one is (the
+  // page and the CSV, which share the CSV's check).
+  const std::string soundRow = std::string(console_io::kUtf8ByteOrderMark) + "1,2,3,4,x";
+  abortOn(checkCsv(Catalogue(), soundRow + ",y,z,1,1\r\n").empty()
+              ? ""
+              : "the CSV check failed a sound row");
+  for (CodePoints range : kNeverShown) {
+    for (char32_t c : {range.first, range.last}) {
+      std::ostringstream named;
+      named << "U+" << std::hex << std::uppercase << static_cast<unsigned>(c);
+      abortOn(checkText("a" + utf8(c) + "b\n", 36).empty()
+                  ? "the text check passed " + named.str() + ", which is never shown"
+                  : "");
+      abortOn(checkCsv(Catalogue(), soundRow + utf8(c) + ",y,z,1,1\r\n").empty()
+                  ? "the CSV check passed " + named.str() + ", which is never shown"
+                  : "");
+    }
+  }
+  // A surrogate, an overlong slash, a code point past U+10FFFF and a character cut short.
+  for (const char* notUtf8 : {"\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80", "\xE6\x95"}) {
+    abortOn(checkText(std::string("a") + notUtf8 + "\n", 36).empty()
+                ? "the text check passed bytes that are not UTF-8"
+                : "");
+  }
   abortOn(checkText("       周一  周二  周三  周四  周五\n第1节 数学X\n", 36).empty()
               ? "the text check passed a misaligned cell"
               : "");
