@@ -20,7 +20,7 @@ OutputBuffer::~OutputBuffer() {
   flush();
 }
 
-void OutputBuffer::put(std::string_view text) {
+void OutputBuffer::putAcrossBlocks(std::string_view text) {
   spill();
   copyIn(text);
 }

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -45,7 +46,15 @@ class OutputBuffer {
     }
     buffer_[used_++] = c;
   }
-  void put(std::string_view text);
+  void put(std::string_view text) {
+    // Inline, so that a short literal is a fixed-size copy.
+    if (text_.empty() && text.size() <= capacity_ - used_) {
+      std::memcpy(buffer_.get() + used_, text.data(), text.size());
+      used_ += text.size();
+      return;
+    }
+    putAcrossBlocks(text);
+  }
   // In the form the sink takes.
   void put(const ConsoleText& text) { put(text.in(form_)); }
   // In decimal, as a stream writes an int.
@@ -160,6 +169,7 @@ class OutputBuffer {
 
   void putWide(long long value);
   void putWide(unsigned long long value);
+  void putAcrossBlocks(std::string_view text);
   void moveText();
   // Writes buffer_[0, used_) and empties it.
   void writeBlock() {

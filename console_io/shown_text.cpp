@@ -14,32 +14,24 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
 template <typename WriteUnsafe>
 void copyShown(std::string_view text, std::string& out, WriteUnsafe unsafe,
                const AsciiEscapes* escapes = nullptr) {
-  std::size_t runStart = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    auto byte = static_cast<unsigned char>(text[at]);
-    if (byte >= 0x20 && byte < 0x7F) {
-      if (escapes != nullptr && (*escapes)[byte] != nullptr) {
-        out.append(text, runStart, at - runStart);
-        out += (*escapes)[byte];
-        runStart = at + 1;
-      }
-      ++at;
+  for (;;) {
+    std::size_t safe = shownAsItStands(text, escapes);
+    out.append(text.data(), safe);
+    text.remove_prefix(safe);
+    if (text.empty()) {
+      return;
+    }
+    auto byte = static_cast<unsigned char>(text[0]);
+    // Printable ASCII ends a run only where `escapes` names it.
+    if (escapes != nullptr && byte >= 0x20 && byte < 0x7F) {
+      out += (*escapes)[byte];
+      text.remove_prefix(1);
       continue;
     }
-    if (safeThreeByteCharacter(text, at)) {
-      at += 3;
-      continue;
-    }
-    TextCharacter c = characterAt(text, at);
-    if (unsafeToShow(c.codePoint)) {
-      out.append(text, runStart, at - runStart);
-      unsafe(out, c, byte);
-      runStart = at + c.length;
-    }
-    at += c.length;
+    TextCharacter c = characterAt(text, 0);
+    unsafe(out, c, byte);
+    text.remove_prefix(c.length);
   }
-  out.append(text, runStart, text.size() - runStart);
 }
 
 void appendHex(std::string& out, unsigned value, int digits) {
@@ -69,6 +61,28 @@ void appendEscaped(std::string& to, TextCharacter c, unsigned char byte) {
 
 }  // namespace
 
+std::size_t shownAsItStands(std::string_view text, const AsciiEscapes* escapes) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      if (escapes != nullptr && (*escapes)[byte] != nullptr) {
+        return at;
+      }
+      ++at;
+    } else if (safeThreeByteCharacter(text, at)) {
+      at += 3;
+    } else {
+      TextCharacter c = characterAt(text, at);
+      if (unsafeToShow(c.codePoint)) {
+        return at;
+      }
+      at += c.length;
+    }
+  }
+  return at;
+}
+
 bool plainAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
@@ -85,18 +99,7 @@ std::string escapedUnsafe(std::string_view text) {
 
 void writeEscapedUnsafe(std::ostream& out, std::string_view text) {
   // Most text has nothing to escape, and goes out as it is.
-  bool safe = true;
-  for (std::size_t at = 0; at < text.size() && safe;) {
-    auto byte = static_cast<unsigned char>(text[at]);
-    if (byte >= 0x20 && byte < 0x7F) {
-      ++at;
-      continue;
-    }
-    TextCharacter c = characterAt(text, at);
-    safe = !unsafeToShow(c.codePoint);
-    at += c.length;
-  }
-  if (safe) {
+  if (shownAsItStands(text) == text.size()) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
   } else {
     out << escapedUnsafe(text);

@@ -124,6 +124,11 @@ void appendReplacedUnsafe(std::string& out, std::string_view text);
 
 // For each ASCII byte, the text a format writes it as, or nullptr for itself.
 using AsciiEscapes = std::array<const char*, 128>;
+// The bytes at the start of `text` that every rule shows as they stand: up
+// to its first unsafe character or, given `escapes`, the first ASCII byte it
+// names. Text that needs nothing changed, most of it, is copied as it is.
+std::size_t shownAsItStands(std::string_view text, const AsciiEscapes* escapes = nullptr);
+
 // appendReplacedUnsafe, with each printable ASCII byte `escapes` names
 // written as its text: a page's markup escaped in the same pass.
 void appendReplacedUnsafe(std::string& out, std::string_view text, const AsciiEscapes& escapes);

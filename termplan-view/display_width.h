@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace termplan::view {
 
@@ -19,6 +18,17 @@ void appendPrintable(std::string& out, std::string_view text);
 // and says whether it did; reads the text once.
 bool appendIfFits(std::string& out, std::string_view text, int columns);
 
+// Whether `text` takes at most `columns` columns, where `text` is shown as it
+// stands (valid UTF-8 with nothing unsafe in it, as the view's own words and
+// the catalogue's text once fitted or escaped are): mostly settled from its
+// bytes alone, without measuring it.
+// REQUIRES: console_io::shownAsItStands(text) == text.size().
+bool shownTextFits(std::string_view text, int columns);
+// Whether its bytes alone settle that `text` fits: true only where it does,
+// and, for Chinese text and ASCII, wherever it does.
+// REQUIRES: console_io::shownAsItStands(text) == text.size().
+bool shownTextSurelyFits(std::string_view text, int columns);
+
 // The columns printable(text) takes.
 int displayWidth(std::string_view text);
 
@@ -31,13 +41,6 @@ int displayWidthUpTo(std::string_view text, int limit);
 std::string fitted(std::string_view text, int columns);
 // The same, appended to `out`.
 void appendFitted(std::string& out, std::string_view text, int columns);
-
-// printable(text) in lines of at most `first` columns for the first and
-// `rest` for each after it, broken between characters as East Asian text is,
-// but not inside a word or number (CS101, 3/50, 8–10) nor before closing
-// punctuation (；，：）) where an earlier break on the line allows; a
-// character wider than a line has one to itself.
-std::vector<std::string> wrapped(std::string_view text, int first, int rest);
 
 // printable(text), cut from the middle so that it takes at most `columns`
 // columns: its start and its end kept, "~" between (a mark one column wide

@@ -1,8 +1,10 @@
 #include "termplan-view/render_html.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -101,12 +103,89 @@ struct Isolated {
 };
 
 console_io::OutputBuffer& operator<<(console_io::OutputBuffer& out, Shown shown) {
-  console_io::appendReplacedUnsafe(out.text(), shown.text, kHtmlEscapes);
+  const std::size_t asItStands = console_io::shownAsItStands(shown.text, &kHtmlEscapes);
+  out.put(shown.text.substr(0, asItStands));
+  if (asItStands < shown.text.size()) {
+    console_io::appendReplacedUnsafe(out.text(), shown.text.substr(asItStands), kHtmlEscapes);
+  }
   return out.spill();
 }
 
 console_io::OutputBuffer& operator<<(console_io::OutputBuffer& out, Isolated isolated) {
   return out << "<bdi>" << Shown{isolated.text} << "</bdi>";
+}
+
+// The view's own words (a report line, a detail, a notice), with whatever
+// catalogue text they quote already escaped or fitted, and so shown as they
+// stand: escaped for the page and nothing more, straight into the page.
+struct Words {
+  std::string_view text;
+};
+struct IsolatedWords {
+  std::string_view text;
+};
+
+// Whether any of the eight bytes in `word` is one the page escapes, all
+// compared at once as a word's zero bytes are found: '"' alone, '&' and '\''
+// (0x26, 0x27) with their last bit set, '<' and '>' (0x3C, 0x3E) with their
+// second-last.
+constexpr bool holdsAnEscapedByte(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  auto zeroByteIn = [](std::uint64_t v) { return (v - kOnes) & ~v & kOnes << 7; };
+  return (zeroByteIn(word ^ kOnes * '"') | zeroByteIn((word | kOnes) ^ kOnes * '\'') |
+          zeroByteIn((word | kOnes * 2) ^ kOnes * '>')) != 0;
+}
+
+constexpr bool holdsExactlyTheEscapedBytes() {
+  for (std::uint64_t byte = 0; byte < 256; ++byte) {
+    const bool escaped = byte < kHtmlEscapes.size() && kHtmlEscapes[byte] != nullptr;
+    // The byte alone, and among seven plain ones.
+    if (holdsAnEscapedByte(byte) != escaped ||
+        holdsAnEscapedByte(byte << 32 | 0x6161610061616161u) != escaped) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(holdsExactlyTheEscapedBytes(),
+              "holdsAnEscapedByte must find the bytes kHtmlEscapes names");
+
+// Calls `put` with `text` escaped for the page, piece by piece: each run that
+// needs nothing, and each byte's escape between them. The page's longest
+// texts have nothing to escape: they are passed over eight bytes at a time.
+template <typename Put>
+void escapeHtml(std::string_view text, Put put) {
+  std::size_t runStart = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::uint64_t word;
+    if (text.size() - at >= sizeof word) {
+      std::memcpy(&word, text.data() + at, sizeof word);
+      if (!holdsAnEscapedByte(word)) {
+        at += sizeof word;
+        continue;
+      }
+    }
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < kHtmlEscapes.size() && kHtmlEscapes[byte] != nullptr) {
+      put(text.substr(runStart, at - runStart));
+      put(kHtmlEscapes[byte]);
+      runStart = at + 1;
+    }
+    ++at;
+  }
+  put(text.substr(runStart));
+}
+
+console_io::OutputBuffer& operator<<(console_io::OutputBuffer& out, Words words) {
+  assert(console_io::shownAsItStands(words.text) == words.text.size() &&
+         "the view's words not shown as they stand");
+  escapeHtml(words.text, [&out](std::string_view piece) { out << piece; });
+  return out;
+}
+
+console_io::OutputBuffer& operator<<(console_io::OutputBuffer& out, IsolatedWords isolated) {
+  return out << "<bdi>" << Words{isolated.text} << "</bdi>";
 }
 
 // The last part of `path`: a page is titled by its catalogue's name, not by
@@ -220,9 +299,8 @@ void renderSemesterCourses(const ViewedPlan& plan, int semester,
 
 void renderAttention(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   out << "<section class=\"attention\" id=\"attention\">\n<h2>需要注意</h2>\n";
-  forEachNotice(plan, [&out](std::string_view notice) {
-    out << "<p>" << escapedHtml(std::string(notice)) << "</p>\n";
-  });
+  forEachNotice(plan,
+                [&out](std::string_view notice) { out << "<p>" << Words{notice} << "</p>\n"; });
   if (everythingAsAsked(plan.findings)) {
     out << "<p>每门课程都按要求排入课表。</p>\n";
   } else if (attentionEntries(plan.findings) > 0) {
@@ -233,9 +311,9 @@ void renderAttention(const ViewedPlan& plan, console_io::OutputBuffer& out) {
       out << "<tr><td>第" << entry.line << "行</td><td>" << Isolated{entry.id} << "</td><td>"
           << Isolated{entry.name} << "</td><td>" << entry.status << "</td><td>";
       if (entry.leftOut) {
-        out << escapedHtml(entry.detail);
+        out << Words{entry.detail};
       } else {
-        out << Isolated{entry.detail};
+        out << IsolatedWords{entry.detail};
       }
       out << "</td></tr>\n";
     });
@@ -248,7 +326,7 @@ void renderWarnings(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   out << "<section class=\"warnings\">\n<h2>课程文件的提示</h2>\n";
   bool any = false;
   forEachLineOfTheReport(plan, [&out, &any](std::string_view line, const Finding*) {
-    out << (any ? "" : "<ul>\n") << "<li>" << Isolated{line} << "</li>\n";
+    out << (any ? "" : "<ul>\n") << "<li>" << IsolatedWords{line} << "</li>\n";
     any = true;
   });
   out << (any ? "</ul>\n" : "<p>没有提示。</p>\n");
@@ -258,16 +336,7 @@ void renderWarnings(const ViewedPlan& plan, console_io::OutputBuffer& out) {
 }  // namespace
 
 void appendEscapedHtml(std::string& out, std::string_view text) {
-  std::size_t runStart = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    auto byte = static_cast<unsigned char>(text[at]);
-    if (byte < kHtmlEscapes.size() && kHtmlEscapes[byte] != nullptr) {
-      out.append(text, runStart, at - runStart);
-      out += kHtmlEscapes[byte];
-      runStart = at + 1;
-    }
-  }
-  out.append(text, runStart, text.size() - runStart);
+  escapeHtml(text, [&out](std::string_view piece) { out += piece; });
 }
 
 std::string escapedHtml(const std::string& text) {

@@ -8,6 +8,7 @@
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
+#include "termplan-view/line_breaker.h"
 #include "termplan/outcome/report.h"
 #include "termplan/tables/tables.h"
 
@@ -125,22 +126,44 @@ void renderSemester(const ViewedPlan& plan, int semester, const std::vector<Grid
 constexpr int kAttentionIndent = 8;
 constexpr int kAttentionLines = 4;
 
-// `entry` cut to a few lines and wrapped to the width, continuation lines indented.
-void renderEntry(std::string_view entry, int width, console_io::OutputBuffer& out) {
-  // Most entries fit one line, and need neither cutting nor wrapping.
-  if (appendIfFits(out.text(), entry, width)) {
-    out << '\n';
+// Where the entries of one view are cut and broken into lines, kept from one
+// entry to the next.
+struct EntryRoom {
+  std::string cut;
+  LineBreaker breaker;
+};
+
+// `entry` cut to a few lines and wrapped to the width, continuation lines
+// indented. It is the view's words, with the catalogue's text in them fitted
+// or escaped, and so shown as it stands.
+void renderEntry(std::string_view entry, int width, EntryRoom& room,
+                 console_io::OutputBuffer& out) {
+  // Most entries fit one line, and need neither cutting nor wrapping; one
+  // the bytes do not settle is broken into its one line.
+  if (shownTextSurelyFits(entry, width)) {
+    out << entry << '\n';
     return;
   }
   const std::string indent(kAttentionIndent, ' ');
-  std::string cut = fitted(entry, kAttentionLines * (width - kAttentionIndent));
-  std::vector<std::string> lines = wrapped(cut, width, width - kAttentionIndent);
+  const int mostColumns = kAttentionLines * (width - kAttentionIndent);
+  std::string_view cut = entry;
+  if (!shownTextFits(entry, mostColumns)) {
+    room.cut.clear();
+    appendFitted(room.cut, entry, mostColumns);
+    cut = room.cut;
+  }
+  const std::vector<std::string_view>& lines =
+      room.breaker.lines(cut, width, width - kAttentionIndent);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    out << (i == 0 ? "" : indent) << lines[i] << '\n';
+    if (i > 0) {
+      out << indent;
+    }
+    out << lines[i] << '\n';
   }
 }
 
-void renderAttention(const ViewedPlan& plan, int width, console_io::OutputBuffer& out) {
+void renderAttention(const ViewedPlan& plan, int width, EntryRoom& room,
+                     console_io::OutputBuffer& out) {
   if (everythingAsAsked(plan.findings)) {
     out << "每门课程都按要求排入课表" << '\n';
     return;
@@ -167,9 +190,9 @@ void renderAttention(const ViewedPlan& plan, int width, console_io::OutputBuffer
     text += entry.status;
     text += "：";
     text += entry.detail;
-    renderEntry(text, width, out);
+    renderEntry(text, width, room, out);
   });
-  forEachNotice(plan, [&](std::string_view notice) { renderEntry(notice, width, out); });
+  forEachNotice(plan, [&](std::string_view notice) { renderEntry(notice, width, room, out); });
 }
 
 }  // namespace
@@ -183,7 +206,8 @@ void renderText(const ViewedPlan& plan, int width, console_io::OutputBuffer& out
       renderSemester(plan, s, blocks, labelColumns, columns, out);
     }
   }
-  renderAttention(plan, width, out);
+  EntryRoom room;
+  renderAttention(plan, width, room, out);
   // What standard error told, again here, so that a saved text holds it and a
   // long grid does not scroll it away; but not a notice of the whole
   // catalogue, which what needs attention has just shown.
@@ -194,7 +218,7 @@ void renderText(const ViewedPlan& plan, int width, console_io::OutputBuffer& out
       headed = true;
     }
     if (finding == nullptr || !isCatalogueNotice(*finding)) {
-      renderEntry(line, width, out);
+      renderEntry(line, width, room, out);
     }
   });
 }

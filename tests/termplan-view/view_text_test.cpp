@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "termplan-view/display_width.h"
+#include "termplan-view/line_breaker.h"
 #include "termplan-view/render_csv.h"
 #include "termplan-view/render_html.h"
 #include "termplan-view/render_text.h"
@@ -140,6 +141,11 @@ TEST(ViewText, AppendIfFitsAppendsThePrintableTextWhenItFitsAndNothingElse) {
       {"\xEF\xBF\xBE\xEF\xBC\x88", 3},  // U+FFFE, then a full-width bracket
       {"e\xCC\x81\xCC\x81", 1},         // combining accents take no column
       {"\xF0\x9F\x98\x80x", 2},         // an emoji, two columns
+      // Measured, being longer in bytes than the columns: a surrogate, an
+      // overlong '/' and a cut character are bytes that are not UTF-8.
+      {"数\xED\xA0\x80", 5},
+      {"数\xE0\x80\xAF", 5},
+      {"数\xE6\x95x", 5},
       {"", 0},
   };
   for (const auto& c : cases) {
@@ -180,6 +186,10 @@ TEST(ViewText, NoCharacterTakesMoreColumnsThanItHasBytes) {
     }
     std::string bytes = utf8(c);
     ASSERT_LE(displayWidth(bytes), static_cast<int>(bytes.size())) << std::hex << c;
+    // Nor, past one byte, more than its bytes less half its continuation
+    // bytes, which lets shown text be measured by its bytes alone.
+    const auto size = static_cast<int>(bytes.size());
+    ASSERT_LE(2 * displayWidth(bytes), 2 * size - (size - 1)) << std::hex << c;
   }
   for (int byte = 0x80; byte < 0x100; ++byte) {
     ASSERT_EQ(displayWidth(std::string(1, static_cast<char>(byte))), 1) << std::hex << byte;
@@ -221,6 +231,18 @@ TEST(ViewText, HtmlEscapesTextAndAttributeValues) {
   EXPECT_EQ(escapedHtml("<a href=\"x\">Tom & Jerry's</a>"),
             "&lt;a href=&quot;x&quot;&gt;Tom &amp; Jerry&#39;s&lt;/a&gt;");
   EXPECT_EQ(escapedHtml("数学 C1"), "数学 C1");
+  // Long text is passed over eight bytes at a time: each escaped byte is
+  // found wherever it falls in those eight, and the bytes beside it are not.
+  const std::string plain = "数学C1=;%(+)?[]{}";  // beside each, but none escaped
+  for (const char* escaped : {"&", "<", ">", "\"", "'"}) {
+    for (std::size_t at = 0; at <= 24; ++at) {
+      std::string text = plain + plain;
+      text.insert(at, escaped);
+      std::string expected = plain + plain;
+      expected.insert(at, escapedHtml(escaped));
+      ASSERT_EQ(escapedHtml(text), expected) << escaped << " at " << at;
+    }
+  }
 }
 
 // The text fits its width however long an id or a name is, and grows with
