@@ -1,5 +1,6 @@
 #include "termplan-view/line_breaker.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "console_io/shown_text.h"
@@ -8,59 +9,97 @@
 
 namespace termplan::view {
 
+namespace {
+
+// Where a line may start: not between two characters that join, nor before
+// one that closes.
+bool breaksBefore(unsigned previous, unsigned next) {
+  return ((previous & next & CharacterTraits::kJoins) | (next & CharacterTraits::kCloses)) == 0;
+}
+
+unsigned columnsIn(unsigned traits) {
+  return traits & CharacterTraits::kColumns;
+}
+
+// Where the character before the one at `at` starts, in valid UTF-8.
+// REQUIRES: at > 0.
+std::size_t previousStart(std::string_view text, std::size_t at) {
+  do {
+    --at;
+  } while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0u) == 0x80u);
+  return at;
+}
+
+// The bytes of the characters at the start of `text` that take at most
+// `columns` columns, with those of no width after them.
+std::size_t fittingBytes(std::string_view text, int columns, const CharacterTraits& traits) {
+  std::size_t at = 0;
+  int used = 0;
+  while (at < text.size()) {
+    const ShownCharacter c = shownCharacterOfValidText(text, at, traits);
+    used += static_cast<int>(columnsIn(c.traits));
+    if (used > columns) {
+      break;
+    }
+    at += c.length;
+  }
+  return at;
+}
+
+}  // namespace
+
 const std::vector<std::string_view>& LineBreaker::lines(std::string_view text, int first,
                                                         int rest) {
   assert(console_io::shownAsItStands(text) == text.size() &&
          "LineBreaker: text not shown as it stands");
   lines_.clear();
-  // The line being filled: where it starts in `text`, whether it has a
-  // character yet, its columns, and the last character after its first that
-  // a line may start with (npos for none) with the columns from there on.
-  std::size_t lineStart = 0;
-  bool started = false;
-  int used = 0;
-  std::size_t lastBreak = std::string_view::npos;
-  int usedFromLastBreak = 0;
-  int room = first;
-  unsigned previousTraits = 0;
   const CharacterTraits& traits = CharacterTraits::table();
-  for (std::size_t at = 0; at < text.size();) {
-    const ShownCharacter c = shownCharacterOfValidText(text, at, traits);
-    const int width = static_cast<int>(c.traits & CharacterTraits::kColumns);
-    // Not between two characters that join, nor before one that closes.
-    const bool breakBefore = ((previousTraits & c.traits & CharacterTraits::kJoins) |
-                              (c.traits & CharacterTraits::kCloses)) == 0;
-    previousTraits = c.traits;
-    if (started && used + width > room) {
-      // Back to the last place a line may break, unless that leaves nothing
-      // before it or carries more than the next line holds.
-      std::size_t cutAt = at;
-      int carried = 0;
-      if (!breakBefore && lastBreak != std::string_view::npos &&
-          width + usedFromLastBreak <= rest) {
-        cutAt = lastBreak;
-        carried = usedFromLastBreak;
-      }
-      lines_.push_back(text.substr(lineStart, cutAt - lineStart));
-      room = rest;
-      lineStart = cutAt;
-      // What is left, once its bytes alone show it fits a line, is the last.
-      if (shownTextSurelyFits(text.substr(lineStart), rest)) {
-        break;
-      }
-      started = cutAt < at;
-      used = carried;
-      // No character after the cut may start a line: the last that might was cut at.
-      lastBreak = std::string_view::npos;
+  std::size_t lineStart = 0;
+  int room = first;
+  // Each line is measured to the first character that does not fit, and only
+  // then looked at for where it may break: back from there, a character or
+  // two as a rule, rather than every character judged on the way.
+  for (;;) {
+    const std::string_view left = text.substr(lineStart);
+    // What is left, once its bytes alone show it fits, is the last line.
+    if (left.empty() || (left.size() <= 4 * static_cast<std::size_t>(std::max(room, 0)) + 4 &&
+                         shownTextSurelyFits(left, room))) {
+      break;
     }
-    if (started && breakBefore) {
-      lastBreak = at;
-      usedFromLastBreak = 0;
+    // A line holds at least its first character, however wide.
+    std::size_t end = lineStart + fittingBytes(left, room, traits);
+    if (end == lineStart) {
+      end += shownCharacterOfValidText(text, lineStart, traits).length;
     }
-    started = true;
-    used += width;
-    usedFromLastBreak += width;
-    at += c.length;
+    if (end == text.size()) {
+      break;
+    }
+    // Back to the last place after the line's first character where a line
+    // may start, unless that carries more than the next line holds.
+    const ShownCharacter over = shownCharacterOfValidText(text, end, traits);
+    std::size_t cut = end;
+    std::size_t at = previousStart(text, end);
+    unsigned atTraits = shownCharacterOfValidText(text, at, traits).traits;
+    if (!breaksBefore(atTraits, over.traits)) {
+      int carried = static_cast<int>(columnsIn(over.traits));
+      while (at > lineStart) {
+        carried += static_cast<int>(columnsIn(atTraits));
+        if (carried > rest) {
+          break;
+        }
+        const std::size_t before = previousStart(text, at);
+        const unsigned beforeTraits = shownCharacterOfValidText(text, before, traits).traits;
+        if (breaksBefore(beforeTraits, atTraits)) {
+          cut = at;
+          break;
+        }
+        at = before;
+        atTraits = beforeTraits;
+      }
+    }
+    lines_.push_back(text.substr(lineStart, cut - lineStart));
+    lineStart = cut;
+    room = rest;
   }
   lines_.push_back(text.substr(lineStart));
   return lines_;

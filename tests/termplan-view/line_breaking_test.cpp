@@ -117,7 +117,7 @@ std::vector<std::string> linesPlainly(const std::string& text, int first, int re
 TEST(LineBreaking, TheLinesAreThoseThePlainRuleGives) {
   std::mt19937 random(20270103);
   LineBreaker breaker;  // one for every text, as a view's list uses it
-  std::uniform_int_distribution<int> columns(1, 16);
+  std::uniform_int_distribution<int> columns(0, 16);
   for (int round = 0; round < 20000; ++round) {
     const std::string text = randomText(random, 40);
     const int first = columns(random);
