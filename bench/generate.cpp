@@ -7,6 +7,8 @@
 //   bench_generate termplan-unknown-among PREREQUISITES SEED
 //   bench_generate termplan-cycle COURSES SEED
 //   bench_generate termplan-near-ids COURSES SEED
+//   bench_generate termplan-chained COURSES SEED
+//   bench_generate termplan-long-names COURSES SEED
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,6 +136,35 @@ void termplanNearIds(int n, Numbers& numbers) {
   }
 }
 
+// COURSES courses, each a prerequisite of the next: all but the first eight
+// run past the eighth semester, each told on standard error with the course
+// it waited for.
+void termplanChained(int n, Numbers& numbers) {
+  std::printf("%d\n", n);
+  for (int i = 0; i < n; ++i) {
+    std::printf("C%d 课程%d %lld 0", i, i, numbers.between(1, 4));
+    if (i > 0) {
+      std::printf(" C%d", i - 1);
+    }
+    std::printf("\n");
+  }
+}
+
+// COURSES courses with names as long as real ones, each listing one course
+// before it: most are put off or run past the eighth semester, and what is
+// told of them is longer than a line of a terminal.
+void termplanLongNames(int n, Numbers& numbers) {
+  std::printf("%d\n", n);
+  for (int i = 0; i < n; ++i) {
+    std::printf("K%d 高等数学与线性代数%d %lld %lld", i, i, numbers.between(1, 4),
+                numbers.between(0, 7));
+    if (i > 0) {
+      std::printf(" K%lld", numbers.between(0, i - 1));
+    }
+    std::printf("\n");
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +193,10 @@ int main(int argc, char** argv) {
     termplanCycle(n);
   } else if (program == "termplan-near-ids") {
     termplanNearIds(n, numbers);
+  } else if (program == "termplan-chained") {
+    termplanChained(n, numbers);
+  } else if (program == "termplan-long-names") {
+    termplanLongNames(n, numbers);
   } else {
     std::fprintf(stderr, "bench_generate: unknown program %s\n", argv[1]);
     return 2;

@@ -36,6 +36,14 @@ std::size_t fittingBytes(std::string_view text, int columns, const CharacterTrai
   std::size_t at = 0;
   int used = 0;
   while (at < text.size()) {
+    // ASCII in text shown as it stands is printable, a column each.
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      if (++used > columns) {
+        break;
+      }
+      ++at;
+      continue;
+    }
     const ShownCharacter c = shownCharacterOfValidText(text, at, traits);
     used += static_cast<int>(columnsIn(c.traits));
     if (used > columns) {
