@@ -138,12 +138,8 @@ struct EntryRoom {
 // or escaped, and so shown as it stands.
 void renderEntry(std::string_view entry, int width, EntryRoom& room,
                  console_io::OutputBuffer& out) {
-  // Most entries fit one line, and need neither cutting nor wrapping; one
-  // the bytes do not settle is broken into its one line.
-  if (shownTextSurelyFits(entry, width)) {
-    out << entry << '\n';
-    return;
-  }
+  // Most entries fit one line, which the line breaker's first look at their
+  // bytes settles; only a long one is cut.
   const std::string indent(kAttentionIndent, ' ');
   const int mostColumns = kAttentionLines * (width - kAttentionIndent);
   std::string_view cut = entry;

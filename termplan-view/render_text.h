@@ -15,7 +15,7 @@ constexpr int kMinimumTextWidth = 36;
 // shortened with "…" to leave the id whole, or the id alone, shortened, when
 // it fills the cell; the needs-attention entries are cut to a few lines and
 // wrapped. A day is no wider than its widest course needs. A block shows its
-// course in its first period and "│" below. The text is at most a few times
+// course in its first period and "|" below. The text is at most a few times
 // the grid's cells times `width`, whatever the catalogue holds. The
 // catalogue's warnings close it, as standard error told them.
 // REQUIRES: width >= kMinimumTextWidth.

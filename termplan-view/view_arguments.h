@@ -32,7 +32,7 @@ struct ViewOptions {
 // argument (told on `err` by the message rule, with the usage): a width that
 // is not a plain decimal from kMinimumTextWidth to kMaximumTextWidth, an
 // empty --output, or an --output whose extension names a format the viewer
-// does not write (.xlsx, .pdf, …) without --format, or a --semester that is
+// does not write (.xls, .ods, .pdf, …) without --format, or a --semester that is
 // not a plain decimal from 1 to 8. The format comes from --format, else from
 // the extension of --output (.html, .htm, .csv, .xlsx), else text.
 std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options,
