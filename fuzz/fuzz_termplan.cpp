@@ -326,9 +326,28 @@ void unlessMemoryRunsOut(Load load) {
   }
 }
 
+// The number N of a line that starts "第N行：", in `number`; false when it does not start so.
+bool lineNumberOf(const std::string& line, long long& number) {
+  static const std::string kBefore = "第";
+  static const std::string kAfter = "行：";
+  if (line.compare(0, kBefore.size(), kBefore) != 0) {
+    return false;
+  }
+  std::size_t at = kBefore.size();
+  number = 0;
+  const std::size_t digits = at;
+  // A catalogue line number has far fewer than 18 digits.
+  for (; at < line.size() && at - digits < 18 && line[at] >= '0' && line[at] <= '9'; ++at) {
+    number = number * 10 + (line[at] - '0');
+  }
+  return at > digits && line.compare(at, kAfter.size(), kAfter) == 0;
+}
+
 // What is wrong with `report`, told from `record`, or "": a line about a
 // course says each kind of thing of it once, and the closing count is the
-// record's tally.
+// record's tally. A line is matched only against the courses of the
+// catalogue line it names, each course's opening made once: linear in the
+// report and the catalogue.
 std::string reportProblem(const std::string& report, const Plan& plan) {
   const int courseNum = plan.catalogue.courseNum;
   const Vector<Course>& courses = plan.catalogue.courses;
@@ -337,14 +356,36 @@ std::string reportProblem(const std::string& report, const Plan& plan) {
   // The kinds of line a course has at most one of, by what follows its name.
   static const char* const kOnce[] = {" 未能排课（",   " 拆开排入：", " 只排入",
                                       " 的开课学期为", " 的周学时为", " 有先修课程未能满足"};
+  // The courses by their catalogue line.
+  std::vector<std::pair<long long, int>> byLine;
+  byLine.reserve(static_cast<std::size_t>(courseNum));
+  for (int i = 0; i < courseNum; ++i) {
+    byLine.emplace_back(courseSource[i].line, i);
+  }
+  std::sort(byLine.begin(), byLine.end());
+  // How a line about course i opens, made when first needed.
+  std::vector<std::string> opening(static_cast<std::size_t>(courseNum));
+  auto openingOf = [&](int i) -> const std::string& {
+    std::string& named = opening[static_cast<std::size_t>(i)];
+    if (named.empty()) {
+      named = "第" + std::to_string(courseSource[i].line) + "行：" +
+              console_io::escapedUnsafe(courses[i].id) + " " +
+              console_io::escapedUnsafe(courses[i].name);
+    }
+    return named;
+  };
   std::set<std::pair<int, std::string>> told;
   std::istringstream lines(report);
   std::string last;
   for (std::string line; std::getline(lines, line); last = line) {
-    for (int i = 0; i < courseNum; ++i) {
-      std::string named = "第" + std::to_string(courseSource[i].line) + "行：" +
-                          console_io::escapedUnsafe(courses[i].id) + " " +
-                          console_io::escapedUnsafe(courses[i].name);
+    long long number = 0;
+    if (!lineNumberOf(line, number)) {
+      continue;
+    }
+    auto first = std::lower_bound(byLine.begin(), byLine.end(), std::make_pair(number, 0));
+    for (auto at = first; at != byLine.end() && at->first == number; ++at) {
+      const int i = at->second;
+      const std::string& named = openingOf(i);
       if (line.compare(0, named.size(), named) != 0) {
         continue;
       }
