@@ -6,7 +6,9 @@
 // or with one allocation failing, when the bytes say. A run that says it
 // saved its timetable must have left exactly that timetable; one that did not
 // must have left the old one byte for byte; the catalogue stays untouched and
-// no temporary file is left. The catalogue must load as the loading rules
+// no temporary file is left. The timetable, read back by its layout with this
+// target's own reading, names in every cell the course the plan's grid holds
+// there. The catalogue must load as the loading rules
 // written plainly say, and schedule as the scheduling rules written plainly
 // say (the grid and every semester); its report must tell each kind of thing
 // of a course once and close with the record's tally. Then, cut where the
@@ -452,7 +454,98 @@ void checkScheduleAndReport(const std::string& catalogue) {
   }
 }
 
-// The timetable a fresh plan of `catalogue` gives, as the dialogue must have saved it.
+// What a free cell of the timetable reads, and the bytes a cell is padded to.
+const char kFreeText[] = "--------------";
+constexpr std::size_t kCellBytes = 20;
+
+// The cell texts of `timetable`, read by its layout, [semester][day][period]
+// at semester * 50 + day * 10 + period: eight semesters, each its header
+// "第N学期课表", ten period lines of the five days' cells, and an empty line; a
+// cell is its text padded with spaces to 20 bytes (a longer text is not cut),
+// then a tab. Its text is the course's name and id, or kFreeText. "" in
+// `problem` when the layout holds.
+std::vector<std::string> timetableCells(const std::string& timetable, std::string& problem) {
+  std::vector<std::string> cells(std::size_t{kSemesters} * kDays * kPeriods);
+  std::istringstream lines(timetable);
+  std::string line;
+  auto where = [](int semester, int period) {
+    return "semester " + std::to_string(semester + 1) + " period " + std::to_string(period + 1);
+  };
+  for (int s = 0; s < kSemesters; ++s) {
+    if (!std::getline(lines, line) || line != "第" + std::to_string(s + 1) + "学期课表") {
+      problem = "semester " + std::to_string(s + 1) + " has no header";
+      return cells;
+    }
+    for (int p = 0; p < kPeriods; ++p) {
+      if (!std::getline(lines, line)) {
+        problem = where(s, p) + " is missing";
+        return cells;
+      }
+      std::size_t at = 0;
+      for (int d = 0; d < kDays; ++d) {
+        const std::size_t tab = line.find('\t', at);
+        if (tab == std::string::npos) {
+          problem = where(s, p) + " has " + std::to_string(d) + " cells";
+          return cells;
+        }
+        std::string text = line.substr(at, tab - at);
+        const std::size_t padded = text.size();
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (text.empty() || padded != std::max(text.size(), kCellBytes)) {
+          problem = where(s, p) + " day " + std::to_string(d + 1) + " is not padded to its width";
+          return cells;
+        }
+        cells[(static_cast<std::size_t>(s) * kDays + static_cast<std::size_t>(d)) * kPeriods +
+              static_cast<std::size_t>(p)] = text;
+        at = tab + 1;
+      }
+      if (at != line.size()) {
+        problem = where(s, p) + " goes on after its fifth cell";
+        return cells;
+      }
+    }
+    if (!std::getline(lines, line) || !line.empty()) {
+      problem = "semester " + std::to_string(s + 1) + " is not closed by an empty line";
+      return cells;
+    }
+  }
+  if (lines.peek() != std::char_traits<char>::eof()) {
+    problem = "more follows the eighth semester";
+  }
+  return cells;
+}
+
+// Where the timetable `timetable` parts from the grid of `plan`, or "": each
+// cell must name the course the grid holds there, by its name and id, or read
+// as free where the grid is. Two courses of the same name and id read alike.
+std::string timetableProblem(const std::string& timetable, const Plan& plan) {
+  std::string problem;
+  std::vector<std::string> cells = timetableCells(timetable, problem);
+  const Grid& grid = plan.schedule.courseTable;
+  for (int s = 0; s < kSemesters && problem.empty(); ++s) {
+    for (int d = 0; d < kDays && problem.empty(); ++d) {
+      for (int p = 0; p < kPeriods && problem.empty(); ++p) {
+        const int course = grid[s][d][p];
+        const std::string expected = course == kFreeCell ? kFreeText
+                                                         : plan.catalogue.courses[course].name +
+                                                               plan.catalogue.courses[course].id;
+        const std::string& read =
+            cells[(static_cast<std::size_t>(s) * kDays + static_cast<std::size_t>(d)) * kPeriods +
+                  static_cast<std::size_t>(p)];
+        if (read != expected) {
+          problem = "semester " + std::to_string(s + 1) + " day " + std::to_string(d + 1) +
+                    " period " + std::to_string(p + 1) + " reads " + read.substr(0, 40) +
+                    " where the grid holds " +
+                    (course == kFreeCell ? "no course" : "course " + std::to_string(course));
+        }
+      }
+    }
+  }
+  return problem.empty() ? "" : "the timetable: " + problem;
+}
+
+// The timetable a fresh plan of `catalogue` gives, as the dialogue must have
+// saved it; its cells, read back, must be the plan's grid.
 std::string timetableOf(const std::string& catalogue) {
   std::istringstream file(catalogue);
   Plan plan;
@@ -460,6 +553,7 @@ std::string timetableOf(const std::string& catalogue) {
   schedulePlan(plan, nullptr);
   StringOutput timetable;
   writeTimetable(plan.catalogue, plan.schedule, timetable.buffer());
+  abortOn(timetableProblem(timetable.str(), plan));
   return timetable.str();
 }
 
@@ -571,6 +665,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
 
   checkScheduleAndReport(catalogue);
+  if (saved.empty()) {
+    unlessMemoryRunsOut([&catalogue] { timetableOf(catalogue); });
+  }
 
   // A read that fails before the end, at any byte (the two bytes choose it in
   // proportion to the catalogue, so past the first block too), is never taken
