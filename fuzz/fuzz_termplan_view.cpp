@@ -11,18 +11,36 @@
 //   target's own table and its own reading of UTF-8, not the rule and the
 //   decoding the renderers use;
 // - the spreadsheet file is written whole: every cell the renderer writes is
-//   taken, and the file reads back as a zip archive of whole XML members.
+//   taken, and the file reads back as a zip archive of whole XML members;
+// - every format holds the plan's grid: the CSV's rows, the page's grid, its
+//   lists by day and its lists by course, the workbook's semester sheets and
+//   its sheet of blocks, each read back by this target's own reading of its
+//   layout (fuzz/view_cells.h), name in each cell of a semester shown the
+//   course the grid holds there and no course where the grid is free, and
+//   show no semester but those shown; the text's grid shows each run of a
+//   course's periods by its name, its id and "|" below, and "-" where free;
+// - the workbook, saved as the viewer saves it (over an old one, to standard
+//   output, under a file-size limit), is whole and of the grid; where it
+//   cannot be (a folder that is not there, the catalogue's own path, a
+//   folder's, the limit) it fails, told in one line, the old workbook and
+//   the catalogue left as they were and no scratch file behind.
 // Each check is first fed output broken on purpose, once, and must fail it.
 //
-// The bytes: the first chooses the text width (kMinimumTextWidth up), the
-// rest is the catalogue.
+// The bytes: see LLVMFuzzerTestOneInput.
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,86 +50,30 @@
 #include "console_io/console_text.h"
 #include "console_io/shown_text.h"
 #include "fuzz/abort_on.h"
+#include "fuzz/never_shown.h"
+#include "fuzz/view_cells.h"
 #include "termplan-view/attention.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/render_csv.h"
 #include "termplan-view/render_html.h"
 #include "termplan-view/render_text.h"
 #include "termplan-view/render_xlsx.h"
+#include "termplan-view/spreadsheet_file.h"
+#include "termplan-view/view_arguments.h"
 #include "termplan-view/viewed_plan.h"
 #include "termplan-view/zip_check.h"
 #include "termplan/tables/tables.h"
 #include "tests/console_io/string_output.h"
+#include "tests/termplan-view/workbook_members.h"
 
 namespace termplan::view {
 
 namespace {
 
-// What no output may hold, written out here apart from the rule the renderers
-// follow (console_io::unsafeToShow), so that a fault in the rule cannot pass
-// its own check: the C0 controls, DEL and the C1 controls, the line and
-// paragraph separators, the bidirectional embeddings, overrides and isolates,
-// and the noncharacters (U+FDD0–U+FDEF and the last two of every plane).
-struct CodePoints {
-  char32_t first;
-  char32_t last;
-};
-constexpr CodePoints kNeverShown[] = {
-    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x2028, 0x2029},     {0x202A, 0x202E},
-    {0x2066, 0x2069},   {0xFDD0, 0xFDEF},   {0xFFFE, 0xFFFF},     {0x1FFFE, 0x1FFFF},
-    {0x2FFFE, 0x2FFFF}, {0x3FFFE, 0x3FFFF}, {0x4FFFE, 0x4FFFF},   {0x5FFFE, 0x5FFFF},
-    {0x6FFFE, 0x6FFFF}, {0x7FFFE, 0x7FFFF}, {0x8FFFE, 0x8FFFF},   {0x9FFFE, 0x9FFFF},
-    {0xAFFFE, 0xAFFFF}, {0xBFFFE, 0xBFFFF}, {0xCFFFE, 0xCFFFF},   {0xDFFFE, 0xDFFFF},
-    {0xEFFFE, 0xEFFFF}, {0xFFFFE, 0xFFFFF}, {0x10FFFE, 0x10FFFF},
-};
-
-bool neverShown(char32_t c) {
-  return std::any_of(std::begin(kNeverShown), std::end(kNeverShown),
-                     [c](CodePoints range) { return c >= range.first && c <= range.last; });
-}
-
-// The length of the well-formed UTF-8 character at `at`, its code point in
-// `c`; 0 for bytes that start none: a stray or missing continuation byte, an
-// overlong form, a surrogate or a code point past U+10FFFF. Written out here
-// for the same reason as kNeverShown.
-std::size_t utf8At(std::string_view text, std::size_t at, char32_t& c) {
-  auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byte(at);
-  std::size_t length = 0;
-  char32_t least = 0;
-  if (lead < 0x80) {
-    c = lead;
-    return 1;
-  }
-  if (lead >= 0xC0 && lead < 0xE0) {
-    length = 2;
-    least = 0x80;
-    c = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead < 0xF0) {
-    length = 3;
-    least = 0x800;
-    c = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead < 0xF8) {
-    length = 4;
-    least = 0x10000;
-    c = lead & 0x07u;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) {
-    return 0;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if (byte(at + k) < 0x80 || byte(at + k) > 0xBF) {
-      return 0;
-    }
-    c = c << 6 | (byte(at + k) & 0x3Fu);
-  }
-  if (c < least || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-    return 0;
-  }
-  return length;
-}
+namespace fs = std::filesystem;
+using fuzz::CodePoints;
+using fuzz::kNeverShown;
+using fuzz::unsafeCharacterIn;
 
 // `c` in UTF-8, for the checks' own broken output.
 std::string utf8(char32_t c) {
@@ -131,19 +93,7 @@ std::string utf8(char32_t c) {
 
 // "" when `text` is UTF-8 with nothing a person must not be shown, else why not.
 std::string unsafeIn(std::string_view text, bool newlinesAllowed) {
-  for (std::size_t at = 0; at < text.size();) {
-    char32_t c = 0;
-    const std::size_t length = utf8At(text, at, c);
-    if (length == 0) {
-      return "a byte that is not UTF-8 at byte " + std::to_string(at);
-    }
-    const bool lineEnd = newlinesAllowed && (c == '\n' || c == '\r');
-    if (neverShown(c) && !lineEnd) {
-      return "an unsafe character at byte " + std::to_string(at);
-    }
-    at += length;
-  }
-  return "";
+  return unsafeCharacterIn(text, newlinesAllowed ? "\n\r" : "");
 }
 
 // --- the page ---
@@ -233,9 +183,32 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
+// Whether semester `semester` is one the plan shows, by its onlySemester.
+bool shownSemester(const ViewedPlan& plan, int semester) {
+  return plan.onlySemester < 0 || plan.onlySemester == semester;
+}
+
+// Whether course `i` holds a cell of a semester shown, by the grid.
+bool inSemesterShown(const ViewedPlan& plan, int i) {
+  const Grid& grid = plan.schedule.courseTable;
+  for (int s = 0; s < kSemesters; ++s) {
+    for (int d = 0; d < kDays; ++d) {
+      for (int p = 0; p < kPeriods; ++p) {
+        if (grid[s][d][p] == i && shownSemester(plan, s)) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 // Whether course `i` shows in the grid or the needs-attention list.
 bool shownInPage(const ViewedPlan& plan, int i) {
   const CoursePlacement& course = plan.record.courses[i];
+  if (plan.onlySemester >= 0) {
+    return inSemesterShown(plan, i) || course.status != PlacementStatus::kPlacedAsAsked;
+  }
   return course.cellsBegin != course.cellsEnd || course.status != PlacementStatus::kPlacedAsAsked;
 }
 
@@ -244,8 +217,9 @@ std::string checkPage(const ViewedPlan& plan, const std::string& page) {
   if (problem.empty()) {
     problem = unsafeIn(page, true);
   }
-  if (problem.empty() && occurrences(page, "<table class=\"grid\">") != kSemesters) {
-    problem = "not 8 semester tables";
+  const std::size_t tables = plan.onlySemester < 0 ? kSemesters : 1;
+  if (problem.empty() && occurrences(page, "<table class=\"grid\">") != tables) {
+    problem = "not " + std::to_string(tables) + " semester tables";
   }
   for (int i = 0; i < plan.catalogue.courseNum && problem.empty(); ++i) {
     if (shownInPage(plan, i) &&
@@ -318,7 +292,19 @@ std::vector<std::vector<std::string>> parsedCsv(const std::string& csv, std::str
   return rows;
 }
 
-std::string checkCsv(const Catalogue& catalogue, const std::string& csv) {
+// A catalogue text as the CSV holds it: shown by the rule, a formula defused.
+std::string csvShown(std::string_view text) {
+  std::string shown = printable(text);
+  if (!shown.empty() && std::string_view("=+-@").find(shown[0]) != std::string_view::npos) {
+    shown.insert(0, 1, '\'');
+  }
+  return shown;
+}
+
+// The CSV holds a row for every course, but where one semester is shown: then
+// for the courses with a block in it (`listed`, when not null, says which).
+std::string checkCsv(const Catalogue& catalogue, const std::string& csv,
+                     const std::vector<bool>* listed = nullptr) {
   std::string problem = unsafeIn(csv, true);
   std::vector<std::vector<std::string>> rows;
   if (problem.empty()) {
@@ -340,12 +326,11 @@ std::string checkCsv(const Catalogue& catalogue, const std::string& csv) {
     }
   }
   for (int i = 0; i < catalogue.courseNum && problem.empty(); ++i) {
-    // The id as it reads back: shown by the rule, a formula defused.
-    std::string expected = printable(catalogue.courses[i].id);
-    if (!expected.empty() && std::string_view("=+-@").find(expected[0]) != std::string_view::npos) {
-      expected.insert(0, 1, '\'');
+    if (listed != nullptr && !(*listed)[static_cast<std::size_t>(i)]) {
+      continue;
     }
-    if (ids.count(expected) == 0) {
+    // The id as it reads back: shown by the rule, a formula defused.
+    if (ids.count(csvShown(catalogue.courses[i].id)) == 0) {
       problem = "course " + std::to_string(i) + " is not in the file";
     }
   }
@@ -415,6 +400,223 @@ std::string checkText(const std::string& text, int width) {
   return "";
 }
 
+// --- the grid, as every format shows it ---
+
+// Where `read`, a format's grid read back, parts from the plan's grid, or "":
+// in each semester shown every cell names, as `holds(text, course)` says, the
+// course the grid holds there, and shows none where the grid is free; a
+// semester not shown shows nothing; and the semesters shown are those the
+// plan shows (where the format heads each one: `headed`).
+template <typename Holds>
+std::string gridProblem(const std::string& format, const ReadGrid& read, const ViewedPlan& plan,
+                        Holds holds, bool headed = true) {
+  if (!read.problem.empty()) {
+    return format + ": " + read.problem;
+  }
+  const Grid& grid = plan.schedule.courseTable;
+  for (int s = 0; s < kSemesters; ++s) {
+    if (headed && read.semesters.count(s) != (shownSemester(plan, s) ? 1u : 0u)) {
+      return format + ": semester " + std::to_string(s + 1) +
+             (shownSemester(plan, s) ? " is not shown" : " is shown");
+    }
+    for (int d = 0; d < kDays; ++d) {
+      for (int p = 0; p < kPeriods; ++p) {
+        const int course = shownSemester(plan, s) ? grid[s][d][p] : kFreeCell;
+        const std::string& text = read.cells[gridCell(s, d, p)];
+        if (course == kFreeCell ? !text.empty() : !holds(text, course)) {
+          return format + ": semester " + std::to_string(s + 1) + " " + kWeekdays[d] + " period " +
+                 std::to_string(p + 1) + " shows \"" + text.substr(0, 60) + "\" where the grid " +
+                 (course == kFreeCell ? "holds no course"
+                                      : "holds course " + std::to_string(course));
+        }
+      }
+    }
+  }
+  return "";
+}
+
+// The text's width in UTF-16 units, as a spreadsheet cell counts it.
+std::size_t utf16Units(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    units += (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+// Whether a workbook cell reading `read` holds `expected`: whole, or, where
+// that is longer than a cell holds (32,767 UTF-16 units), its start ended in "…".
+bool cellHolds(const std::string& read, const std::string& expected) {
+  const std::string kCut = "…";
+  if (read == expected) {
+    return true;
+  }
+  return utf16Units(expected) > 32767 && read.size() > kCut.size() &&
+         read.compare(read.size() - kCut.size(), kCut.size(), kCut) == 0 &&
+         utf16Units(read) <= 32767 &&
+         expected.compare(0, read.size() - kCut.size(), read, 0, read.size() - kCut.size()) == 0;
+}
+
+// Course `course`'s id and name as a format that gives them apart shows them.
+std::string idAndName(const ViewedPlan& plan, int course, std::string (*shown)(std::string_view)) {
+  const Course& named = plan.catalogue.courses[course];
+  return shown(named.id) + kIdAndName + shown(named.name);
+}
+
+std::string printableText(std::string_view text) {
+  return printable(text);
+}
+
+// The CSV's rows of blocks, and its totals rows, against the grid.
+std::string csvGridProblem(const ViewedPlan& plan,
+                           const std::vector<std::vector<std::string>>& rows) {
+  std::string problem =
+      gridProblem("csv", csvCells(rows), plan, [&plan](const std::string& text, int course) {
+        return text == idAndName(plan, course, csvShown);
+      });
+  const Grid& grid = plan.schedule.courseTable;
+  for (std::size_t r = 1; r < rows.size() && problem.empty(); ++r) {
+    if (rows[r].size() != 9 || rows[r][6] != "合计") {
+      continue;
+    }
+    const int s = std::stoi(rows[r][0]) - 1;
+    std::set<int> courses;
+    int periods = 0;
+    for (int d = 0; d < kDays; ++d) {
+      for (int p = 0; p < kPeriods; ++p) {
+        if (grid[s][d][p] != kFreeCell) {
+          courses.insert(grid[s][d][p]);
+          ++periods;
+        }
+      }
+    }
+    if (rows[r][5] != std::to_string(courses.size()) + "门课程" ||
+        rows[r][8] != std::to_string(periods)) {
+      problem = "csv: semester " + rows[r][0] + "'s totals are " + rows[r][5] + " and " +
+                rows[r][8] + " periods, not the grid's";
+    }
+  }
+  return problem;
+}
+
+// The page's grid, its lists by day and its lists by course, against the grid.
+std::string pageGridProblem(const ViewedPlan& plan, const std::string& page) {
+  auto holds = [&plan](const std::string& text, int course) {
+    return text == idAndName(plan, course, printableText);
+  };
+  std::string problem = gridProblem("html grid", pageGridCells(page), plan, holds);
+  if (problem.empty()) {
+    problem = gridProblem("html lists by day", pageDayCells(page), plan, holds);
+  }
+  if (problem.empty()) {
+    problem = gridProblem("html course lists", pageCourseCells(page), plan, holds);
+  }
+  return problem;
+}
+
+// The workbook's semester sheets and its sheet of blocks, read back from its
+// members, against the grid.
+std::string workbookGridProblem(const ViewedPlan& plan,
+                                const std::map<std::string, std::string>& members) {
+  if (members.empty()) {
+    return "xlsx: the workbook does not read back as a zip archive";
+  }
+  std::string problem =
+      gridProblem("xlsx semester sheets", workbookSemesterCells(members), plan,
+                  [&plan](const std::string& text, int course) {
+                    const Course& named = plan.catalogue.courses[course];
+                    return cellHolds(text, printable(named.name) + "\n" + printable(named.id));
+                  });
+  if (problem.empty()) {
+    problem = gridProblem(
+        "xlsx 课程块", workbookBlockCells(members), plan,
+        [&plan](const std::string& text, int course) {
+          const Course& named = plan.catalogue.courses[course];
+          const std::size_t apart = text.find(kIdAndName);
+          return apart != std::string::npos &&
+                 cellHolds(text.substr(0, apart), printable(named.id)) &&
+                 cellHolds(text.substr(apart + 1), printable(named.name));
+        },
+        false);
+  }
+  return problem;
+}
+
+// Whether `shown` is printable(`full`) cut from the middle as the text's grid
+// cuts what does not fit its column: whole, or a start of it, "~" and an end
+// of it, shorter than the whole.
+bool cutFromTheMiddle(const std::string& shown, std::string_view full) {
+  const std::string whole = printable(full);
+  if (shown == whole) {
+    return true;
+  }
+  for (std::size_t mark = shown.find('~'); mark != std::string::npos;
+       mark = shown.find('~', mark + 1)) {
+    const std::size_t tail = shown.size() - mark - 1;
+    if (mark + tail < whole.size() && whole.compare(0, mark, shown, 0, mark) == 0 &&
+        whole.compare(whole.size() - tail, tail, shown, mark + 1, tail) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The text's grids against the plan's: a free cell shows "-"; a run of one
+// course's periods on a day shows its name (cut from the middle where it
+// does not fit) in its first period, its id in its second and "|" below; a
+// run of one period shows its name, or its name and its id after a space.
+std::string textGridProblem(const ViewedPlan& plan, const std::string& text) {
+  ReadGrid read = textCells(text);
+  if (!read.problem.empty()) {
+    return "text grid: " + read.problem;
+  }
+  const Grid& grid = plan.schedule.courseTable;
+  for (int s = 0; s < kSemesters; ++s) {
+    if (read.semesters.count(s) != (shownSemester(plan, s) ? 1u : 0u)) {
+      return "text grid: semester " + std::to_string(s + 1) +
+             (shownSemester(plan, s) ? " is not shown" : " is shown");
+    }
+    for (int d = 0; d < kDays && shownSemester(plan, s); ++d) {
+      for (int p = 0; p < kPeriods;) {
+        const int course = grid[s][d][p];
+        int last = p;
+        while (last + 1 < kPeriods && grid[s][d][last + 1] == course) {
+          ++last;
+        }
+        for (int q = p; q <= last; ++q) {
+          const std::string& cell = read.cells[gridCell(s, d, q)];
+          bool right = false;
+          if (course == kFreeCell) {
+            right = cell == "-";
+          } else if (last > p) {
+            const Course& named = plan.catalogue.courses[course];
+            right = q == p       ? cutFromTheMiddle(cell, named.name)
+                    : q == p + 1 ? cutFromTheMiddle(cell, named.id)
+                                 : cell == "|";
+          } else {
+            const Course& named = plan.catalogue.courses[course];
+            const std::string id = " " + printable(named.id);
+            right = cutFromTheMiddle(cell, named.name) ||
+                    (cell.size() > id.size() &&
+                     cell.compare(cell.size() - id.size(), id.size(), id) == 0 &&
+                     cutFromTheMiddle(cell.substr(0, cell.size() - id.size()), named.name));
+          }
+          if (!right) {
+            return "text grid: semester " + std::to_string(s + 1) + " " + kWeekdays[d] +
+                   " period " + std::to_string(q + 1) + " shows \"" + cell.substr(0, 60) +
+                   "\" where the grid " +
+                   (course == kFreeCell ? "holds no course"
+                                        : "holds course " + std::to_string(course));
+          }
+        }
+        p = last + 1;
+      }
+    }
+  }
+  return "";
+}
+
 // Each check must fail on output broken the way it looks for.
 void checksCanFail() {
   static bool checked = false;
@@ -471,43 +673,254 @@ void checksCanFail() {
   abortOn(zipProblem("/dev/null").empty() ? "the spreadsheet check passed an empty file" : "");
 }
 
-// The catalogue's file and the spreadsheet's, one each per process, in the
-// temporary folder.
-const std::string& cataloguePath() {
-  static const std::string path = "/tmp/fuzz-termplan-view-" + std::to_string(getpid()) + ".txt";
-  return path;
+// The folder every run works in, one for the fuzzing run, made once and
+// removed at exit: the catalogue, the workbooks, and the scratch files of the
+// saves (TMPDIR points here).
+fs::path scratch;
+
+void removeScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(scratch, ignored);
 }
-const std::string& spreadsheetPath() {
-  static const std::string path = "/tmp/fuzz-termplan-view-" + std::to_string(getpid()) + ".xlsx";
-  return path;
+
+void enterScratchFolder() {
+  if (!scratch.empty()) {
+    return;
+  }
+  // A file-size limit makes a write fail, as it does in termplan-view.
+  std::signal(SIGXFSZ, SIG_IGN);
+  fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  const std::string kPrefix = "fuzz-termplan-view-";
+  // A crash skips the removal at exit: the folders of runs that are gone go here.
+  for (const auto& entry : fs::directory_iterator(base)) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind(kPrefix, 0) == 0) {
+      auto owner = static_cast<pid_t>(std::atol(name.c_str() + kPrefix.size()));
+      if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+        std::error_code ignored;
+        fs::remove_all(entry.path(), ignored);
+      }
+    }
+  }
+  scratch = base / (kPrefix + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  ::setenv("TMPDIR", scratch.c_str(), 1);
+  std::atexit(removeScratchFolder);
+}
+
+std::string inScratch(const char* name) {
+  return (scratch / name).string();
+}
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// What a save may leave in the scratch folder beside the catalogue: the
+// workbook it was asked for, and the old one there before.
+std::string leftBehind() {
+  for (const auto& entry : fs::directory_iterator(scratch)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "catalogue.txt" && name != "out.xlsx" && name != "workbook.xlsx") {
+      return "a file was left behind: " + name;
+    }
+  }
+  return "";
+}
+
+// Sets the soft file-size limit to `bytes` for as long as it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limited = before_;
+    if (before_.rlim_max == RLIM_INFINITY || bytes <= before_.rlim_max) {
+      limited.rlim_cur = bytes;
+    }
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+};
+
+// An old workbook's bytes, to be replaced whole or left as they are.
+const char kOldWorkbook[] = "last term's workbook\n";
+
+// How the workbook is made, by bits 4-6 of the second byte.
+enum class WorkbookRun {
+  kRendered,       // renderXlsx to a file, which must be whole
+  kSaved,          // writeSpreadsheet over an old workbook, which must succeed
+  kToOutput,       // writeSpreadsheet to standard output, which must succeed
+  kSizeLimited,    // writeSpreadsheet over an old workbook under a file-size limit
+  kNoFolder,       // renderXlsx into a folder that is not there, which must fail
+  kMissingFolder,  // writeSpreadsheet into a folder that is not there, which must fail
+  kOverCatalogue,  // writeSpreadsheet to the catalogue's own path, which must be refused
+  kOverFolder,     // writeSpreadsheet to a folder's path, which must fail
+};
+
+// Runs writeSpreadsheet to `output` ("" for standard output, kept in
+// `standardOutput`); its exit status, and what it told on standard error in `told`.
+int savedSpreadsheet(const ViewedPlan& plan, const std::string& output, std::string& told,
+                     std::string& standardOutput) {
+  ViewOptions options;
+  options.format = ViewFormat::kXlsx;
+  options.output = output;
+  options.catalogue = inScratch("catalogue.txt");
+  std::ostringstream err;
+  std::streambuf* before = std::cerr.rdbuf(err.rdbuf());
+  StringOutput out;
+  const int status = writeSpreadsheet(plan, options, out.buffer());
+  std::cerr.rdbuf(before);
+  told = err.str();
+  standardOutput = out.str();
+  return status;
+}
+
+// "" when a save that failed told it in one line and left no workbook of its
+// own; else what is wrong.
+std::string failedWhole(int status, const std::string& told) {
+  if (status != 1) {
+    return "xlsx: a save that could not be made ended with " + std::to_string(status);
+  }
+  if (told.rfind("termplan-view: ", 0) != 0 || told.find('\n') != told.size() - 1) {
+    return "xlsx: a failed save was not told in one line: " + told;
+  }
+  return leftBehind();
+}
+
+// Makes the workbook of `plan` as `run` says and holds it to what that run
+// must give: whole and of the plan's grid, or a failure told and nothing
+// left behind.
+void checkWorkbook(const ViewedPlan& plan, WorkbookRun run, bool higherLimit) {
+  const std::string workbook = inScratch("workbook.xlsx");
+  const std::string out = inScratch("out.xlsx");
+  fs::remove(workbook);
+  std::ofstream(out, std::ios::binary | std::ios::trunc) << kOldWorkbook;
+  std::string told;
+  std::string standardOutput;
+  switch (run) {
+    case WorkbookRun::kRendered: {
+      console_io::Status made = renderXlsx(plan, {workbook, "workbook.xlsx", scratch.string()});
+      abortOn(made.ok() ? "" : made.message());
+      abortOn(workbookGridProblem(plan, workbookMembers(workbook)));
+      break;
+    }
+    case WorkbookRun::kSaved:
+      abortOn(savedSpreadsheet(plan, out, told, standardOutput) == 0 && told.empty()
+                  ? ""
+                  : "xlsx: the save failed: " + told);
+      abortOn(workbookGridProblem(plan, workbookMembers(out)));
+      break;
+    case WorkbookRun::kToOutput:
+      abortOn(savedSpreadsheet(plan, "", told, standardOutput) == 0 && told.empty()
+                  ? ""
+                  : "xlsx: the copy to standard output failed: " + told);
+      std::ofstream(workbook, std::ios::binary | std::ios::trunc) << standardOutput;
+      abortOn(workbookGridProblem(plan, workbookMembers(workbook)));
+      break;
+    case WorkbookRun::kSizeLimited: {
+      int status;
+      {
+        FileSizeLimit limit(higherLimit ? 20480 : 4096);
+        status = savedSpreadsheet(plan, out, told, standardOutput);
+      }
+      if (status == 0) {
+        abortOn(told.empty() ? "" : "xlsx: a save that was made told: " + told);
+        abortOn(workbookGridProblem(plan, workbookMembers(out)));
+      } else {
+        abortOn(failedWhole(status, told));
+        abortOn(fileBytes(out) != kOldWorkbook ? "xlsx: a failed save changed the old workbook"
+                                               : "");
+      }
+      break;
+    }
+    case WorkbookRun::kNoFolder: {
+      // The library's scratch folder missing too, which it gets by without.
+      console_io::Status made = renderXlsx(
+          plan, {inScratch("no/such/workbook.xlsx"), "workbook.xlsx", inScratch("no-such-folder")});
+      abortOn(made.ok() ? "xlsx: a workbook was made in a folder that is not there" : "");
+      abortOn(made.message().rfind("cannot write workbook.xlsx", 0) == 0
+                  ? ""
+                  : "xlsx: a workbook not made was told as " + made.message());
+      abortOn(fs::exists(inScratch("no-such-folder")) || fs::exists(inScratch("no"))
+                  ? "xlsx: a folder was made"
+                  : "");
+      break;
+    }
+    case WorkbookRun::kMissingFolder:
+      abortOn(failedWhole(
+          savedSpreadsheet(plan, inScratch("no/such/out.xlsx"), told, standardOutput), told));
+      break;
+    case WorkbookRun::kOverCatalogue: {
+      const std::string catalogue = fileBytes(inScratch("catalogue.txt"));
+      abortOn(failedWhole(savedSpreadsheet(plan, inScratch("catalogue.txt"), told, standardOutput),
+                          told));
+      abortOn(fileBytes(inScratch("catalogue.txt")) != catalogue
+                  ? "xlsx: the catalogue was written over"
+                  : "");
+      break;
+    }
+    case WorkbookRun::kOverFolder:
+      abortOn(failedWhole(savedSpreadsheet(plan, scratch.string(), told, standardOutput), told));
+      break;
+  }
+  if (run != WorkbookRun::kSaved && run != WorkbookRun::kSizeLimited) {
+    abortOn(fileBytes(out) != kOldWorkbook ? "xlsx: a workbook not asked for there changed" : "");
+  }
+  abortOn(leftBehind());
 }
 
 }  // namespace
 
+// The bytes: the first chooses the text width (kMinimumTextWidth up); the
+// second the semester shown (bits 0-3: 1 to 8 show that one alone, any other
+// every one) and how the workbook is made (bits 4-6, a WorkbookRun; bit 7 the
+// higher of two file-size limits); the rest is the catalogue.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   checksCanFail();
-  if (size == 0) {
+  if (size < 2) {
     return 0;
   }
+  enterScratchFolder();
   int width = kMinimumTextWidth + data[0] % 165;
+  const int semester = data[1] & 0x0F;
+  const auto run = static_cast<WorkbookRun>(data[1] >> 4 & 7);
+  const std::string cataloguePath = inScratch("catalogue.txt");
   {
-    std::ofstream file(cataloguePath(), std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
+    std::ofstream file(cataloguePath, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data + 2), static_cast<std::streamsize>(size - 2));
   }
   ViewedPlan plan;
   std::ostringstream warnings;
-  abortOn(planCatalogue(cataloguePath(), warnings, plan).ok() ? "" : "the catalogue did not load");
+  abortOn(planCatalogue(cataloguePath, warnings, plan).ok() ? "" : "the catalogue did not load");
+  plan.onlySemester = semester >= 1 && semester <= kSemesters ? semester - 1 : -1;
   StringOutput page;
   renderHtml(plan, page.buffer());
   abortOn(checkPage(plan, page.str()));
+  abortOn(pageGridProblem(plan, page.str()));
   StringOutput csv;
   renderCsv(plan, csv.buffer());
-  abortOn(checkCsv(plan.catalogue, csv.str()));
+  std::vector<bool> listed(static_cast<std::size_t>(plan.catalogue.courseNum), true);
+  if (plan.onlySemester >= 0) {
+    for (int i = 0; i < plan.catalogue.courseNum; ++i) {
+      listed[static_cast<std::size_t>(i)] = inSemesterShown(plan, i);
+    }
+  }
+  abortOn(checkCsv(plan.catalogue, csv.str(), &listed));
+  std::string csvProblem;
+  abortOn(csvGridProblem(plan, parsedCsv(csv.str(), csvProblem)));
   StringOutput text;
   renderText(plan, width, text.buffer());
   abortOn(checkText(text.str(), width));
-  console_io::Status spreadsheet = renderXlsx(plan, {spreadsheetPath(), spreadsheetPath(), "/tmp"});
-  abortOn(spreadsheet.ok() ? "" : spreadsheet.message());
+  abortOn(textGridProblem(plan, text.str()));
+  checkWorkbook(plan, run, (data[1] & 0x80) != 0);
   return 0;
 }
 
