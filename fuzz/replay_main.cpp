@@ -24,25 +24,28 @@ void replay(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int replayed = 0;
+  // Every input is found before any is run, by its absolute path: a target
+  // may change its working folder, as termplan's does.
+  std::vector<std::filesystem::path> inputs;
   for (int i = 1; i < argc; ++i) {
-    std::filesystem::path path(argv[i]);
+    std::filesystem::path path = std::filesystem::absolute(argv[i]);
     if (std::filesystem::is_directory(path)) {
       for (const auto& entry : std::filesystem::directory_iterator(path)) {
         if (entry.is_regular_file()) {
-          replay(entry.path());
-          ++replayed;
+          inputs.push_back(entry.path());
         }
       }
     } else {
-      replay(path);
-      ++replayed;
+      inputs.push_back(path);
     }
   }
-  if (replayed == 0) {
+  for (const std::filesystem::path& input : inputs) {
+    replay(input);
+  }
+  if (inputs.empty()) {
     std::fprintf(stderr, "replay: no inputs found\n");
     return 1;
   }
-  std::printf("replayed %d inputs\n", replayed);
+  std::printf("replayed %zu inputs\n", inputs.size());
   return 0;
 }
