@@ -24,9 +24,12 @@
 // answers end in a failed read (bit 3), whether out.txt holds an old
 // timetable (bit 4) and has a second name (bit 5), whether a file-size limit
 // holds (bit 6) and whether one allocation fails (bit 7); the next two say
-// where the catalogue is cut (in 1/65536ths of it), the next the size limit in 256-byte steps, the
-// next two which allocation fails; then one byte an answer, choosing from
-// kAnswers and kOutputAnswers; the rest is the catalogue.
+// where the catalogue is cut (in 1/65536ths of it; an odd one also makes the
+// console a terminal's, its ids, names and paths escaped), the next the size
+// limit in 256-byte steps, the next two which allocation fails; then one byte
+// an answer, choosing from kAnswers and kOutputAnswers, or from kQuotedOrLong
+// on from kQuotedOrLongAnswers; the rest is the catalogue. A terminal's
+// console must hold nothing that acts on a terminal.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -55,9 +58,11 @@
 #include "console_io/out_of_memory.h"
 #include "console_io/shown_text.h"
 #include "fuzz/abort_on.h"
+#include "fuzz/never_shown.h"
 #include "termplan/outcome/placement_record.h"
 #include "termplan/outcome/plan.h"
 #include "termplan/outcome/report.h"
+#include "termplan/path_answer.h"
 #include "termplan/planner.h"
 #include "termplan/scheduling/prerequisite_index.h"
 #include "termplan/scheduling/schedule.h"
@@ -87,8 +92,50 @@ const char* const kAnswers[] = {
 };
 // Answers that open a catalogue for sure; after one of them every answer is an output path.
 const char* const kOpeningAnswers[] = {"0", "input.txt", "catalogue-link", "/dev/null"};
+
+// `token` as readPath gives it: in matching quotes, what is inside them; cut
+// to kLongestPath bytes, the quotes then kept.
+std::string answerPath(const std::string& token) {
+  if (token.size() > kLongestPath) {
+    return token.substr(0, kLongestPath);
+  }
+  const bool quoted =
+      token.size() >= 2 && (token[0] == '"' || token[0] == '\'') && token.back() == token[0];
+  return quoted ? token.substr(1, token.size() - 2) : token;
+}
+
+// The tokens of `answers`, the lines given, as the catalogue prompt reads
+// them: one at a time, split at whitespace.
+std::vector<std::string> answerTokens(const std::vector<std::string>& answers) {
+  std::vector<std::string> tokens;
+  for (const std::string& answer : answers) {
+    std::istringstream words(answer);
+    for (std::string word; words >> word;) {
+      tokens.push_back(word);
+    }
+  }
+  return tokens;
+}
 // Answers for the output prompt alone.
 const char* const kOutputAnswers[] = {"/dev/full", "fifo"};
+// Answers as a person may type or paste them, chosen by an answer byte from
+// kQuotedOrLong on: in quotes (matching, with a space inside, or not closed),
+// with a space, with blanks after, and longer than a path (PATH_MAX), a name
+// (NAME_MAX) or anything an answer keeps (kLongestPath) may be.
+constexpr unsigned kQuotedOrLong = 0xE0;
+const std::string kQuotedOrLongAnswers[] = {
+    "\"input.txt\"",
+    "'out.txt'",
+    "\"out-2.txt\"",
+    "my plan.txt",
+    "\"my plan.txt\"",
+    "'unclosed.txt",
+    "0  \t ",
+    "folder/" + std::string(4200, 'p'),
+    std::string(300, 'n'),
+    std::string(kLongestPath + 10, 'x'),
+    "no\x1b[2Jsuch.txt",
+};
 
 // The old timetable the bytes may put at out.txt.
 const char kOldTimetable[] = "last term's timetable\n";
@@ -154,7 +201,8 @@ void enterScratchFolder() {
 // Takes away whatever a run before may have saved, so that every run starts
 // from the same folder and its catalogue can only be input.txt.
 void clearTimetables() {
-  for (const char* name : {"output.txt", "out.txt", "out-2.txt", "missing.txt", "folder/out.txt"}) {
+  for (const char* name :
+       {"output.txt", "out.txt", "out-2.txt", "missing.txt", "folder/out.txt", "'unclosed.txt"}) {
     fs::remove(name);
   }
 }
@@ -202,8 +250,9 @@ class ConsoleKept final : public console_io::ByteSink {
 };
 
 // Runs the dialogue on `answers`, allocation number `failing` failing (0:
-// none); the exit status, and the console's text in `console`.
-int runDialogue(std::streambuf& answers, long failing, std::string& console) {
+// none), the console's text in the form `text` says; the exit status, and the
+// console's text in `console`.
+int runDialogue(std::streambuf& answers, long failing, ProgressText text, std::string& console) {
   std::istream in(&answers);
   ConsoleKept kept;
   std::ostringstream diagnostics;
@@ -212,7 +261,7 @@ int runDialogue(std::streambuf& answers, long failing, std::string& console) {
     console_io::OutputBuffer out(kept);
     try {
       FailingAllocation allocation(failing);
-      status = runPlanner(in, out, diagnostics);
+      status = runPlanner(in, out, diagnostics, text);
     } catch (const std::bad_alloc&) {
       // Telling it needed memory too; termplan's terminate handler says it then.
     }
@@ -286,18 +335,25 @@ class FileSizeLimit {
 };
 
 // The catalogue the dialogue opened, or "" when none did: the first answer
-// whose attempt the console does not tell as missing. Only the console up to
-// that answer counts: a course's name in the progress lines may hold any text.
-std::string openedCatalogue(const std::string& console, const std::vector<std::string>& answers) {
+// whose attempt the console does not tell as missing, the answers read a
+// token at a time as the catalogue prompt reads them, each echoed as `text`
+// says. Only the console up to that answer counts: a course's name in the
+// progress lines may hold any text.
+std::string openedCatalogue(const std::string& console, const std::vector<std::string>& answers,
+                            ProgressText text) {
+  const std::vector<std::string> tokens = answerTokens(answers);
   std::size_t at = kInputPrompt.size();
   // An answer that never came counts as 0, for the first attempt alone.
-  for (std::size_t i = 0; i < std::max<std::size_t>(answers.size(), 1); ++i) {
-    const bool byDefault = i == answers.size() || answers[i] == "0";
-    std::string path = byDefault ? "input.txt" : answers[i];
+  for (std::size_t i = 0; i < std::max<std::size_t>(tokens.size(), 1); ++i) {
+    std::string path = i == tokens.size() ? "" : answerPath(tokens[i]);
+    const bool byDefault = path.empty() || path == "0";
     if (byDefault) {
+      path = "input.txt";
       at += kDefaultNotice.size();
     }
-    const std::string missingText = "\n" + path + "不存在！\n";
+    const std::string missingText =
+        "\n" + (text == ProgressText::kEscaped ? console_io::escapedUnsafe(path) : path) +
+        "不存在！\n";
     if (at > console.size() || console.compare(at, missingText.size(), missingText) != 0) {
       return path;
     }
@@ -582,14 +638,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (unsigned i = control & 7; i > 0 && at < size; --i) {
     const unsigned choice = next();
     const std::size_t outputOnly = choice % (std::size(kAnswers) + std::size(kOutputAnswers));
-    answerList.emplace_back(catalogueOpens && outputOnly >= std::size(kAnswers)
-                                ? kOutputAnswers[outputOnly - std::size(kAnswers)]
-                                : kAnswers[choice % std::size(kAnswers)]);
+    if (choice >= kQuotedOrLong) {
+      answerList.push_back(
+          kQuotedOrLongAnswers[(choice - kQuotedOrLong) % std::size(kQuotedOrLongAnswers)]);
+    } else {
+      answerList.emplace_back(catalogueOpens && outputOnly >= std::size(kAnswers)
+                                  ? kOutputAnswers[outputOnly - std::size(kAnswers)]
+                                  : kAnswers[choice % std::size(kAnswers)]);
+    }
     answers += answerList.back() + "\n";
+    // An answer of one token opens what it names; one of two opens nothing.
+    const std::vector<std::string> tokens = answerTokens({answerList.back()});
     catalogueOpens =
-        catalogueOpens || std::find(std::begin(kOpeningAnswers), std::end(kOpeningAnswers),
-                                    answerList.back()) != std::end(kOpeningAnswers);
+        catalogueOpens ||
+        (tokens.size() == 1 && std::find(std::begin(kOpeningAnswers), std::end(kOpeningAnswers),
+                                         answerPath(tokens[0])) != std::end(kOpeningAnswers));
   }
+  // What a terminal gets: the ids, names and paths the console shows escaped.
+  const ProgressText text = (cutAt & 1) != 0 ? ProgressText::kEscaped : ProgressText::kAsRead;
   const std::string catalogue(reinterpret_cast<const char*>(data) + at, size - at);
 
   std::ofstream("input.txt", std::ios::binary | std::ios::trunc) << catalogue;
@@ -608,18 +674,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FifoReader fifo;
   {
     FileSizeLimit limit(sizeLimit);
-    status = (control & 8) != 0 ? runDialogue(failingAnswers, failingCall, console)
-                                : runDialogue(endingAnswers, failingCall, console);
+    status = (control & 8) != 0 ? runDialogue(failingAnswers, failingCall, text, console)
+                                : runDialogue(endingAnswers, failingCall, text, console);
+  }
+  // On a terminal, no byte of the catalogue's or of an answer's may act: the
+  // console is UTF-8 with no character that is never shown, but the line end
+  // and the tab of a progress line.
+  if (text == ProgressText::kEscaped) {
+    const std::string unsafe = fuzz::unsafeCharacterIn(console, "\n\t");
+    abortOn(unsafe.empty() ? "" : "the terminal's console holds " + unsafe);
   }
 
   std::string saved = savedPath(console);
+  // A terminal's console names the file by the message rule.
+  for (const std::string& token : answerTokens(answerList)) {
+    if (text == ProgressText::kEscaped && console_io::escapedUnsafe(answerPath(token)) == saved) {
+      saved = answerPath(token);
+    }
+  }
   abortOn(saved.empty() == (status == 0) ? "the status and the console disagree on the save" : "");
   if (saved == "0") {
     saved = "output.txt";
   }
   // Every catalogue the dialogue may read is input.txt itself, /dev/null or
   // the old timetable at out.txt.
-  const std::string read = openedCatalogue(console, answerList);
+  const std::string read = openedCatalogue(console, answerList, text);
   std::ostringstream expected;
   if (!saved.empty()) {
     expected << timetableOf(read == "/dev/null" ? std::string()
