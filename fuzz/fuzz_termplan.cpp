@@ -201,8 +201,8 @@ void enterScratchFolder() {
 // Takes away whatever a run before may have saved, so that every run starts
 // from the same folder and its catalogue can only be input.txt.
 void clearTimetables() {
-  for (const char* name :
-       {"output.txt", "out.txt", "out-2.txt", "missing.txt", "folder/out.txt", "'unclosed.txt"}) {
+  for (const char* name : {"output.txt", "out.txt", "out-2.txt", "missing.txt", "folder/out.txt",
+                           "'unclosed.txt", "no\x1b[2Jsuch.txt"}) {
     fs::remove(name);
   }
 }
