@@ -45,6 +45,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "console_io/console_text.h"
@@ -221,10 +223,20 @@ std::string checkPage(const ViewedPlan& plan, const std::string& page) {
   if (problem.empty() && occurrences(page, "<table class=\"grid\">") != tables) {
     problem = "not " + std::to_string(tables) + " semester tables";
   }
+  // Every text the page isolates, gathered once: a search of the page for
+  // each course would take courses times the page.
+  std::set<std::string_view> isolated;
+  for (std::size_t at = page.find("<bdi>"); at != std::string::npos;
+       at = page.find("<bdi>", at + 1)) {
+    const std::size_t end = page.find("</bdi>", at);
+    if (end == std::string::npos) {
+      break;
+    }
+    isolated.insert(std::string_view(page).substr(at + 5, end - at - 5));
+  }
   for (int i = 0; i < plan.catalogue.courseNum && problem.empty(); ++i) {
     if (shownInPage(plan, i) &&
-        page.find("<bdi>" + escapedHtml(printable(plan.catalogue.courses[i].id)) + "</bdi>") ==
-            std::string::npos) {
+        isolated.count(escapedHtml(printable(plan.catalogue.courses[i].id))) == 0) {
       problem = "course " + std::to_string(i) + " is not named in the page";
     }
   }
@@ -673,6 +685,90 @@ void checksCanFail() {
   abortOn(zipProblem("/dev/null").empty() ? "the spreadsheet check passed an empty file" : "");
 }
 
+// `text` with its first `from` replaced by `to`; the same text when it has none.
+std::string replacedOnce(std::string text, const std::string& from, const std::string& to) {
+  std::size_t at = text.find(from);
+  if (at != std::string::npos) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// What a self-check says of a check that passed `from` broken as `to`.
+std::string passedAs(const char* check, const std::string& from, const std::string& to) {
+  std::string told = check;
+  told += " passed ";
+  told += from;
+  told += " as ";
+  told += to;
+  return told;
+}
+
+// Each grid check must fail on a format that shows a course in the wrong
+// cell: a plan of three courses on Monday, each format rendered, broken once.
+void gridChecksCanFail(const std::string& cataloguePath, const std::string& workbookPath) {
+  static bool checked = false;
+  if (checked) {
+    return;
+  }
+  checked = true;
+  std::ofstream(cataloguePath, std::ios::binary | std::ios::trunc)
+      << "3\nA 甲 3 0\nB 乙 2 0\nC 丙 1 0\n";
+  ViewedPlan plan;
+  std::ostringstream warnings;
+  abortOn(planCatalogue(cataloguePath, warnings, plan).ok() ? "" : "the checks' catalogue");
+  StringOutput csv;
+  renderCsv(plan, csv.buffer());
+  std::string problem;
+  abortOn(csvGridProblem(plan, parsedCsv(csv.str(), problem)));
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{",3,5,A,", ",4,6,A,"},
+        {",甲,", ",乙,"},
+        {"1,周一,6,6,C,丙,按要求排入,1,1", "1,周二,6,6,C,丙,按要求排入,2,1"},
+        {",周一,1,2,B,", ",周一,2,3,B,"}}) {
+    abortOn(csvGridProblem(plan, parsedCsv(replacedOnce(csv.str(), from, to), problem)).empty()
+                ? passedAs("the CSV's grid check", from, to)
+                : "");
+  }
+  StringOutput page;
+  renderHtml(plan, page.buffer());
+  abortOn(pageGridProblem(plan, page.str()));
+  for (const auto& [from, to] :
+       {std::pair<std::string, std::string>{"rowspan=\"3\"", "rowspan=\"2\""},
+        {"第3–5节", "第4–6节"},
+        {"周一第3–5节", "周二第3–5节"},
+        {"<bdi>甲</bdi>", "<bdi>乙</bdi>"}}) {
+    abortOn(pageGridProblem(plan, replacedOnce(page.str(), from, to)).empty()
+                ? passedAs("the page's grid check", from, to)
+                : "");
+  }
+  StringOutput text;
+  renderText(plan, 60, text.buffer());
+  abortOn(textGridProblem(plan, text.str()));
+  abortOn(textGridProblem(plan, replacedOnce(text.str(), "甲", "乙")).empty()
+              ? "the text's grid check passed a name in the wrong cell"
+              : "");
+  abortOn(textGridProblem(plan, replacedOnce(text.str(), "丙 C", "-")).empty()
+              ? "the text's grid check passed a course shown free"
+              : "");
+  console_io::Status made = renderXlsx(plan, {workbookPath, workbookPath, ""});
+  abortOn(made.ok() ? "" : made.message());
+  std::map<std::string, std::string> members = workbookMembers(workbookPath);
+  abortOn(workbookGridProblem(plan, members));
+  for (const auto& [member, from, to] :
+       {std::tuple<std::string, std::string, std::string>{
+            "xl/worksheets/sheet1.xml", "<mergeCell ref=\"B4:B6\"/>", "<mergeCell ref=\"B4:B5\"/>"},
+        {"xl/worksheets/sheet1.xml", "<c r=\"B7\"", "<c r=\"C7\""},
+        {"xl/worksheets/sheet10.xml", "<v>3</v>", "<v>4</v>"}}) {
+    std::map<std::string, std::string> broken = members;
+    broken[member] = replacedOnce(broken[member], from, to);
+    abortOn(workbookGridProblem(plan, broken).empty()
+                ? passedAs("the workbook's grid check", from, to)
+                : "");
+  }
+  fs::remove(workbookPath);
+}
+
 // The folder every run works in, one for the fuzzing run, made once and
 // removed at exit: the catalogue, the workbooks, and the scratch files of the
 // saves (TMPDIR points here).
@@ -889,6 +985,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   enterScratchFolder();
+  gridChecksCanFail(inScratch("catalogue.txt"), inScratch("workbook.xlsx"));
   int width = kMinimumTextWidth + data[0] % 165;
   const int semester = data[1] & 0x0F;
   const auto run = static_cast<WorkbookRun>(data[1] >> 4 & 7);
