@@ -600,6 +600,46 @@ std::string timetableProblem(const std::string& timetable, const Plan& plan) {
   return problem.empty() ? "" : "the timetable: " + problem;
 }
 
+// The timetable check must fail on a timetable broken on purpose: a small
+// plan's, its Monday and Tuesday swapped on every line, a cell's padding cut,
+// a course's cell shown free.
+void timetableCheckCanFail() {
+  static bool checked = false;
+  if (checked) {
+    return;
+  }
+  checked = true;
+  std::istringstream file("2\nA 甲 3 0\nB 乙 2 0\n");
+  Plan plan;
+  loadedCatalogue(file, plan.catalogue);
+  schedulePlan(plan, nullptr);
+  StringOutput written;
+  writeTimetable(plan.catalogue, plan.schedule, written.buffer());
+  const std::string timetable = written.str();
+  abortOn(timetableProblem(timetable, plan));
+  std::string swapped;
+  std::istringstream lines(timetable);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t first = line.find('\t');
+    const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+    if (second != std::string::npos) {
+      line = line.substr(first + 1, second - first) + line.substr(0, first + 1) +
+             line.substr(second + 1);
+    }
+    swapped += line + "\n";
+  }
+  abortOn(timetableProblem(swapped, plan).empty() ? "the timetable check passed two days swapped"
+                                                  : "");
+  std::string cut = timetable;
+  cut.erase(cut.find(" \t"), 1);
+  abortOn(timetableProblem(cut, plan).empty() ? "the timetable check passed a cell cut short" : "");
+  std::string freed = timetable;
+  const std::string course = "甲A";
+  freed.replace(freed.find(course), course.size(), std::string(kFreeText).substr(0, course.size()));
+  abortOn(timetableProblem(freed, plan).empty() ? "the timetable check passed a course shown free"
+                                                : "");
+}
+
 // The timetable a fresh plan of `catalogue` gives, as the dialogue must have
 // saved it; its cells, read back, must be the plan's grid.
 std::string timetableOf(const std::string& catalogue) {
@@ -626,6 +666,7 @@ namespace termplan {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   enterScratchFolder();
+  timetableCheckCanFail();
   std::size_t at = 0;
   auto next = [&]() -> unsigned { return at < size ? data[at++] : 0u; };
   const unsigned control = next();

@@ -1,5 +1,6 @@
 #include "fuzz/view_cells.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
