@@ -19,10 +19,58 @@
 #include "tests/support/terminal_session.h"
 #include "tests/termplan/dialogue_texts.h"
 #include "tests/termplan/expected_timetable.h"
+#include "tests/termplan/report_words.h"
 
 namespace termplan {
 
 namespace {
+
+using expected::commaIn;
+using expected::countDiffers;
+using expected::countLine;
+using expected::countLineLooksPasted;
+using expected::countNegative;
+using expected::countNotAnInteger;
+using expected::countOutOfRange;
+using expected::countReadInPart;
+using expected::countUnusable;
+using expected::cycle;
+using expected::decimalRead;
+using expected::emptyTabCell;
+using expected::Field;
+using expected::fieldMissing;
+using expected::fieldNotAnInteger;
+using expected::fieldNotRead;
+using expected::fieldOutOfRange;
+using expected::fullWidthDigits;
+using expected::fullWidthSpaceIn;
+using expected::isItId;
+using expected::isItIdForName;
+using expected::kNoSuchPrerequisite;
+using expected::kOnACycle;
+using expected::loneCarriageReturn;
+using expected::noCount;
+using expected::noPeriods;
+using expected::notPlaced;
+using expected::notUtf8;
+using expected::partlyPlaced;
+using expected::periodsIn;
+using expected::placedNoLaterThan;
+using expected::readsAsGbk;
+using expected::repeatedId;
+using expected::semesterBelowFirst;
+using expected::semesterName;
+using expected::semesterPastLast;
+using expected::semestersFromOne;
+using expected::spaceInName;
+using expected::split;
+using expected::Status;
+using expected::takenThoughUnmet;
+using expected::unitAfterNumber;
+using expected::unknownId;
+using expected::waitingFor;
+using expected::waitingForCycleOf;
+using expected::wordsAroundNumber;
 
 // The value of the extended attribute `name` of the file at `path`, up to 64
 // bytes; "" where it has none.
@@ -87,12 +135,10 @@ TEST_F(Termplan, TheWarningsNeverPassCatalogueControlsToTheTerminal) {
   ProgramRun result = runDefault(catalogue);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.err,
-            "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件\n"
-            "第2行：先修课程“NOPE”不存在\n"
-            "第2行：A1\\x1B[2J 名\\u202E字\\uFFFF\\U0001FFFE 未能排课（先修课程不存在）\n"
-            "第3行：B\\xFF 乙\\u0085\\x1B]8;;http://x.example/\\x07 的开课学期为9，没有这个学期"
-            "（学期从0数起：0为第1学期，7为第8学期）\n"
-            "共2门课程：0门完整排入课表，2门未能排课\n");
+            notUtf8() + unknownId(2, "NOPE") +
+                notPlaced(2, "A1\\x1B[2J", "名\\u202E字\\uFFFF\\U0001FFFE", kNoSuchPrerequisite) +
+                semesterPastLast(3, "B\\xFF", "乙\\u0085\\x1B]8;;http://x.example/\\x07", 9) +
+                countLine(2, 0, {{Status::kNotPlaced, 2}}));
   EXPECT_NE(result.out.find("B\xFF 乙\xC2\x85\x1B]8;;http://x.example/\x07"), std::string::npos);
 }
 
@@ -248,7 +294,7 @@ TEST_F(Termplan, TheCatalogueIsNeverWrittenOver) {
   expectEachHere(
       {{"/dev/null\n/dev/null\n",
         joined({kInputPrompt, kCountWarning, kOutputPrompt, savedTo("/dev/null"), kExit}),
-        "课程文件中没有课程总数\n共0门课程：0门完整排入课表\n"}});
+        noCount() + countLine(0, 0)}});
 }
 
 // Both kinds of save: a lone file is replaced by renaming, one with a second
@@ -711,55 +757,56 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
     std::string err;
   } cases[] = {
       // The count.
-      {"count missing", "", std::string(kCountWarning),
-       "课程文件中没有课程总数\n共0门课程：0门完整排入课表\n"},
+      {"count missing", "", std::string(kCountWarning), noCount() + countLine(0, 0)},
       {"count not a number", "two\nA 甲 1 0\n", std::string(kCountWarning),
-       "第1行：课程总数“two”不是整数，未读入任何课程\n共0门课程：0门完整排入课表\n"},
+       countUnusable(1, countNotAnInteger("two")) + countLine(0, 0)},
       {"count negative, after a blank line", "\n-2\nA 甲 1 0\n", std::string(kCountWarning),
-       "第2行：课程总数为负数，未读入任何课程\n共0门课程：0门完整排入课表\n"},
+       countUnusable(2, countNegative()) + countLine(0, 0)},
       {"count beyond 32 bits", "99999999999\n", std::string(kCountWarning),
-       "第1行：课程总数“99999999999”超出范围，未读入任何课程\n共0门课程：0门完整排入课表\n"},
+       countUnusable(1, countOutOfRange("99999999999")) + countLine(0, 0)},
       {"count not a whole number", "1.5\nA 甲 1 0\n", done("A", "甲"),
-       "第1行：课程总数不是整数，按1读取\n共1门课程：1门完整排入课表\n"},
+       countReadInPart(1, 1) + countLine(1, 1)},
       {"count different from the lines", "3\nA 甲 1 0\n\nB 乙 1 0\n",
        joined({kCountWarning, done("A", "甲"), done("B", "乙")}),
-       "第1行：课程总数为3，但有2行课程\n共2门课程：2门完整排入课表\n"},
+       countDiffers(1, 3, 2) + countLine(2, 2)},
       // Fields that could not be read: the course is not read whole, wherever it went.
       {"fields missing", "3\nA\nB 乙\nC 丙 1\n", done("A", "") + done("B", "乙") + done("C", "丙"),
-       "第2行：缺少课程名\n第3行：缺少周学时\n第4行：缺少开课学期\n"
-       "共3门课程：0门完整排入课表，3门未能读全\n"},
+       fieldNotRead(2, fieldMissing(Field::kName)) + fieldNotRead(3, fieldMissing(Field::kHours)) +
+           fieldNotRead(4, fieldMissing(Field::kTerm)) +
+           countLine(3, 0, {{Status::kNotReadWhole, 3}})},
       {"numbers that are not", "3\nA 甲 x 0\nB 乙 1 2.5\nC 丙 1 99999999999\n",
        done("A", "甲") + done("C", "丙"),
-       "第2行：周学时“x”不是整数\n第3行：开课学期“2.5”不是整数（小数只读入了整数部分）\n"
-       "第4行：开课学期“99999999999”超出范围\n共3门课程：0门完整排入课表，3门未能读全\n"},
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "x")) +
+           fieldNotRead(3, fieldNotAnInteger(Field::kTerm, "2.5", decimalRead())) +
+           fieldNotRead(4, fieldOutOfRange(Field::kTerm, "99999999999")) +
+           countLine(3, 0, {{Status::kNotReadWhole, 3}})},
       {"a comma-separated export", "2\nCS1,数学,4,0\nCS2,物理,4,1,CS1\n",
        done("CS1,数学,4,0", "") + done("CS2,物理,4,1,CS1", ""),
-       "第2行：缺少课程名（“CS1,数学,4,0”中有逗号：各项之间应以空格分开）\n"
-       "第3行：缺少课程名（“CS2,物理,4,1,CS1”中有逗号：各项之间应以空格分开）\n"
-       "共2门课程：0门完整排入课表，2门未能读全\n"},
+       fieldNotRead(2, fieldMissing(Field::kName, commaIn("CS1,数学,4,0"))) +
+           fieldNotRead(3, fieldMissing(Field::kName, commaIn("CS2,物理,4,1,CS1"))) +
+           countLine(2, 0, {{Status::kNotReadWhole, 2}})},
       {"a tab-separated export with an empty cell", "1\nA\t\t4\t0\n", done("A", "4"),
-       "第2行：缺少开课学期（以制表符分开的各项中有一项是空的）\n"
-       "共1门课程：0门完整排入课表，1门未能读全\n"},
+       fieldNotRead(2, fieldMissing(Field::kTerm, emptyTabCell())) +
+           countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"a full-width space", "1\nCS1 数学\u30004 0\n", done("CS1", "数学\u30004"),
-       "第2行：缺少开课学期（“数学\u30004”中有全角空格：各项之间应以半角空格分开）\n"
-       "共1门课程：0门完整排入课表，1门未能读全\n"},
+       fieldNotRead(2, fieldMissing(Field::kTerm, fullWidthSpaceIn("数学\u30004"))) +
+           countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"a space in a name", "1\nCS1 Web 应用开发 4 2\n", done("CS1", "Web"),
-       "第2行：周学时“应用开发”不是整数（课程名“Web 应用开发”中有空格，课程名内不能有空格）\n"
-       "共1门课程：0门完整排入课表，1门未能读全\n"},
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "应用开发", spaceInName("Web 应用开发"))) +
+           countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"units after the numbers", "2\nA 甲 4学时 0\nB 乙 2 0学期\n", done("A", "甲"),
-       "第2行：周学时“4学时”不是整数（数字后多了“学时”，只写数字）\n"
-       "第3行：开课学期“0学期”不是整数（数字后多了“学期”，只写数字）\n"
-       "共2门课程：0门完整排入课表，2门未能读全\n"},
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "4学时", unitAfterNumber("学时"))) +
+           fieldNotRead(3, fieldNotAnInteger(Field::kTerm, "0学期", unitAfterNumber("学期"))) +
+           countLine(2, 0, {{Status::kNotReadWhole, 2}})},
       {"full-width digits", "1\nA 甲 ４ 0\n", done("A", "甲"),
-       "第2行：周学时“４”不是整数（全角数字，应写半角数字）\n"
-       "共1门课程：0门完整排入课表，1门未能读全\n"},
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "４", fullWidthDigits())) +
+           countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"control bytes, and a field too long to quote whole",
        "2\nA 甲 \x1b[2J 0\nB 乙 " + longName + " 0\n", done("A", "甲") + done("B", "乙"),
-       "第2行：周学时“\\x1B[2J”不是整数\n"
-       "第3行：周学时“" +
-           longName.substr(0, std::size_t{32} * 3) +
-           "…”不是整数\n"
-           "共2门课程：0门完整排入课表，2门未能读全\n"},
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "\\x1B[2J")) +
+           fieldNotRead(
+               3, fieldNotAnInteger(Field::kHours, longName.substr(0, std::size_t{32} * 3) + "…")) +
+           countLine(2, 0, {{Status::kNotReadWhole, 2}})},
       // Semesters.
       {"two byte-order marks, as a tool that adds one to a marked file leaves",
        "\xEF\xBB\xBF\xEF\xBB\xBF"
@@ -769,142 +816,116 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
        "\n\xEF\xBB\xBF"
        "1\nA 甲 1 0\n",
        std::string(kCountWarning),
-       "第2行：课程总数“\\uFEFF1”不是整数（只写数字1），未读入任何课程\n"
-       "共0门课程：0门完整排入课表\n"},
+       countUnusable(2, countNotAnInteger("\\uFEFF1", wordsAroundNumber("1"))) + countLine(0, 0)},
       {"a prerequisite pasted with a byte-order mark",
        "2\nCS101 甲 1 0\nCS102 乙 1 0 \xEF\xBB\xBF"
        "CS101\n",
        done("CS101", "甲"),
-       "第3行：先修课程“\\uFEFFCS101”不存在，是否为CS101？\n"
-       "第3行：CS102 乙 未能排课（先修课程不存在）\n共2门课程：1门完整排入课表，1门未能排课\n"},
+       unknownId(3, "\\uFEFFCS101", isItId("CS101")) +
+           notPlaced(3, "CS102", "乙", kNoSuchPrerequisite) +
+           countLine(2, 1, {{Status::kNotPlaced, 1}})},
       {"negative semester, after a byte-order mark and blank lines",
-       "\xEF\xBB\xBF\n1\n\nA 甲 1 -2\n", done("A", "甲"),
-       "第4行：开课学期为负数，按0读取\n共1门课程：1门完整排入课表\n"},
+       "\xEF\xBB\xBF\n1\n\nA 甲 1 -2\n", done("A", "甲"), semesterBelowFirst(4) + countLine(1, 1)},
       {"past the eighth semester", "1\nL 迟 2 9\n", done("L", "迟"),
-       "第2行：L 迟 的开课学期为9，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
-       "没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1\n"
-       "共1门课程：0门完整排入课表，1门未能排课\n"},
+       semesterPastLast(2, "L", "迟", 9) + semestersFromOne(0) +
+           countLine(1, 0, {{Status::kNotPlaced, 1}})},
       {"semesters counted from 1", "2\nA 甲 2 1\nB 乙 2 8 A\n", done("A", "甲") + done("B", "乙"),
-       "第3行：B 乙 的开课学期为8，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
-       "课程文件的学期像是从1数起：没有课程的开课学期为0，有1门为8；学期从0数起：0为第1学期，7为第8"
-       "学期；若课程文件从1数起，请把每门课程的开课学期减1\n"
-       "共2门课程：1门完整排入课表，1门未能排课\n"},
+       semesterPastLast(3, "B", "乙", 8) + semestersFromOne(1) +
+           countLine(2, 1, {{Status::kNotPlaced, 1}})},
       // Ids.
       {"an id twice", "2\nA 甲 1 0\nA 乙 1 0\n", done("A", "甲") + done("A", "乙"),
-       "第3行：课程号A与第2行重复，两门都排入课表\n共2门课程：2门完整排入课表\n"},
+       repeatedId(3, "A", 2, true) + countLine(2, 2)},
       {"a repeated id counting for a course with a missing prerequisite",
        "4\nA 甲 1 0\nA 乙 1 0\nC 丙 1 1 A ZZ\nD 丁 1 1 A\n",
        done("A", "甲") + done("A", "乙") + done("D", "丁") + done("C", "丙"),
-       "第3行：课程号A与第2行重复，两门都排入课表，这一门也算作C 丙（第4行）的先修课程A\n"
-       "第4行：先修课程“ZZ”不存在\n"
-       "第4行：C 丙 有先修课程未能满足，仍排入课表：重复的课程号A为它计了不止一次\n"
-       "共4门课程：4门完整排入课表\n"},
+       repeatedId(3, "A", 2, true, {{"C", "丙", 4}}) + unknownId(4, "ZZ") +
+           takenThoughUnmet(4, "C", "丙", "A") + countLine(4, 4)},
       {"a prerequisite that names no course", "1\nA 甲 1 0 Z\n", "",
-       "第2行：先修课程“Z”不存在\n第2行：A 甲 未能排课（先修课程不存在）\n"
-       "共1门课程：0门完整排入课表，1门未能排课\n"},
+       unknownId(2, "Z") + notPlaced(2, "A", "甲", kNoSuchPrerequisite) +
+           countLine(1, 0, {{Status::kNotPlaced, 1}})},
       {"prerequisite ids near an id, and one near several",
        "3\nCS1004 甲 1 0\nCS1005 乙 1 1 CS1O04 CS10004\nCS1006 丙 1 1 cs1004 CS100\n",
        done("CS1004", "甲"),
-       "第3行：先修课程“CS1O04”不存在，是否为CS1004？\n"
-       "第3行：先修课程“CS10004”不存在，是否为CS1004？\n"
-       "第3行：CS1005 乙 未能排课（先修课程不存在）\n"
-       "第4行：先修课程“cs1004”不存在，是否为CS1004？\n"
-       "第4行：先修课程“CS100”不存在\n"
-       "第4行：CS1006 丙 未能排课（先修课程不存在）\n"
-       "共3门课程：1门完整排入课表，2门未能排课\n"},
+       unknownId(3, "CS1O04", isItId("CS1004")) + unknownId(3, "CS10004", isItId("CS1004")) +
+           notPlaced(3, "CS1005", "乙", kNoSuchPrerequisite) +
+           unknownId(4, "cs1004", isItId("CS1004")) + unknownId(4, "CS100") +
+           notPlaced(4, "CS1006", "丙", kNoSuchPrerequisite) +
+           countLine(3, 1, {{Status::kNotPlaced, 2}})},
       {"two characters of a prerequisite id swapped", "2\nCS2031 甲 1 0\nCS2032 乙 1 1 CS2013\n",
        done("CS2031", "甲"),
-       "第3行：先修课程“CS2013”不存在，是否为CS2031？\n"
-       "第3行：CS2032 乙 未能排课（先修课程不存在）\n"
-       "共2门课程：1门完整排入课表，1门未能排课\n"},
+       unknownId(3, "CS2013", isItId("CS2031")) +
+           notPlaced(3, "CS2032", "乙", kNoSuchPrerequisite) +
+           countLine(2, 1, {{Status::kNotPlaced, 1}})},
       {"prerequisites joined by a full-width comma",
        "3\nCS1001 甲 1 0\nCS1002 乙 1 0\nCS1003 丙 1 1 CS1001，CS1002\n",
        done("CS1001", "甲") + done("CS1002", "乙"),
-       "第4行：先修课程“CS1001，CS1002”不存在（其中有全角逗号：先修课程之间应以半角空格分开）\n"
-       "第4行：CS1003 丙 未能排课（先修课程不存在）\n"
-       "共3门课程：2门完整排入课表，1门未能排课\n"},
+       unknownId(4, "CS1001，CS1002", "（其中有全角逗号：先修课程之间应以半角空格分开）") +
+           notPlaced(4, "CS1003", "丙", kNoSuchPrerequisite) +
+           countLine(3, 2, {{Status::kNotPlaced, 1}})},
       {"a cycle, and a course waiting on it",
        "4\nX1 甲 1 0 X3\nX2 乙 1 0 X1\nX3 丙 1 0 X2\nY 丁 1 0 X2\n", "",
-       "先修课程成环：X1（第2行）→ X3（第4行）→ X2（第3行）→ X1\n"
-       "第2行：X1 甲 未能排课（先修课程成环）\n"
-       "第3行：X2 乙 未能排课（先修课程成环）\n"
-       "第4行：X3 丙 未能排课（先修课程成环）\n"
-       "第5行：Y 丁 未能排课（等待X1（第2行）所在的先修课程环）\n"
-       "共4门课程：0门完整排入课表，4门未能排课\n"},
+       cycle({{"X1", 2}, {"X3", 4}, {"X2", 3}}) + notPlaced(2, "X1", "甲", kOnACycle) +
+           notPlaced(3, "X2", "乙", kOnACycle) + notPlaced(4, "X3", "丙", kOnACycle) +
+           notPlaced(5, "Y", "丁", waitingForCycleOf("X1", 2)) +
+           countLine(4, 0, {{Status::kNotPlaced, 4}})},
       {"a course waiting on one that waits", "2\nA 甲 1 0 Z\nB 乙 1 0 A\n", "",
-       "第2行：先修课程“Z”不存在\n第2行：A 甲 未能排课（先修课程不存在）\n"
-       "第3行：B 乙 未能排课（先修课程A 甲未能排课）\n"
-       "共2门课程：0门完整排入课表，2门未能排课\n"},
+       unknownId(2, "Z") + notPlaced(2, "A", "甲", kNoSuchPrerequisite) +
+           notPlaced(3, "B", "乙", waitingFor("A", "甲")) +
+           countLine(2, 0, {{Status::kNotPlaced, 2}})},
       // Placement.
       {"placed before a prerequisite", "3\nP1 先一 1 6\nP2 先二 1 0\nC 后 1 0 P1 P2\n",
        done("P1", "先一") + done("P2", "先二") + done("C", "后"),
-       "第4行：C 后 排在第2学期，不晚于先修课程 P1 先一（第7学期）：C的开课学期应写7或更大\n"
-       "共3门课程：2门完整排入课表，1门不晚于先修课程\n"},
+       placedNoLaterThan(4, "C", "后", 2, "P1", "先一", 7) +
+           countLine(3, 2, {{Status::kBeforePrerequisite, 1}})},
       {"split across semesters", "11\n" + sameCourses(10, "T", "二", 2) + "F 五 5 0\n",
        sameProgress(10, "T", "二") + done("F", "五"),
-       "第12行：F 五 拆开排入：第1学期3学时，第2学期2学时\n"
-       "共11门课程：10门完整排入课表，1门拆到多个学期\n"},
+       split(12, "F", "五", periodsIn({{1, 3}, {2, 2}})) +
+           countLine(11, 10, {{Status::kSplit, 1}})},
       {"moved later for want of room, which is not told", "14\n" + sameCourses(14, "T", "三", 3),
        sameProgress(14, "T", "三"), ""},
       {"ran out of room in the eighth semester", "1\nF 满 400 7\n", done("F", "满"),
-       "第2行：F 满 只排入30/400学时（第8学期30学时），其余超出第8学期\n"
-       "没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1\n"
-       "共1门课程：0门完整排入课表，1门未排完（超出第8学期）\n"},
+       partlyPlaced(2, "F", "满", 30, 400, periodsIn({{8, 30}})) + semestersFromOne(0) +
+           countLine(1, 0, {{Status::kPartlyPlaced, 1}})},
       // What a person most often gets wrong, each with its fix.
       {"lines past the count", "1\nA 甲 1 0\nB 乙 1 0\nC 丙 1 0\n",
-       joined({kCountWarning, done("A", "甲")}),
-       "第1行：课程总数为1，但有3行课程\n共1门课程：1门完整排入课表；另有2行课程未读入\n"},
+       joined({kCountWarning, done("A", "甲")}), countDiffers(1, 1, 3) + countLine(1, 1, {}, 2)},
       {"a header row first", "课程号\t课程名\t周学时\t开课学期\nA\t甲\t1\t0\n",
        std::string(kCountWarning),
-       "第1行：课程总数“课程号”不是整数（这一行像是表头或从表格粘贴的内容：第一行应只写课程总数），"
-       "未读入任何课程\n共0门课程：0门完整排入课表\n"},
+       countUnusable(1, countNotAnInteger("课程号", countLineLooksPasted())) + countLine(0, 0)},
       {"the count in words", "共1门\nA 甲 1 0\n", std::string(kCountWarning),
-       "第1行：课程总数“共1门”不是整数（只写数字1），未读入任何课程\n共0门课程：0门完整排入课表\n"},
+       countUnusable(1, countNotAnInteger("共1门", wordsAroundNumber("1"))) + countLine(0, 0)},
       {"a semester written as its name", "1\nA 甲 1 第1学期\n", done("A", "甲"),
-       "第2行：开课学期“第1学期”不是整数（开课学期只写数字，从0数起：“第1学期”应写0）\n"
-       "共1门课程：0门完整排入课表，1门未能读全\n"},
+       fieldNotRead(2, fieldNotAnInteger(Field::kTerm, "第1学期", semesterName("第1学期", 0))) +
+           countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"semesters all counted from 1", "2\nA 甲 1 1\nB 乙 1 3 A\n",
-       done("A", "甲") + done("B", "乙"),
-       "没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1\n"
-       "共2门课程：2门完整排入课表\n"},
+       done("A", "甲") + done("B", "乙"), semestersFromOne(0) + countLine(2, 2)},
       {"no periods, or fewer", "3\nZ 零 0 0\nN 负 -3 0\nA 甲 1 0\n",
        done("Z", "零") + done("N", "负") + done("A", "甲"),
-       "第2行：Z 零 的周学时为0，没有学时可排\n第3行：N 负 的周学时为-3（负数），没有学时可排\n"
-       "共3门课程：1门完整排入课表，2门未能排课\n"},
+       noPeriods(2, "Z", "零", 0) + noPeriods(3, "N", "负", -3) +
+           countLine(3, 1, {{Status::kNotPlaced, 2}})},
       {"prerequisites joined by 、 or a name for an id",
        "3\nCS101 程序设计 1 0\nCS102 数据结构 1 1 CS101\nCS201 算法 1 2 数据结构 CS102、CS101\n",
        done("CS101", "程序设计") + done("CS102", "数据结构"),
-       "第4行：先修课程“数据结构”不存在，是否为CS102？（“数据结构”是它的课程名，先修课程应写课程号"
-       "）\n"
-       "第4行：先修课程“CS102、CS101”不存在（其中有顿号：先修课程之间应以空格分开）\n"
-       "第4行：CS201 算法 未能排课（先修课程不存在）\n共3门课程：2门完整排入课表，1门未能排课\n"},
+       unknownId(4, "数据结构", isItIdForName("CS102", "数据结构")) +
+           unknownId(4, "CS102、CS101", "（其中有顿号：先修课程之间应以空格分开）") +
+           notPlaced(4, "CS201", "算法", kNoSuchPrerequisite) +
+           countLine(3, 2, {{Status::kNotPlaced, 1}})},
       {"lines separated by CR alone, as old Mac editors saved them", "2\rA1 甲 1 0\rA2 乙 1 0 A1\r",
-       std::string(kCountWarning),
-       "第1行：行中有单独的回车符（CR），课程文件像是只以CR分行：各行应以换行符（LF）或CRLF结尾\n"
-       "第1行：课程总数为2，但有0行课程\n共0门课程：0门完整排入课表\n"},
+       std::string(kCountWarning), loneCarriageReturn(1) + countDiffers(1, 2, 0) + countLine(0, 0)},
       {"course lines separated by CR alone, which read as one course waiting on itself",
        "2\nA1 甲 1 0\rA2 乙 1 0 A1\r", std::string(kCountWarning),
-       "第2行：行中有单独的回车符（CR），课程文件像是只以CR分行：各行应以换行符（LF）或CRLF结尾\n"
-       "第1行：课程总数为2，但有1行课程\n"
-       "第2行：先修课程“A2”不存在\n第2行：先修课程“乙”不存在\n"
-       "第2行：先修课程“1”不存在\n第2行：先修课程“0”不存在\n"
-       "先修课程成环：A1（第2行）→ A1\n第2行：A1 甲 未能排课（先修课程成环）\n"
-       "共1门课程：0门完整排入课表，1门未能排课\n"},
+       loneCarriageReturn(2) + countDiffers(1, 2, 1) + unknownId(2, "A2") + unknownId(2, "乙") +
+           unknownId(2, "1") + unknownId(2, "0") + cycle({{"A1", 2}}) +
+           notPlaced(2, "A1", "甲", kOnACycle) + countLine(1, 0, {{Status::kNotPlaced, 1}})},
       {"a CR with only whitespace after it, as Windows line ends have", "1\r\nA 甲 1 0\r \t\r\n",
        done("A", "甲"), ""},
       {"saved as GBK", "1\nCS1 \xCB\xE3\xB7\xA8 1 0\n", done("CS1", "\xCB\xE3\xB7\xA8"),
-       "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f GBK -t "
-       "UTF-8 "
-       "旧文件 > 新文件\n共1门课程：1门完整排入课表\n"},
+       readsAsGbk() + countLine(1, 1)},
       {"saved as GBK in characters at the ends of its lead and trail bytes",
        "1\nCS1 \x81\x40\x81\x7E\x81\x80\xFE\xFE 1 0\n",
-       done("CS1", "\x81\x40\x81\x7E\x81\x80\xFE\xFE"),
-       "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f GBK -t "
-       "UTF-8 "
-       "旧文件 > 新文件\n共1门课程：1门完整排入课表\n"},
+       done("CS1", "\x81\x40\x81\x7E\x81\x80\xFE\xFE"), readsAsGbk() + countLine(1, 1)},
       {"a GBK lead byte before a byte just below its trail bytes", "1\nCS1 \x81\x3F 1 0\n",
-       done("CS1", "\x81\x3F"),
-       "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件\n共1门课程：1门完整排入课表\n"},
+       done("CS1", "\x81\x3F"), notUtf8() + countLine(1, 1)},
   };
   std::vector<RunCase> runs;
   for (const auto& c : cases) {
