@@ -16,10 +16,26 @@
 #include "tests/support/run_program.h"
 #include "tests/termplan/dialogue_texts.h"
 #include "tests/termplan/expected_timetable.h"
+#include "tests/termplan/report_words.h"
 
 namespace termplan {
 
 namespace {
+
+using expected::countLine;
+using expected::cycle;
+using expected::kNoSuchPrerequisite;
+using expected::kOnACycle;
+using expected::longCycle;
+using expected::notPlaced;
+using expected::partlyPlaced;
+using expected::pastLastAfter;
+using expected::periodsIn;
+using expected::placedNoLaterThan;
+using expected::repeatedId;
+using expected::semesterPastLast;
+using expected::Status;
+using expected::unknownId;
 
 class Planner : public ::testing::Test {
  protected:
@@ -160,8 +176,8 @@ TEST_F(Planner, PrerequisitesDecideTheOrderAndTheSemester) {
        "3\nA 甲 1 3\nB 乙 1 0\nC 丙 1 0 A B\n",
        done("A", "甲") + done("B", "乙") + done("C", "丙"),
        {{3, 0, 0, "甲A"}, {0, 0, 0, "乙B"}, {1, 0, 0, "丙C"}},
-       "第4行：C 丙 排在第2学期，不晚于先修课程 A 甲（第4学期）：C的开课学期应写4或更大\n"
-       "共3门课程：2门完整排入课表，1门不晚于先修课程\n"},
+       placedNoLaterThan(4, "C", "丙", 2, "A", "甲", 4) +
+           countLine(3, 2, {{Status::kBeforePrerequisite, 1}})},
       {"D waits for B, which waits for A; C is ready from the start, so it is taken before B",
        "4\nD 丁 1 0 B\nA 甲 1 0\nB 乙 1 0 A\nC 丙 1 0\n",
        done("A", "甲") + done("C", "丙") + done("B", "乙") + done("D", "丁"),
@@ -172,7 +188,7 @@ TEST_F(Planner, PrerequisitesDecideTheOrderAndTheSemester) {
        "3\nA 甲 1 0\nB 乙 1 0 A A\nA 戊 1 0\n",
        done("A", "甲") + done("A", "戊") + done("B", "乙"),
        {{0, 0, 0, "甲A"}, {0, 0, 1, "戊A"}, {1, 0, 0, "乙B"}},
-       "第4行：课程号A与第2行重复，两门都排入课表\n共3门课程：3门完整排入课表\n"},
+       repeatedId(4, "A", 2, true) + countLine(3, 3)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,11 +217,9 @@ TEST_F(Planner, ACourseIsJudgedAgainstItsPrerequisitesByWhereItLanded) {
                                  : "3\nQ 乙 1 1\nP 甲 1 0\nD 丁 1 0 Q P\n";
     ProgramRun result = runDefault(catalogue);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(
-        result.err,
-        full ? ""
-             : "第4行：D 丁 排在第2学期，不晚于先修课程 Q 乙（第2学期）：D的开课学期应写2或更大\n"
-               "共3门课程：2门完整排入课表，1门不晚于先修课程\n");
+    EXPECT_EQ(result.err, full ? ""
+                               : placedNoLaterThan(4, "D", "丁", 2, "Q", "乙", 2) +
+                                     countLine(3, 2, {{Status::kBeforePrerequisite, 1}}));
   }
 }
 
@@ -216,16 +230,12 @@ TEST_F(Planner, UnschedulableCoursesAreListedOnStandardError) {
       "6\nN 无 1 0 ZZ\nP 甲 1 0 Q\nQ 乙 1 0 P\nL 迟 2 8\nF 满 400 7\nK 空 0 9\n";
   ProgramRun result = runDefault(catalogue);
   EXPECT_EQ(result.out, defaultRun(done("L", "迟") + done("F", "满") + done("K", "空")));
-  EXPECT_EQ(result.err,
-            "第2行：先修课程“ZZ”不存在\n"
-            "第2行：N 无 未能排课（先修课程不存在）\n"
-            "先修课程成环：P（第3行）→ Q（第4行）→ P\n"
-            "第3行：P 甲 未能排课（先修课程成环）\n"
-            "第4行：Q 乙 未能排课（先修课程成环）\n"
-            "第5行：L 迟 的开课学期为8，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
-            "第6行：F 满 只排入30/400学时（第8学期30学时），其余超出第8学期\n"
-            "第7行：K 空 的开课学期为9，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
-            "共6门课程：0门完整排入课表，1门未排完（超出第8学期），5门未能排课\n");
+  EXPECT_EQ(result.err, unknownId(2, "ZZ") + notPlaced(2, "N", "无", kNoSuchPrerequisite) +
+                            cycle({{"P", 3}, {"Q", 4}}) + notPlaced(3, "P", "甲", kOnACycle) +
+                            notPlaced(4, "Q", "乙", kOnACycle) + semesterPastLast(5, "L", "迟", 8) +
+                            partlyPlaced(6, "F", "满", 30, 400, periodsIn({{8, 30}})) +
+                            semesterPastLast(7, "K", "空", 9) +
+                            countLine(6, 0, {{Status::kPartlyPlaced, 1}, {Status::kNotPlaced, 5}}));
   // F's three-period blocks take periods 2-4 and 7-9 of every day; its next
   // block finds no room, so it moves past the last semester.
   ExpectedTimetable expected;
@@ -244,25 +254,25 @@ TEST_F(Planner, ALongCycleIsToldByAFewOfItsCoursesAndItsCount) {
     int courses;
     std::string told;
   } cases[] = {
-      {8,
-       "先修课程成环：K0（第2行）→ K7（第9行）→ K6（第8行）→ K5（第7行）→ K4（第6行）→ "
-       "K3（第5行）→ K2（第4行）→ K1（第3行）→ K0\n"},
-      {9,
-       "先修课程成环（共9门课程）：K0（第2行）→ K8（第10行）→ K7（第9行）→ … → "
-       "K1（第3行）→ K0\n"},
-      {1000,
-       "先修课程成环（共1000门课程）：K0（第2行）→ K999（第1001行）→ K998（第1000行）→ … → "
-       "K1（第3行）→ K0\n"},
+      {8, cycle({{"K0", 2},
+                 {"K7", 9},
+                 {"K6", 8},
+                 {"K5", 7},
+                 {"K4", 6},
+                 {"K3", 5},
+                 {"K2", 4},
+                 {"K1", 3}})},
+      {9, longCycle(9, {{"K0", 2}, {"K8", 10}, {"K7", 9}}, {"K1", 3})},
+      {1000, longCycle(1000, {{"K0", 2}, {"K999", 1001}, {"K998", 1000}}, {"K1", 3})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.courses);
     std::string catalogue =
         std::to_string(c.courses) + "\nK0 环 1 0 K" + std::to_string(c.courses - 1) + "\n";
-    std::string notPlaced = "第2行：K0 环 未能排课（先修课程成环）\n";
+    std::string onTheCycle = notPlaced(2, "K0", "环", kOnACycle);
     for (int i = 1; i < c.courses; ++i) {
       catalogue += "K" + std::to_string(i) + " 环 1 0 K" + std::to_string(i - 1) + "\n";
-      notPlaced += "第" + std::to_string(i + 2) + "行：K" + std::to_string(i) +
-                   " 环 未能排课（先修课程成环）\n";
+      onTheCycle += notPlaced(i + 2, "K" + std::to_string(i), "环", kOnACycle);
     }
     ProgramRun result = runDefault(catalogue);
     EXPECT_EQ(result.exitCode, 0);
@@ -270,9 +280,8 @@ TEST_F(Planner, ALongCycleIsToldByAFewOfItsCoursesAndItsCount) {
     std::size_t firstLineEnd = result.err.find('\n') + 1;
     EXPECT_EQ(result.err.substr(0, firstLineEnd), c.told);
     // The rest, a line per course, compared without a diff of a thousand lines.
-    EXPECT_TRUE(result.err.substr(firstLineEnd) == notPlaced + "共" + std::to_string(c.courses) +
-                                                       "门课程：0门完整排入课表，" +
-                                                       std::to_string(c.courses) + "门未能排课\n");
+    EXPECT_TRUE(result.err.substr(firstLineEnd) ==
+                onTheCycle + countLine(c.courses, 0, {{Status::kNotPlaced, c.courses}}));
   }
 }
 
@@ -336,11 +345,9 @@ TEST_F(Planner, SuccessorOfACourseAtTheSemesterLimitStaysUnplaced) {
   ProgramRun result = runDefault("2\nA 甲 1 2147483647\nB 乙 1 0 A\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, defaultRun(done("A", "甲") + done("B", "乙")));
-  EXPECT_EQ(
-      result.err,
-      "第2行：A 甲 的开课学期为2147483647，没有这个学期（学期从0数起：0为第1学期，7为第8学期）\n"
-      "第3行：B 乙 未能排课（须排在先修课程A 甲之后，已超出第8学期）\n"
-      "共2门课程：0门完整排入课表，2门未能排课\n");
+  EXPECT_EQ(result.err, semesterPastLast(2, "A", "甲", 2147483647) +
+                            notPlaced(3, "B", "乙", pastLastAfter("A", "甲")) +
+                            countLine(2, 0, {{Status::kNotPlaced, 2}}));
   EXPECT_EQ(timetable(), ExpectedTimetable().bytes());
 }
 
