@@ -14,6 +14,7 @@
 #include "termplan/reading/fields.h"
 #include "termplan/tables/tables.h"
 #include "tests/termplan/loaded_catalogue.h"
+#include "tests/termplan/report_words.h"
 
 namespace termplan {
 
@@ -176,9 +177,7 @@ inline std::string encodingNotice(const std::vector<std::string>& lines) {
   if (allUtf8) {
     return "";
   }
-  return allGbk ? "课程文件不是UTF-8编码，像是GBK编码（课程名会显示成乱码）：请先转换，如 iconv -f "
-                  "GBK -t UTF-8 旧文件 > 新文件\n"
-                : "课程文件中有不是UTF-8编码的字节：请以UTF-8编码保存课程文件\n";
+  return allGbk ? expected::readsAsGbk() : expected::notUtf8();
 }
 
 // What the warnings say next of a file with a carriage return followed, on
@@ -188,9 +187,7 @@ inline std::string lineEndsNotice(const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::size_t carriageReturn = lines[i].find('\r');
     if (carriageReturn != std::string::npos && !blank(lines[i].substr(carriageReturn + 1))) {
-      return "第" + std::to_string(i + 1) +
-             "行：行中有单独的回车符（CR），课程文件像是只以CR分行：各行应以换行符（LF）或CRLF结尾"
-             "\n";
+      return expected::loneCarriageReturn(static_cast<long long>(i) + 1);
     }
   }
   return "";
@@ -217,7 +214,7 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
     ++countLine;
   }
   if (countLine == lines.size()) {
-    warnings << "课程文件中没有课程总数\n";
+    warnings << expected::noCount();
     result.warnings = warnings.str();
     return result;
   }
@@ -225,17 +222,20 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
   std::istringstream countFields(lines[countLine]);
   int declared = 0;
   FieldNumber count = streamNumber(countFields, declared);
-  // The count's first field, quoted as every field of a warning is; what it
+  // The count's first field, shown as every quoted field of a warning is
+  // (escaped, cut when long) less the quotation marks the words add; what it
   // likely means is the fault causes' to tell, and is not compared here.
   std::string first;
   std::istringstream(lines[countLine]) >> first;
-  const std::string problem =
-      count == FieldNumber::kNotANumber ? "课程总数" + console_io::quoted(first) + "不是整数"
-      : count == FieldNumber::kOutOfRange ? "课程总数" + console_io::quoted(first) + "超出范围"
-      : declared < 0                      ? "课程总数为负数"
-                                          : "";
+  const std::string marked = console_io::quoted(first);
+  const std::size_t marks = expected::quoted("").size();
+  const std::string shown = marked.substr(marks / 2, marked.size() - marks);
+  const std::string problem = count == FieldNumber::kNotANumber ? expected::countNotAnInteger(shown)
+                              : count == FieldNumber::kOutOfRange ? expected::countOutOfRange(shown)
+                              : declared < 0                      ? expected::countNegative()
+                                                                  : "";
   if (!problem.empty()) {
-    warnings << "第" << countNumber << "行：" << problem << "，未读入任何课程" << '\n';
+    warnings << expected::countUnusable(countNumber, problem);
     result.warnings = warnings.str();
     return result;
   }
@@ -247,11 +247,10 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
   }
   const long long found = static_cast<long long>(courseLines.size());
   if (count == FieldNumber::kPartial) {
-    warnings << "第" << countNumber << "行：课程总数不是整数，按" << declared << "读取" << '\n';
+    warnings << expected::countReadInPart(countNumber, declared);
   }
   if (found != declared) {
-    warnings << "第" << countNumber << "行：课程总数为" << declared << "，但有" << found << "行课程"
-             << '\n';
+    warnings << expected::countDiffers(countNumber, declared, found);
   }
   for (std::size_t i = 0; i < courseLines.size() && i < static_cast<std::size_t>(declared); ++i) {
     long long number = static_cast<long long>(courseLines[i]) + 1;
@@ -263,12 +262,13 @@ inline ReferenceCatalogue referenceCatalogue(const std::string& bytes) {
 }
 
 // Whether `warnings` are `expected`, but for the likely cause in brackets
-// that a count which could not be used may have before "，未读入任何课程".
+// that a count which could not be used may have before the words that
+// nothing was read (expected::kNothingRead).
 inline bool sameAllowingCountCause(const std::string& warnings, const std::string& expected) {
   if (warnings == expected) {
     return true;
   }
-  const std::string kEnd = "，未读入任何课程\n";
+  const std::string kEnd = std::string(termplan::expected::kNothingRead) + "\n";
   std::size_t end = expected.find(kEnd);
   if (end == std::string::npos) {
     return false;

@@ -9,10 +9,33 @@
 
 #include "termplan/outcome/finding_words.h"
 #include "tests/termplan/loaded_catalogue.h"
+#include "tests/termplan/report_words.h"
 
 namespace termplan {
 
 namespace {
+
+using expected::commaIn;
+using expected::countLineLooksACourse;
+using expected::countLineLooksPasted;
+using expected::countNegative;
+using expected::countNotAnInteger;
+using expected::countOutOfRange;
+using expected::decimalRead;
+using expected::emptyTabCell;
+using expected::enumerationCommaIn;
+using expected::Field;
+using expected::fieldMissing;
+using expected::fieldNotAnInteger;
+using expected::fieldOutOfRange;
+using expected::fullWidthCommaIn;
+using expected::fullWidthDigits;
+using expected::fullWidthSpaceIn;
+using expected::semesterName;
+using expected::semicolonIn;
+using expected::spaceInName;
+using expected::unitAfterNumber;
+using expected::wordsAroundNumber;
 
 // The report's line of finding `Kind` of the plan of `catalogue`, without
 // the line number before it; "" when there is none.
@@ -36,39 +59,38 @@ std::string faultOf(const std::string& line) {
 TEST(FaultCause, EachCauseIsToldWhereTheLineMakesItPlain) {
   const struct {
     const char* line;
-    const char* told;
+    std::string told;
   } cases[] = {
-      {"CS1,数学,4,0", "缺少课程名（“CS1,数学,4,0”中有逗号：各项之间应以空格分开）"},
-      {"CS1 数学，4 0", "缺少开课学期（“数学，4”中有全角逗号：各项之间应以半角空格分开）"},
-      {"CS1 数学　4 0", "缺少开课学期（“数学　4”中有全角空格：各项之间应以半角空格分开）"},
-      {"A\t\t4\t0", "缺少开课学期（以制表符分开的各项中有一项是空的）"},
+      {"CS1,数学,4,0", fieldMissing(Field::kName, commaIn("CS1,数学,4,0"))},
+      {"CS1 数学，4 0", fieldMissing(Field::kTerm, fullWidthCommaIn("数学，4"))},
+      {"CS1 数学　4 0", fieldMissing(Field::kTerm, fullWidthSpaceIn("数学　4"))},
+      {"A\t\t4\t0", fieldMissing(Field::kTerm, emptyTabCell())},
       {"CS1 Web 应用开发 4 2",
-       "周学时“应用开发”不是整数（课程名“Web 应用开发”中有空格，课程名内不能有空格）"},
-      {"A 甲 ４ 0", "周学时“４”不是整数（全角数字，应写半角数字）"},
-      {"A 甲 4 ５", "开课学期“５”不是整数（全角数字，应写半角数字）"},
-      {"A 甲 4学时 0", "周学时“4学时”不是整数（数字后多了“学时”，只写数字）"},
-      {"A 甲 4 0学期", "开课学期“0学期”不是整数（数字后多了“学期”，只写数字）"},
-      {"A 甲 3.5 1", "周学时“3.5”不是整数（小数只读入了整数部分）"},
-      {"CS1、数学 4 0", "缺少开课学期（“CS1、数学”中有顿号：各项之间应以空格分开）"},
-      {"CS1;数学 4 0", "缺少开课学期（“CS1;数学”中有分号：各项之间应以空格分开）"},
-      {"A 甲 4 第1学期", "开课学期“第1学期”不是整数（开课学期只写数字，从0数起：“第1学期”应写0）"},
-      {"A 甲 4 第八学期",
-       "开课学期“第八学期”不是整数（开课学期只写数字，从0数起：“第八学期”应写7）"},
-      {"A 甲 约4 0", "周学时“约4”不是整数（只写数字4）"},
+       fieldNotAnInteger(Field::kHours, "应用开发", spaceInName("Web 应用开发"))},
+      {"A 甲 ４ 0", fieldNotAnInteger(Field::kHours, "４", fullWidthDigits())},
+      {"A 甲 4 ５", fieldNotAnInteger(Field::kTerm, "５", fullWidthDigits())},
+      {"A 甲 4学时 0", fieldNotAnInteger(Field::kHours, "4学时", unitAfterNumber("学时"))},
+      {"A 甲 4 0学期", fieldNotAnInteger(Field::kTerm, "0学期", unitAfterNumber("学期"))},
+      {"A 甲 3.5 1", fieldNotAnInteger(Field::kHours, "3.5", decimalRead())},
+      {"CS1、数学 4 0", fieldMissing(Field::kTerm, enumerationCommaIn("CS1、数学"))},
+      {"CS1;数学 4 0", fieldMissing(Field::kTerm, semicolonIn("CS1;数学"))},
+      {"A 甲 4 第1学期", fieldNotAnInteger(Field::kTerm, "第1学期", semesterName("第1学期", 0))},
+      {"A 甲 4 第八学期", fieldNotAnInteger(Field::kTerm, "第八学期", semesterName("第八学期", 7))},
+      {"A 甲 约4 0", fieldNotAnInteger(Field::kHours, "约4", wordsAroundNumber("4"))},
       // Near misses: full-width letters share the digits' lead bytes; a unit
       // of one character, a sign, and a second point are still what they look like.
-      {"A 甲 ｐ 0", "周学时“ｐ”不是整数"},
-      {"A 甲 ｙ 0", "周学时“ｙ”不是整数"},
-      {"A 甲 ＡＢ 0", "周学时“ＡＢ”不是整数"},
-      {"A 甲 4学 0", "周学时“4学”不是整数（数字后多了“学”，只写数字）"},
-      {"A 甲 -3x 0", "周学时“-3x”不是整数（数字后多了“x”，只写数字）"},
-      {"A 甲 3.5.1 0", "周学时“3.5.1”不是整数（小数只读入了整数部分）"},
-      {"A 甲 4 第学期", "开课学期“第学期”不是整数"},
-      {"A 甲 4 约1到2", "开课学期“约1到2”不是整数"},
-      {"A 甲 \x1B[2J 0", "周学时“\\x1B[2J”不是整数"},
+      {"A 甲 ｐ 0", fieldNotAnInteger(Field::kHours, "ｐ")},
+      {"A 甲 ｙ 0", fieldNotAnInteger(Field::kHours, "ｙ")},
+      {"A 甲 ＡＢ 0", fieldNotAnInteger(Field::kHours, "ＡＢ")},
+      {"A 甲 4学 0", fieldNotAnInteger(Field::kHours, "4学", unitAfterNumber("学"))},
+      {"A 甲 -3x 0", fieldNotAnInteger(Field::kHours, "-3x", unitAfterNumber("x"))},
+      {"A 甲 3.5.1 0", fieldNotAnInteger(Field::kHours, "3.5.1", decimalRead())},
+      {"A 甲 4 第学期", fieldNotAnInteger(Field::kTerm, "第学期")},
+      {"A 甲 4 约1到2", fieldNotAnInteger(Field::kTerm, "约1到2")},
+      {"A 甲 \x1B[2J 0", fieldNotAnInteger(Field::kHours, "\\x1B[2J")},
       // No cause to tell.
-      {"A 甲 99999999999 0", "周学时“99999999999”超出范围"},
-      {"A", "缺少课程名"},
+      {"A 甲 99999999999 0", fieldOutOfRange(Field::kHours, "99999999999")},
+      {"A", fieldMissing(Field::kName)},
       {"A 甲 4 0", ""},
   };
   for (const auto& c : cases) {
@@ -80,20 +102,19 @@ TEST(FaultCause, EachCauseIsToldWhereTheLineMakesItPlain) {
 TEST(FaultCause, ACountThatIsNoNumberIsToldWithWhatTheLineLooksLike) {
   const struct {
     const char* line;
-    const char* told;
+    std::string told;
   } cases[] = {
-      {"共3门", "课程总数“共3门”不是整数（只写数字3）"},
-      {"３", "课程总数“３”不是整数（全角数字，应写半角数字）"},
-      {"课程号\t课程名\t周学时\t开课学期",
-       "课程总数“课程号”不是整数（这一行像是表头或从表格粘贴的内容：第一行应只写课程总数）"},
-      {"CS1 数学 4 0", "课程总数“CS1”不是整数（这一行像是一门课程：第一行应只写课程总数）"},
-      {"99999999999", "课程总数“99999999999”超出范围"},
-      {"two", "课程总数“two”不是整数"},
-      {"-3", "课程总数为负数"},
+      {"共3门", countNotAnInteger("共3门", wordsAroundNumber("3"))},
+      {"３", countNotAnInteger("３", fullWidthDigits())},
+      {"课程号\t课程名\t周学时\t开课学期", countNotAnInteger("课程号", countLineLooksPasted())},
+      {"CS1 数学 4 0", countNotAnInteger("CS1", countLineLooksACourse())},
+      {"99999999999", countOutOfRange("99999999999")},
+      {"two", countNotAnInteger("two")},
+      {"-3", countNegative()},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(toldOf<CountUnusable>(std::string(c.line) + "\nA 甲 1 0\n"),
-              std::string(c.told) + "，未读入任何课程")
+              c.told + expected::kNothingRead)
         << c.line;
   }
 }
