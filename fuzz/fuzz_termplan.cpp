@@ -75,6 +75,7 @@
 #include "tests/termplan/dialogue_texts.h"
 #include "tests/termplan/failing_stream.h"
 #include "tests/termplan/loaded_catalogue.h"
+#include "tests/termplan/report_words.h"
 #include "tests/termplan/schedule_reference.h"
 
 namespace termplan {
@@ -463,19 +464,18 @@ std::string reportProblem(const std::string& report, const Plan& plan) {
     ++counted[static_cast<int>(record.courses[i].status)];
   }
   auto count = [&counted](PlacementStatus status) { return counted[static_cast<int>(status)]; };
-  std::string close =
-      "共" + std::to_string(courseNum) + "门课程：" +
-      std::to_string(count(PlacementStatus::kPlacedAsAsked) +
-                     count(PlacementStatus::kLaterByPrerequisites) +
-                     count(PlacementStatus::kLaterForRoom) + count(PlacementStatus::kLaterForRun)) +
-      "门完整排入课表";
-  for (PlacementStatus other : {PlacementStatus::kBeforePrerequisite, PlacementStatus::kSplit,
-                                PlacementStatus::kPartlyPlaced, PlacementStatus::kNotPlaced,
-                                PlacementStatus::kNotReadWhole}) {
-    if (count(other) > 0) {
-      close += "，" + std::to_string(count(other)) + "门" + statusWords(other);
-    }
-  }
+  // The count line as the tests word it, less its line end; what may follow
+  // it, the lines the count left out, is not compared.
+  std::string close = expected::countLine(
+      courseNum,
+      count(PlacementStatus::kPlacedAsAsked) + count(PlacementStatus::kLaterByPrerequisites) +
+          count(PlacementStatus::kLaterForRoom) + count(PlacementStatus::kLaterForRun),
+      {{expected::Status::kBeforePrerequisite, count(PlacementStatus::kBeforePrerequisite)},
+       {expected::Status::kSplit, count(PlacementStatus::kSplit)},
+       {expected::Status::kPartlyPlaced, count(PlacementStatus::kPartlyPlaced)},
+       {expected::Status::kNotPlaced, count(PlacementStatus::kNotPlaced)},
+       {expected::Status::kNotReadWhole, count(PlacementStatus::kNotReadWhole)}});
+  close.pop_back();
   if (last.compare(0, close.size(), close) != 0) {
     return "the closing count is not the record's tally: " + last + " instead of " + close;
   }
