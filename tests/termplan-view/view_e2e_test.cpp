@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/joined.h"
 #include "tests/support/terminal_session.h"
+#include "tests/termplan-view/attention_words.h"
 #include "tests/termplan-view/background_view.h"
 #include "tests/termplan-view/signal_at_create.h"
 #include "tests/termplan-view/view_support.h"
@@ -26,8 +28,23 @@ namespace termplan::view {
 
 namespace {
 
+using expected::askedFor;
+using expected::attentionDetail;
+using expected::attentionEntry;
+using expected::kAllAsAsked;
+using expected::kNoSuchPrerequisite;
+using expected::kReportCopy;
+using expected::needsAttention;
+using expected::periodsIn;
+using expected::raisedTo;
+using expected::semestersFromOne;
+using expected::Status;
+using expected::statusWords;
+using expected::unknownId;
+using expected::withoutLineEnd;
+
 // What standard error tells of an empty catalogue, such as /dev/null.
-const std::string kEmptyCatalogueWarnings = "课程文件中没有课程总数\n共0门课程：0门完整排入课表\n";
+const std::string kEmptyCatalogueWarnings = expected::noCount() + expected::countLine(0, 0);
 
 class TermplanView : public ::testing::Test {
  protected:
@@ -72,7 +89,8 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"text: a course not placed, in the needs-attention list",
        "1\nA 甲 1 0 Z\n",
        {},
-       {"需要注意（1门课程）\n第2行  A 甲  未能排课：要求第1学期；先修课程不存在\n"},
+       {needsAttention(1) + attentionEntry(2, "A", "甲", Status::kNotPlaced,
+                                           attentionDetail({askedFor(1), kNoSuchPrerequisite}))},
        ""},
       {"text: a day no wider than its widest course on a wide terminal",
        "1\nC1 数学 3 0\n",
@@ -87,43 +105,47 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"text: lines the count left out need attention",
        "1\nA 甲 1 0\nB 乙 1 0\n",
        {},
-       {"需要注意（1门课程）\n第3行  B 乙  未读入：课程总数为1\n"},
-       "每门课程都按要求排入课表"},
+       {needsAttention(1) + attentionEntry(3, "B", "乙", Status::kLeftOut, "课程总数为1")},
+       kAllAsAsked},
       {"text: semesters counted from 1 are not all as asked",
        "1\nA 甲 1 1\n",
        {},
-       {"需要注意\n没有课程的开课学期为0（第1学期）：若课程文件从1数起，请把每门课程的开课学期减1"
-        "\n"},
-       "每门课程都按要求排入课表"},
+       {needsAttention(0) + semestersFromOne(0)},
+       kAllAsAsked},
       {"text: a notice of the whole catalogue is shown once, not again with the warnings",
        "1\nA 甲 1 1\n",
        {},
-       {"\n课程文件的提示\n共1门课程："},
-       "课程文件的提示\n没有课程的开课学期为0"},
+       {joined({"\n", kReportCopy, "\n共1门课程："})},
+       joined({kReportCopy, "\n没有课程的开课学期为0"})},
       {"text: moved on for want of a run of free periods, not for a full semester",
        "11\n" + tenTriples + "A 乙 3 0\n",
        {"--width", "200"},
-       {"第12行  A 乙  "
-        "因没有连续空节推迟：要求第1学期；第1学期没有连续3节的空位（3节连堂只排在第3–5节"
-        "或第8–10节）；第2学期3学时\n"},
-       "因课时已满推迟"},
+       {attentionEntry(
+           12, "A", "乙", Status::kLaterForRun,
+           attentionDetail({askedFor(1),
+                            "第1学期没有连续3节的空位（3节连堂只排在第3–5节或第8–10节）",
+                            periodsIn({{2, 3}})}))},
+       statusWords(Status::kLaterForRoom)},
       {"text: placed no later than a prerequisite, with what to write",
        "3\nP1 基础甲 3 3\nP2 基础乙 3 0\nQ1 进阶 3 0 P1 P2\n",
        {"--width", "200"},
-       {"第4行  Q1 进阶  "
-        "不晚于先修课程：要求第1学期，先修课程推到第2学期；先修课程P1排在第4学期：开课学"
-        "期应写4或更大；第2学期3学时\n"},
-       "因先修课程推迟"},
+       {attentionEntry(
+           4, "Q1", "进阶", Status::kBeforePrerequisite,
+           attentionDetail({askedFor(1) + raisedTo(2), "先修课程P1排在第4学期：开课学期应写4或更大",
+                            periodsIn({{2, 3}})}))},
+       statusWords(Status::kLaterByPrerequisites)},
       {"text: no periods shown, never left out",
        "2\nZ 零 0 0\nA 甲 1 0\n",
        {},
-       {"第2行  Z 零  未能排课：要求第1学期；没有学时\n"},
+       {attentionEntry(2, "Z", "零", Status::kNotPlaced,
+                       attentionDetail({askedFor(1), "没有学时"}))},
        ""},
       {"text: a semester never read is not told as asked",
        "1\nA Web 应用开发 3 5\n",
        {},
-       {"第2行  A Web  未能读全：开课学期未读入；第2行有一项未能读取\n"},
-       "要求第1学期"},
+       {attentionEntry(2, "A", "Web", Status::kNotReadWhole,
+                       attentionDetail({"开课学期未读入", "第2行有一项未能读取"}))},
+       askedFor(1)},
       {"text: each semester with its totals",
        "2\nC1 数学 3 0\nC2 物理 2 0\n",
        {},
@@ -144,7 +166,7 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"html: every course as asked said at the top",
        "1\nA 甲 1 0\n",
        {"--format", "html"},
-       {"<p class=\"summary\">每门课程都按要求排入课表。</p>"},
+       {joined({"<p class=\"summary\">", kAllAsAsked, "。</p>"})},
        "见文末"},
       {"html: a semester's totals in its caption",
        "1\nC1 数学 3 0\n",
@@ -154,12 +176,13 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"csv: each semester's totals, one semester alone",
        "2\nC1 数学 3 0\nC2 物理 2 1\n",
        {"--format", "csv", "--semester", "2"},
-       {"2,周一,1,2,C2,物理,按要求排入,1,2\r\n2,,,,,1门课程,合计,,2\r\n"},
+       {joined({"2,周一,1,2,C2,物理,", statusWords(Status::kPlacedAsAsked),
+                ",1,2\r\n2,,,,,1门课程,合计,,2\r\n"})},
        "C1"},
       {"csv: a line the count left out has its row",
        "1\nA 甲 1 0\nB 乙 1 0\n",
        {"--format", "csv"},
-       {",,,,B,乙,未读入,,\r\n"},
+       {joined({",,,,B,乙,", statusWords(Status::kLeftOut), ",,\r\n"})},
        ""},
       {"html: a block one cell spanning its periods",
        "1\nC1 数学 3 0\n",
@@ -175,24 +198,26 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"html: the needs-attention row and the warning",
        "1\nA 甲 1 0 Z\n",
        {"--format", "html"},
-       {"<td><bdi>A</bdi></td><td><bdi>甲</bdi></td><td>未能排课</td>",
-        "<li><bdi>第2行：先修课程“Z”不存在</bdi></li>"},
+       {joined({"<td><bdi>A</bdi></td><td><bdi>甲</bdi></td><td>", statusWords(Status::kNotPlaced),
+                "</td>"}),
+        "<li><bdi>" + withoutLineEnd(unknownId(2, "Z")) + "</bdi></li>"},
        ""},
       {"csv: a field with a comma and quotes is quoted",
        "1\nC1 数据,\"结构\" 2 0\n",
        {"--format", "csv"},
-       {"1,周一,1,2,C1,\"数据,\"\"结构\"\"\",按要求排入,1,2\r\n"},
+       {joined({"1,周一,1,2,C1,\"数据,\"\"结构\"\"\",", statusWords(Status::kPlacedAsAsked),
+                ",1,2\r\n"})},
        ""},
       {"csv: a course not placed has a row of its own",
        "1\nA 甲 1 0 Z\n",
        {"--format", "csv"},
-       {"\xEF\xBB\xBF学期,星期,起始节,结束节,课程号,课程名,状态,星期序号,学时\r\n,,,,A,甲,未能排课,"
-        ",\r\n"},
+       {joined({"\xEF\xBB\xBF学期,星期,起始节,结束节,课程号,课程名,状态,星期序号,学时\r\n,,,,A,甲,",
+                statusWords(Status::kNotPlaced), ",,\r\n"})},
        ""},
       {"csv: a course not read whole, though placed",
        "1\nA 甲 4学时 0\n",
        {"--format", "csv"},
-       {"1,周一,3,5,A,甲,未能读全,1,3\r\n"},
+       {joined({"1,周一,3,5,A,甲,", statusWords(Status::kNotReadWhole), ",1,3\r\n"})},
        ""},
   };
   for (const auto& c : cases) {
@@ -571,7 +596,7 @@ TEST_F(TermplanView, AWorkbookNeverReachesATerminal) {
       EXPECT_EQ(session.exitCodeWithin(30000), 0);
       EXPECT_EQ(readFile(dir.file("out.xlsx")).rfind("PK\x03\x04", 0), 0u);
       EXPECT_EQ(readFile(dir.file("errors.txt")),
-                "第1行：课程总数为1，但有2行课程\n共1门课程：1门完整排入课表；另有1行课程未读入\n");
+                expected::countDiffers(1, 1, 2) + expected::countLine(1, 1, {}, 1));
     }
     std::filesystem::remove(dir.file("out.xlsx"));
     std::filesystem::remove(dir.file("screen.xlsx"));

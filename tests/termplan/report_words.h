@@ -108,6 +108,14 @@ inline std::string atLine(long long line) {
   return "第" + std::to_string(line) + "行：";
 }
 
+// A line without its "\n", as a page lists it.
+inline std::string withoutLineEnd(std::string line) {
+  if (!line.empty() && line.back() == '\n') {
+    line.pop_back();
+  }
+  return line;
+}
+
 // How a course is named: its id and its name.
 inline std::string named(const std::string& id, const std::string& name) {
   return id + " " + name;
