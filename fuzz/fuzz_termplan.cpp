@@ -413,8 +413,10 @@ std::string reportProblem(const std::string& report, const Plan& plan) {
   const Vector<CourseSource>& courseSource = plan.catalogue.courseSource;
   const PlacementRecord& record = plan.record;
   // The kinds of line a course has at most one of, by what follows its name.
-  static const char* const kOnce[] = {" 未能排课（",   " 拆开排入：", " 只排入",
-                                      " 的开课学期为", " 的周学时为", " 有先修课程未能满足"};
+  static const char* const kOnce[] = {
+      " 未能排课（", " 拆开排入：",        " 只排入", " 推迟到", " 的开课学期为",
+      " 的周学时为", " 有先修课程未能满足"};
+  const std::string kLater = " 推迟到";
   // The courses by their catalogue line.
   std::vector<std::pair<long long, int>> byLine;
   byLine.reserve(static_cast<std::size_t>(courseNum));
@@ -456,6 +458,16 @@ std::string reportProblem(const std::string& report, const Plan& plan) {
       }
     }
   }
+  // Every course placed whole in a later semester than asked has its line.
+  for (int i = 0; i < courseNum; ++i) {
+    const PlacementStatus status = record.courses[i].status;
+    const bool later = status == PlacementStatus::kLaterByPrerequisites ||
+                       status == PlacementStatus::kLaterForRoom ||
+                       status == PlacementStatus::kLaterForRun;
+    if (later && told.count({i, kLater}) == 0) {
+      return "course " + std::to_string(i) + " went later than asked, untold";
+    }
+  }
   if (report.empty()) {
     return "";
   }
@@ -467,10 +479,11 @@ std::string reportProblem(const std::string& report, const Plan& plan) {
   // The count line as the tests word it, less its line end; what may follow
   // it, the lines the count left out, is not compared.
   std::string close = expected::countLine(
-      courseNum,
-      count(PlacementStatus::kPlacedAsAsked) + count(PlacementStatus::kLaterByPrerequisites) +
-          count(PlacementStatus::kLaterForRoom) + count(PlacementStatus::kLaterForRun),
-      {{expected::Status::kBeforePrerequisite, count(PlacementStatus::kBeforePrerequisite)},
+      courseNum, count(PlacementStatus::kPlacedAsAsked),
+      {{expected::Status::kLaterByPrerequisites, count(PlacementStatus::kLaterByPrerequisites)},
+       {expected::Status::kLaterForRoom, count(PlacementStatus::kLaterForRoom)},
+       {expected::Status::kLaterForRun, count(PlacementStatus::kLaterForRun)},
+       {expected::Status::kBeforePrerequisite, count(PlacementStatus::kBeforePrerequisite)},
        {expected::Status::kSplit, count(PlacementStatus::kSplit)},
        {expected::Status::kPartlyPlaced, count(PlacementStatus::kPartlyPlaced)},
        {expected::Status::kNotPlaced, count(PlacementStatus::kNotPlaced)},

@@ -682,9 +682,31 @@ ReadGrid textCells(const std::string& text) {
     lines.push_back(text.substr(at, end - at));
     at = end + 1;
   }
+  // The text opens with whether anything needs attention and an empty line:
+  // every course placed as asked, or how many need attention (as the list's
+  // heading counts them), or that the catalogue does.
+  std::size_t k = 2;
+  const std::string kAsAsked = "每门课程都按要求排入课表";
+  const std::string kPointsDown = "需要注意，见文末";
+  if (lines.size() < 2 || !lines[1].empty()) {
+    read.problem = "the text opens with no summary";
+    return read;
+  }
+  const std::string& summary = lines[0];
+  if (summary != kAsAsked && summary != "课程文件" + kPointsDown) {
+    const std::size_t courses = summary.find("门课程" + kPointsDown);
+    const std::string count = summary.substr(0, courses);
+    const bool counted =
+        courses != std::string::npos && courses > 0 &&
+        courses + std::string("门课程").size() + kPointsDown.size() == summary.size() &&
+        count.find_first_not_of("0123456789") == std::string::npos;
+    if (!counted || text.find("\n需要注意（" + count + "门课程）\n") == std::string::npos) {
+      read.problem = "the text's summary is not its list's: " + summary;
+      return read;
+    }
+  }
   // Each semester shown: its heading (第N学期 and its totals), the header row
   // of days, ten period rows and an empty line; what needs attention follows.
-  std::size_t k = 0;
   while (k < lines.size() && read.problem.empty()) {
     Cursor heading(lines[k]);
     const int semester = semesterHeading(heading);

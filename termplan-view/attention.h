@@ -16,6 +16,10 @@ namespace termplan::view {
 // 周一 to 周五, by day of the grid.
 extern const char* const kDayNames[5];
 
+// What the top of a view says, without its full stop: 每门课程都按要求排入课表,
+// or, pointing to the list at its end, N门课程需要注意 or 课程文件需要注意.
+void appendSummary(std::string& out, const Plan& plan);
+
 // One entry of the list of what needs attention. Its text is the catalogue's
 // as it stands, for each format to show by its own rule.
 struct AttentionEntry {
@@ -40,7 +44,7 @@ void forEachAttentionEntry(const Plan& plan, Visit visit) {
       appendAttentionDetail(detail, plan, course);
       const Course& named = plan.catalogue.courses[course];
       visit(AttentionEntry{plan.catalogue.courseSource[course].line, named.id, named.name,
-                           statusWords(plan.record.courses[course].status), detail, false});
+                           statusWordsOf(plan, course), detail, false});
     }
   }
   const CatalogueNotes& notes = plan.catalogue.notes;

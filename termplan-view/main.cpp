@@ -1,11 +1,13 @@
 // termplan-view: shows a course catalogue's timetable, as termplan plans it,
 // as text, a web page or a spreadsheet file.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <iostream>
 #include <new>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "console_io/descriptor_sink.h"
@@ -24,6 +26,21 @@
 
 namespace termplan::view {
 namespace {
+
+// Whether standard output and standard error are one terminal, where a view
+// that closes with the report would show each of its lines a second time.
+bool outputAndErrorShareATerminal() {
+  struct stat output {};
+  struct stat error {};
+  return isatty(STDOUT_FILENO) != 0 && isatty(STDERR_FILENO) != 0 &&
+         fstat(STDOUT_FILENO, &output) == 0 && fstat(STDERR_FILENO, &error) == 0 &&
+         output.st_rdev == error.st_rdev;
+}
+
+// Whether the view shows the report again, as the text and the page do.
+bool showsTheReport(const ViewOptions& options) {
+  return options.format == ViewFormat::kText || options.format == ViewFormat::kHtml;
+}
 
 void render(const ViewedPlan& plan, const ViewOptions& options, console_io::OutputBuffer& out) {
   switch (options.format) {
@@ -56,7 +73,13 @@ int view(const ViewOptions& options, console_io::OutputBuffer& standardOutput) {
     return 1;
   }
   ViewedPlan plan;
-  console_io::Status planned = planCatalogue(options.catalogue, std::cerr, plan);
+  // A view on the terminal that standard error shows too tells the report
+  // once, at its end.
+  std::ostream untold(nullptr);
+  const bool toldInTheView =
+      options.output.empty() && showsTheReport(options) && outputAndErrorShareATerminal();
+  console_io::Status planned =
+      planCatalogue(options.catalogue, toldInTheView ? untold : std::cerr, plan);
   if (!planned.ok()) {
     std::cerr << "termplan-view: " << planned.message() << '\n';
     return 1;

@@ -75,19 +75,18 @@ void renderCsv(const ViewedPlan& plan, console_io::OutputBuffer& out) {
     if (!shows(plan, block.semester)) {
       continue;
     }
-    row(out, {std::to_string(block.semester + 1), kDayNames[block.day],
-              std::to_string(block.firstPeriod + 1), std::to_string(block.lastPeriod + 1),
-              courses[block.course].id, courses[block.course].name,
-              statusWords(plan.record.courses[block.course].status), std::to_string(block.day + 1),
-              std::to_string(block.lastPeriod - block.firstPeriod + 1)});
+    row(out,
+        {std::to_string(block.semester + 1), kDayNames[block.day],
+         std::to_string(block.firstPeriod + 1), std::to_string(block.lastPeriod + 1),
+         courses[block.course].id, courses[block.course].name, statusWordsOf(plan, block.course),
+         std::to_string(block.day + 1), std::to_string(block.lastPeriod - block.firstPeriod + 1)});
   }
   // The courses with no block, and the lines the count left out, are in no
   // semester: only a view of every one has them.
   for (int i = 0; i < plan.catalogue.courseNum && plan.onlySemester < 0; ++i) {
     const CoursePlacement& course = plan.record.courses[i];
     if (course.cellsBegin == course.cellsEnd) {
-      row(out, {"", "", "", "", courses[i].id, courses[i].name,
-                statusWords(plan.record.courses[i].status), "", ""});
+      row(out, {"", "", "", "", courses[i].id, courses[i].name, statusWordsOf(plan, i), "", ""});
     }
   }
   const CatalogueNotes& notes = plan.catalogue.notes;

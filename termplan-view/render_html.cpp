@@ -353,18 +353,13 @@ void renderHtml(const ViewedPlan& plan, console_io::OutputBuffer& out) {
       << "</style>\n</head>\n<body>\n"
       << "<h1>课表：" << Isolated{fileName(plan.path)} << "</h1>\n";
   // What needs attention is at the end; the top says whether there is any.
-  if (everythingAsAsked(plan.findings)) {
-    out << "<p class=\"summary\">每门课程都按要求排入课表。</p>\n";
-  } else {
-    out << "<p class=\"summary\">";
-    int entries = attentionEntries(plan.findings);
-    if (entries > 0) {
-      out << entries << "门课程需要注意，";
-    } else {
-      out << "课程文件需要注意，";
-    }
-    out << "<a href=\"#attention\">见文末</a>。</p>\n";
+  std::string summary;
+  appendSummary(summary, plan);
+  out << "<p class=\"summary\">" << Words{summary};
+  if (!everythingAsAsked(plan.findings)) {
+    out << "，<a href=\"#attention\">见文末</a>";
   }
+  out << "。</p>\n";
   std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
   for (int s = 0; s < kSemesters; ++s) {
     if (!shows(plan, s)) {

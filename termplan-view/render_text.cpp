@@ -194,6 +194,13 @@ void renderAttention(const ViewedPlan& plan, int width, EntryRoom& room,
 }  // namespace
 
 void renderText(const ViewedPlan& plan, int width, console_io::OutputBuffer& out) {
+  // What needs attention is at the end; the top says whether there is any.
+  std::string summary;
+  appendSummary(summary, plan);
+  if (!everythingAsAsked(plan.findings)) {
+    summary += "，见文末";
+  }
+  out << summary << '\n' << '\n';
   int labelColumns = displayWidth(periodLabel(kPeriods - 1));
   std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
   std::vector<int> columns = dayColumns(plan, width, labelColumns, blocks);

@@ -204,7 +204,7 @@ std::error_code writeBlocks(lxw_workbook* book, const Formats& formats, const Vi
     sheet.number(row, 3, block.lastPeriod + 1);
     sheet.text(row, 4, printable(course.id));
     sheet.text(row, 5, printable(course.name));
-    sheet.text(row, 6, statusWords(plan.record.courses[block.course].status));
+    sheet.text(row, 6, statusWordsOf(plan, block.course));
     sheet.number(row, 7, block.day + 1);
     sheet.number(row, 8, block.lastPeriod - block.firstPeriod + 1);
     ++row;

@@ -56,6 +56,20 @@ const char* refusalWords(AnswerRefusal refusal) {
 
 }  // namespace
 
+bool moreFollowsOnTheLine(std::istream& in) {
+  const std::ctype<char>& classes = std::use_facet<std::ctype<char>>(in.getloc());
+  std::streambuf* bytes = in.rdbuf();
+  // As in takeMoreOnTheLine: only what has arrived, and only blanks taken.
+  while (bytes->in_avail() > 0) {
+    char c = std::istream::traits_type::to_char_type(bytes->sgetc());
+    if (!isBlank(classes, c)) {
+      return c != '\n';
+    }
+    bytes->sbumpc();
+  }
+  return false;
+}
+
 bool takeMoreOnTheLine(std::istream& in, std::string& answer) {
   const std::ctype<char>& classes = std::use_facet<std::ctype<char>>(in.getloc());
   std::streambuf* bytes = in.rdbuf();

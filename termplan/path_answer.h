@@ -33,6 +33,11 @@ PathAnswer readPath(std::istream& in, std::string& path);
 // left where it is.
 bool takeMoreOnTheLine(std::istream& in, std::string& answer);
 
+// Whether more than blanks follows an answer on its line, as far as `in`
+// already holds the line; only the blanks are read, so that what follows is
+// read as the next answer, as a token read would read it.
+bool moreFollowsOnTheLine(std::istream& in);
+
 // Why an answer is refused before any file is tried.
 enum class AnswerRefusal {
   kHoldsASpace = 1,  // more followed it on its line, as after a file name's first word

@@ -54,8 +54,9 @@ void tell(console_io::OutputBuffer& out, std::ostream& err, const std::string& l
 
 // Asks for catalogue paths until one opens, and says in `path` which; false
 // when standard input ends first.
-bool openCatalogue(std::istream& in, console_io::OutputBuffer& out, ProgressText text,
-                   std::ifstream& catalogue, std::string& path, FileIdentity& identity) {
+bool openCatalogue(std::istream& in, console_io::OutputBuffer& out, std::ostream& err,
+                   ProgressText text, std::ifstream& catalogue, std::string& path,
+                   FileIdentity& identity) {
   out << "请输入读取文件的位置(输入0读取默认文件):";
   for (bool firstAttempt = true;; firstAttempt = false) {
     PathAnswer answer = readAnswer(in, out, path);
@@ -75,6 +76,13 @@ bool openCatalogue(std::istream& in, console_io::OutputBuffer& out, ProgressText
     out << '\n';
     echoPath(out, path, text);
     out << "不存在！" << '\n';
+    // The rest of the answer is tried as the next path, as a token read
+    // takes it; that the first word was tried alone is said beside it.
+    if (answer != PathAnswer::kEnded && moreFollowsOnTheLine(in)) {
+      tell(out, err,
+           console_io::Status("cannot open " + path, make_error_code(AnswerRefusal::kHoldsASpace))
+               .message());
+    }
   }
 }
 
@@ -130,7 +138,7 @@ int plan(std::istream& in, console_io::OutputBuffer& out, std::ostream& err, Pro
   std::ifstream catalogue;
   std::string cataloguePath;
   FileIdentity catalogueIdentity;
-  if (!openCatalogue(in, out, text, catalogue, cataloguePath, catalogueIdentity)) {
+  if (!openCatalogue(in, out, err, text, catalogue, cataloguePath, catalogueIdentity)) {
     tell(out, err, "输入已结束，未能打开课程文件");
     return 1;
   }

@@ -59,6 +59,18 @@ Shown shown(std::string_view text) {
   return Shown{text};
 }
 
+void appendSemester(Words& words, int term) {
+  words << "第" << static_cast<long long>(term) + 1
+        << (term >= 0 && term < kSemesters ? "学期" : "学期（超出课表）");
+}
+
+// Where blocks of `length` periods go, as the timetable counts periods.
+void appendBlockPlaces(Words& words, int length) {
+  const BlockRule& rule = blockRule(length);
+  words << "第" << rule.firstChoice + 1 << "–" << rule.firstChoice + rule.length << "节或第"
+        << rule.secondChoice + 1 << "–" << rule.secondChoice + rule.length << "节";
+}
+
 // The words of one plan, the lines of its report and what its views say.
 class PlanWords {
  public:
@@ -91,6 +103,12 @@ class PlanWords {
   void cycleMember(Words& line, int member) const;
   bool notPlacedAsAsked(Words& line, int i) const;
   bool notPlaced(Words& line, int i) const;
+  void askedAndRaised(Words& line, int i) const;
+  void movedFor(Words& line, int i) const;
+  void fieldNotRead(Words& line, int i) const;
+  void whatReadingDid(Words& line, int i) const;
+  bool sameLineAs(int i, int other) const;
+  int headerRows() const;
   std::string whereItWent(const CoursePlacement& course) const;
   void semestersNote(Words& line) const;
 
@@ -148,9 +166,15 @@ void describeCause(Words& line, const ReadFault& fault) {
       line << "（开课学期只写数字，从0数起：" << Quoted{fault.rejected} << "应写" << fault.evidence
            << "）";
       return;
+    case LikelyCause::kSeasonName:
+      line << "（开课学期只写数字，从0数起：" << fault.evidence
+           << (fault.evidence == "秋季" ? "学期写0、2、4或6" : "学期写1、3、5或7") << "）";
+      return;
     case LikelyCause::kWordsAroundNumber:
       line << "（只写数字" << fault.evidence << "）";
       return;
+    case LikelyCause::kHeaderRow:
+      return;  // told with the count it leaves, which only the plan knows
   }
 }
 
@@ -185,14 +209,19 @@ const char* separatorAdvice(LikelyCause separator) {
 }
 
 // That the count could not be used: the field quoted, its likely cause as a
-// field's, or that the line looks like a header row or a course.
-void describeCountFault(Words& line, const CountFault& count) {
+// field's, or that the line is a header row or a course, with the count to
+// write: the lines after it, or those and it.
+void describeCountFault(Words& line, const CatalogueNotes& notes) {
+  const CountFault& count = notes.countFault;
   line << "课程总数" << Quoted{count.fault.rejected}
        << (count.fault.read == FieldNumber::kOutOfRange ? "超出范围" : "不是整数");
-  if (count.pasted) {
+  if (count.headerRow) {
+    line << "（这一行像是表头：把它换成课程总数" << notes.courseLines << "）";
+  } else if (count.aCourse && !count.pasted) {
+    line << "（课程文件像是缺少课程总数：请在第一行前加一行，写" << notes.courseLines + 1
+         << "，这个文件有" << notes.courseLines + 1 << "行课程）";
+  } else if (count.pasted) {
     line << "（这一行像是表头或从表格粘贴的内容：第一行应只写课程总数）";
-  } else if (count.aCourse) {
-    line << "（这一行像是一门课程：第一行应只写课程总数）";
   } else if (count.fault.cause != LikelyCause::kSpaceInName) {
     describeCause(line, count.fault);
   }
@@ -235,7 +264,7 @@ void PlanWords::fileLine(Words& line, const Finding& finding) const {
     aboutLine(line, notes.countLine);
     if (notes.countRead == FieldNumber::kNotANumber ||
         notes.countRead == FieldNumber::kOutOfRange) {
-      describeCountFault(line, notes.countFault);
+      describeCountFault(line, notes);
     } else {
       line << "课程总数为负数";
     }
@@ -251,6 +280,10 @@ void PlanWords::fileLine(Words& line, const Finding& finding) const {
 void PlanWords::repeatedId(Words& line, const RepeatedId& repeated) const {
   int i = repeated.course;
   int first = plan_.index.firstWithId(i);
+  if (sameLineAs(i, first)) {
+    aboutLine(line, lineOf(i)) << "与第" << lineOf(first) << "行完全相同：删去其中一行";
+    return;
+  }
   aboutLine(line, lineOf(i)) << "课程号" << shown(course(i).id) << "与第" << lineOf(first)
                              << "行重复";
   if (plan_.record.courses[i].takenAt < 0) {
@@ -375,9 +408,139 @@ bool PlanWords::notPlacedAsAsked(Words& line, int i) const {
     case PlacementStatus::kSplit:
       aboutLine(line, lineOf(i)) << named(i) << " 拆开排入：" << whereItWent(placement);
       return true;
+    case PlacementStatus::kLaterByPrerequisites:
+    case PlacementStatus::kLaterForRoom:
+    case PlacementStatus::kLaterForRun:
+      aboutLine(line, lineOf(i)) << named(i) << " 推迟到";
+      appendSemester(line, plan_.record.cells[placement.cellsBegin].semester);
+      line << "：";
+      askedAndRaised(line, i);
+      movedFor(line, i);
+      return true;
     default:
-      return false;  // moved on as the scheduling rules say, or told by its fault
+      return false;  // told by its fault, or by the prerequisite it is no later than
   }
+}
+
+// The semester course `i` asked for, and the prerequisite that raised it
+// past that, with the prerequisite's own semester.
+void PlanWords::askedAndRaised(Words& line, int i) const {
+  const CoursePlacement& placement = plan_.record.courses[i];
+  const int asked = placement.termAsked < 0 ? 0 : placement.termAsked;
+  line << "要求";
+  appendSemester(line, asked);
+  if (placement.termRaised > asked && placement.releasedBy >= 0) {
+    line << "，须排在先修课程" << shown(course(placement.releasedBy).id) << "（";
+    appendSemester(line, plan_.schedule.term[placement.releasedBy]);
+    line << "）之后";
+  }
+}
+
+// Why course `i` went past the semester it was taken for: that one was full,
+// or its free periods were none where a block of its length may go.
+void PlanWords::movedFor(Words& line, int i) const {
+  const CoursePlacement& placement = plan_.record.courses[i];
+  if (placement.status == PlacementStatus::kLaterForRoom) {
+    line << "，";
+    appendSemester(line, placement.termRaised);
+    line << "的课时已排满";
+  } else if (placement.status == PlacementStatus::kLaterForRun) {
+    line << "，";
+    appendSemester(line, placement.termRaised);
+    line << "还有" << placement.freePeriods << "节空着，但" << placement.blockLength
+         << "节连堂只排在每天的";
+    appendBlockPlaces(line, placement.blockLength);
+    line << "，这些节次都已排满";
+  }
+}
+
+// A line read in part: which field stopped it and why, then what reading
+// did with the line.
+void PlanWords::fieldNotRead(Words& line, int i) const {
+  const ReadFault& fault = plan_.catalogue.courseSource[i].fault;
+  describeFault(line, fault);
+  if (fault.cause == LikelyCause::kHeaderRow) {
+    const CatalogueNotes& notes = plan_.catalogue.notes;
+    const long long courses = notes.courseLines - headerRows();
+    line << "（这一行像是表头：删去这一行";
+    if (notes.countUsable && courses != notes.declared) {
+      line << "，并把课程总数改为" << courses;
+    }
+    line << "）";
+    return;
+  }
+  line << "；";
+  whatReadingDid(line, i);
+}
+
+// The fields a line read in part left unread or misread, and where its
+// periods went: 开课学期和先修课程未读入，按第1学期排入4学时.
+void PlanWords::whatReadingDid(Words& line, int i) const {
+  const ReadFault& fault = plan_.catalogue.courseSource[i].fault;
+  const CoursePlacement& placement = plan_.record.courses[i];
+  switch (fault.field) {
+    case CourseField::kName:
+      line << "周学时、开课学期和先修课程未读入";
+      break;
+    case CourseField::kHours:
+      line << "开课学期和先修课程未读入";
+      break;
+    case CourseField::kTerm:
+    case CourseField::kNone:
+      // What followed the number of a semester read in part is read as the
+      // line's first prerequisite.
+      if (fault.read == FieldNumber::kPartial && plan_.catalogue.preCourse[i].size() > 0) {
+        line << Quoted{plan_.catalogue.preCourse[i][0]} << "被当作先修课程";
+      } else {
+        line << "先修课程未读入";
+      }
+      break;
+  }
+  std::string where = whereItWent(placement);
+  if (where.empty()) {
+    line << "，未能排课";
+    return;
+  }
+  const bool oneSemester = placement.cellsEnd > placement.cellsBegin &&
+                           plan_.record.cells[placement.cellsBegin].semester ==
+                               plan_.record.cells[placement.cellsEnd - 1].semester;
+  if (oneSemester) {
+    line << "，按";
+    appendSemester(line, plan_.record.cells[placement.cellsBegin].semester);
+    line << "排入" << placement.periodsPlaced << "学时";
+  } else {
+    line << "，排入" << where;
+  }
+}
+
+// Whether courses `i` and `other` were written alike, every field and
+// prerequisite, and both read whole: one line repeated.
+bool PlanWords::sameLineAs(int i, int other) const {
+  const Catalogue& catalogue = plan_.catalogue;
+  const Course& a = catalogue.courses[i];
+  const Course& b = catalogue.courses[other];
+  if (catalogue.courseSource[i].fault.field != CourseField::kNone ||
+      catalogue.courseSource[other].fault.field != CourseField::kNone || a.id != b.id ||
+      a.name != b.name || a.hours != b.hours ||
+      catalogue.courseSource[i].askedTerm != catalogue.courseSource[other].askedTerm ||
+      catalogue.preCourse[i].size() != catalogue.preCourse[other].size()) {
+    return false;
+  }
+  for (int k = 0; k < catalogue.preCourse[i].size(); ++k) {
+    if (catalogue.preCourse[i][k] != catalogue.preCourse[other][k]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The course lines that are header rows, which the count should not count.
+int PlanWords::headerRows() const {
+  int rows = 0;
+  for (int i = 0; i < plan_.catalogue.courseNum; ++i) {
+    rows += plan_.catalogue.courseSource[i].fault.cause == LikelyCause::kHeaderRow ? 1 : 0;
+  }
+  return rows;
 }
 
 // Where `course`'s periods went, semester by semester (第1学期3学时，第2学期2学时),
@@ -411,7 +574,7 @@ void PlanWords::semestersNote(Words& line) const {
 bool PlanWords::reportLine(Words& line, const Finding& finding) const {
   if (const auto* fault = std::get_if<FieldNotRead>(&finding)) {
     aboutLine(line, lineOf(fault->course));
-    describeFault(line, plan_.catalogue.courseSource[fault->course].fault);
+    fieldNotRead(line, fault->course);
   } else if (const auto* below = std::get_if<SemesterBelowFirst>(&finding)) {
     aboutLine(line, lineOf(below->course)) << "开课学期为负数，按0读取";
   } else if (const auto* past = std::get_if<SemesterPastLast>(&finding)) {
@@ -436,6 +599,9 @@ bool PlanWords::reportLine(Words& line, const Finding& finding) const {
         << named(early->course) << " 排在第" << early->landed + 1 << "学期，不晚于先修课程 "
         << named(early->prerequisite) << "（第" << before << "学期）："
         << shown(course(early->course).id) << "的开课学期应写" << before << "或更大";
+  } else if (std::holds_alternative<MorePeriodsThanTheGrid>(finding)) {
+    line << "各门课程共要求每周" << plan_.record.periodsAsked << "学时，课表8个学期最多排"
+         << kSemesters * kDays * kPeriods << "学时";
   } else if (std::holds_alternative<SemestersFromOne>(finding)) {
     semestersNote(line);
   } else if (std::holds_alternative<LeftOutLine>(finding)) {
@@ -454,10 +620,13 @@ void PlanWords::countLine(Words& line) const {
     ++counted[static_cast<int>(record.courses[i].status)];
   }
   auto count = [&counted](PlacementStatus status) { return counted[static_cast<int>(status)]; };
-  line << "共" << courseNum << "门课程："
-       << count(PlacementStatus::kPlacedAsAsked) + count(PlacementStatus::kLaterByPrerequisites) +
-              count(PlacementStatus::kLaterForRoom) + count(PlacementStatus::kLaterForRun)
-       << "门完整排入课表";
+  const int later = count(PlacementStatus::kLaterByPrerequisites) +
+                    count(PlacementStatus::kLaterForRoom) + count(PlacementStatus::kLaterForRun);
+  line << "共" << courseNum << "门课程：" << count(PlacementStatus::kPlacedAsAsked)
+       << "门按要求排入课表";
+  if (later > 0) {
+    line << "，" << later << "门推迟";
+  }
   for (PlacementStatus other : {PlacementStatus::kBeforePrerequisite, PlacementStatus::kSplit,
                                 PlacementStatus::kPartlyPlaced, PlacementStatus::kNotPlaced,
                                 PlacementStatus::kNotReadWhole}) {
@@ -472,58 +641,24 @@ void PlanWords::countLine(Words& line) const {
   }
 }
 
-void appendSemester(Words& words, int term) {
-  words << "第" << static_cast<long long>(term) + 1
-        << (term >= 0 && term < kSemesters ? "学期" : "学期（超出课表）");
-}
-
-// Where blocks of `length` periods go, as the timetable counts periods.
-void appendBlockPlaces(Words& words, int length) {
-  const BlockRule& rule = blockRule(length);
-  words << "第" << rule.firstChoice + 1 << "–" << rule.firstChoice + rule.length << "节或第"
-        << rule.secondChoice + 1 << "–" << rule.secondChoice + rule.length << "节";
-}
-
 void PlanWords::attentionDetail(std::string& out, int i) const {
   const PlacementRecord& record = plan_.record;
   const CoursePlacement& placement = record.courses[i];
-  const ReadFault& fault = plan_.catalogue.courseSource[i].fault;
   Words words(out);
-  int asked = placement.termAsked < 0 ? 0 : placement.termAsked;
-  if (wasRead(fault, CourseField::kTerm)) {
-    words << "要求";
-    appendSemester(words, asked);
-  } else {
-    words << "开课学期未读入";
+  // A line read in part says what stopped it and what reading did with it,
+  // where its periods went among that.
+  if (placement.status == PlacementStatus::kNotReadWhole) {
+    fieldNotRead(words, i);
+    return;
   }
-  if (placement.termRaised > asked) {
-    words << "，先修课程推到";
-    appendSemester(words, placement.termRaised);
-  }
+  askedAndRaised(words, i);
   // Why the course moved or what to change, for the statuses that need it.
-  switch (placement.status) {
-    case PlacementStatus::kLaterForRoom:
-      words << "；";
-      appendSemester(words, placement.termRaised);
-      words << "的课时已排满";
-      break;
-    case PlacementStatus::kLaterForRun:
-      words << "；";
-      appendSemester(words, placement.termRaised);
-      words << "没有连续" << placement.blockLength << "节的空位（" << placement.blockLength
-            << "节连堂只排在";
-      appendBlockPlaces(words, placement.blockLength);
-      words << "）";
-      break;
-    case PlacementStatus::kBeforePrerequisite: {
-      int before = plan_.schedule.term[placement.notAfter];
-      words << "；先修课程" << course(placement.notAfter).id << "排在";
-      appendSemester(words, before);
-      words << "：开课学期应写" << static_cast<long long>(before) + 1 << "或更大";
-      break;
-    }
-    default:
-      break;
+  movedFor(words, i);
+  if (placement.status == PlacementStatus::kBeforePrerequisite) {
+    int before = plan_.schedule.term[placement.notAfter];
+    words << "；先修课程" << shown(course(placement.notAfter).id) << "排在";
+    appendSemester(words, before);
+    words << "：开课学期应写" << static_cast<long long>(before) + 1 << "或更大";
   }
   std::string where = whereItWent(placement);
   if (!where.empty()) {
@@ -543,11 +678,8 @@ void PlanWords::attentionDetail(std::string& out, int i) const {
       words << "；" << waitingWords(placement.waiting);
       break;
     case Waiting::kForCourse:
-      words << "；等待未能排课的先修课程" << course(placement.waitsFor).id;
+      words << "；等待未能排课的先修课程" << shown(course(placement.waitsFor).id);
       break;
-  }
-  if (placement.status == PlacementStatus::kNotReadWhole) {
-    words << "；第" << lineOf(i) << "行有一项未能读取";
   }
 }
 
@@ -562,7 +694,7 @@ const char* statusWords(PlacementStatus status) {
     case PlacementStatus::kLaterForRoom:
       return "因课时已满推迟";
     case PlacementStatus::kLaterForRun:
-      return "因没有连续空节推迟";
+      return "因连堂节次已满推迟";
     case PlacementStatus::kBeforePrerequisite:
       return "不晚于先修课程";
     case PlacementStatus::kSplit:
@@ -575,6 +707,25 @@ const char* statusWords(PlacementStatus status) {
       break;
   }
   return "未能读全";
+}
+
+const char* statusWordsOf(const Plan& plan, int course) {
+  const PlacementStatus status = plan.record.courses[course].status;
+  if (status != PlacementStatus::kNotReadWhole) {
+    return statusWords(status);
+  }
+  const ReadFault& fault = plan.catalogue.courseSource[course].fault;
+  const bool inPart = fault.read == FieldNumber::kPartial;
+  switch (fault.field) {
+    case CourseField::kName:
+      return "课程名未读入";
+    case CourseField::kHours:
+      return inPart ? "周学时未读全" : "周学时未读入";
+    case CourseField::kTerm:
+    case CourseField::kNone:
+      break;
+  }
+  return inPart ? "开课学期未读全" : "开课学期未读入";
 }
 
 bool appendReportLine(std::string& out, const Finding& finding, const Plan& plan) {

@@ -15,12 +15,15 @@ namespace termplan {
 // The status in the timetable's words, for the report and every view:
 // 按要求排入, 因先修课程推迟, 拆到多个学期, …
 const char* statusWords(PlacementStatus status);
+// The status of `course` as a view names it: its status's words, or for a
+// line read in part the field that stopped it (周学时未读全, 开课学期未读入).
+const char* statusWordsOf(const Plan& plan, int course);
 
 // Appends `finding`'s line of termplan's report, without its line end:
 // "第N行：…" where it is about a line, its catalogue text escaped by the
 // message rule. Appends nothing and returns false for a finding the report
-// does not tell: a line the count left out, a course moved on as designed, a
-// course told with its semester.
+// does not tell: a line the count left out, a course told with its
+// semester or by the prerequisite it is no later than.
 // REQUIRES: `finding` is of `plan`.
 bool appendReportLine(std::string& out, const Finding& finding, const Plan& plan);
 
@@ -29,9 +32,10 @@ bool appendReportLine(std::string& out, const Finding& finding, const Plan& plan
 void appendCountLine(std::string& out, const Plan& plan);
 
 // Appends what became of `course`, not placed as asked, and why, for a view:
-// the semester asked for, where it went, and what a course never placed
-// waits on. Its catalogue text stands as it is, for the view to show by its
-// own rule.
+// the semester asked for and the prerequisite that raised it, why it moved
+// on, where it went, and what a course never placed waits on; for a line
+// read in part, what stopped it and what reading did. Its catalogue text is
+// escaped by the message rule.
 void appendAttentionDetail(std::string& out, const Plan& plan, int course);
 
 // The status of a line the count left out, 未读入, and its detail: the count

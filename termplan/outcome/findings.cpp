@@ -105,6 +105,9 @@ void emitCourseFindings(const Plan& plan, Emit emit) {
       }
     }
   }
+  if (record.periodsAsked > static_cast<long long>(kSemesters) * kDays * kPeriods) {
+    emit(MorePeriodsThanTheGrid{});
+  }
   if (record.semestersFromOne) {
     emit(SemestersFromOne{});
   }
@@ -154,6 +157,7 @@ int attentionEntries(const Findings& findings) {
 
 bool isCatalogueNotice(const Finding& finding) {
   return std::holds_alternative<NotUtf8>(finding) ||
+         std::holds_alternative<MorePeriodsThanTheGrid>(finding) ||
          std::holds_alternative<SemestersFromOne>(finding);
 }
 

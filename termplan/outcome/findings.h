@@ -58,13 +58,14 @@ struct PlacedNoLaterThan {
 };
 
 // Of the courses as a whole.
-struct SemestersFromOne {};  // the record's semestersFromOne, with coursesAtEight
+struct MorePeriodsThanTheGrid {};  // the record's periodsAsked pass what eight semesters hold
+struct SemestersFromOne {};        // the record's semestersFromOne, with coursesAtEight
 
 using Finding =
     std::variant<NotUtf8, LoneCarriageReturn, NoCount, CountUnusable, CountReadInPart, CountDiffers,
                  LeftOutLine, FieldNotRead, SemesterBelowFirst, SemesterPastLast, RepeatedId,
                  UnknownId, PrerequisiteCycle, NotPlacedAsAsked, TakenThoughUnmet,
-                 PlacedNoLaterThan, SemestersFromOne>;
+                 PlacedNoLaterThan, MorePeriodsThanTheGrid, SemestersFromOne>;
 
 // Invariants: ofTheFile and ofTheCourses are each in the order they are told:
 // the file's before the courses', a course's in catalogue order.
@@ -100,7 +101,8 @@ bool everythingAsAsked(const Findings& findings);
 int attentionEntries(const Findings& findings);
 
 // Whether `finding` is of the catalogue as a whole, as a view's notices are:
-// its encoding, semesters that look counted from 1.
+// its encoding, more periods than the grid holds, semesters that look
+// counted from 1.
 bool isCatalogueNotice(const Finding& finding);
 
 }  // namespace termplan

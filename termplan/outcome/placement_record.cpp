@@ -71,6 +71,7 @@ PlacementStatus movedFor(int i, const Grid& courseTable, PlacementRecord& record
   }
   int hours = course.hoursAsked;
   course.blockLength = hours > 2 ? 3 : hours > 1 ? 2 : 1;
+  course.freePeriods = kDays * kPeriods - occupied;
   // A single period goes in any free one, so only a full semester moves it.
   bool full = occupied == kDays * kPeriods || course.blockLength == 1;
   return full ? PlacementStatus::kLaterForRoom : PlacementStatus::kLaterForRun;
@@ -190,18 +191,20 @@ void collectUnknown(const Catalogue& catalogue, const PrerequisiteIndex& index,
 }
 
 // Many a catalogue numbers its semesters 1 to 8; the grid numbers them 0 to
-// 7. A catalogue with courses, none of which asks for 0, most likely does.
+// 7. One with no course at 0 whose earliest course asks for 1, or with a
+// course asking for 8, most likely does; one whose courses start later and
+// stop at 7 is of later years, and one with a course at 0 counts from 0.
 void noteSemesterCounting(const Catalogue& catalogue, PlacementRecord& record) {
-  int atZero = 0;
-  int readWhole = 0;
+  int earliest = -1;
   for (int i = 0; i < catalogue.courseNum; ++i) {
     if (catalogue.courseSource[i].fault.field == CourseField::kNone) {
-      ++readWhole;
-      atZero += record.courses[i].termAsked <= 0 ? 1 : 0;  // below 0 reads as 0
-      record.coursesAtEight += record.courses[i].termAsked == kSemesters ? 1 : 0;
+      const int asked = std::max(record.courses[i].termAsked, 0);  // below 0 reads as 0
+      earliest = earliest < 0 ? asked : std::min(earliest, asked);
+      record.coursesAtEight += asked == kSemesters ? 1 : 0;
     }
+    record.periodsAsked += std::max(record.courses[i].hoursAsked, 0);
   }
-  record.semestersFromOne = atZero == 0 && readWhole > 0;
+  record.semestersFromOne = earliest == 1 || (earliest > 1 && record.coursesAtEight > 0);
 }
 
 }  // namespace

@@ -78,8 +78,10 @@ struct CoursePlacement {
   int cycle = -1;     // the cycle it is on or waits on, by index into record.cycles
   // For kBeforePrerequisite, the first prerequisite whose semester it is no later than.
   int notAfter = -1;
-  // For kLaterForRoom and kLaterForRun, the length of the block that found no room.
+  // For kLaterForRoom and kLaterForRun, the length of the block that found no
+  // room, and the free periods of the semester it was taken for when it came.
   int blockLength = 0;
+  int freePeriods = 0;
 };
 
 // How the courses sharing an id were taken.
@@ -110,6 +112,7 @@ struct PlacementRecord {
     byId.swap(other.byId);
     std::swap(semestersFromOne, other.semestersFromOne);
     std::swap(coursesAtEight, other.coursesAtEight);
+    std::swap(periodsAsked, other.periodsAsked);
   }
 
   Vector<CoursePlacement> courses;
@@ -120,10 +123,12 @@ struct PlacementRecord {
   // By the first course with each id (PrerequisiteIndex::firstWithId); the
   // other slots stay empty.
   Vector<IdTaken> byId;
-  // No course read whole asks for semester 0, though some course was read
-  // whole: the catalogue most likely counts its semesters from 1.
+  // No course read whole asks for semester 0, and the earliest asks for 1 or
+  // some course asks for 8: the catalogue most likely counts its semesters
+  // from 1. (Courses of later years alone may start at 2 or later.)
   bool semestersFromOne = false;
-  int coursesAtEight = 0;  // the courses read whole that ask for semester 8
+  int coursesAtEight = 0;      // the courses read whole that ask for semester 8
+  long long periodsAsked = 0;  // the periods per week all courses ask for, 0 for a negative one
 };
 
 // The course that entry `k` of course `j`'s list counted for (the first

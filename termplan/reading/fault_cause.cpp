@@ -79,6 +79,50 @@ std::string nameWithSpaces(const std::string& line) {
   return "";
 }
 
+// The semester a year and half of it name, 大一上 to 大四下 (1 for the first),
+// 学期 after them or not; 0 when `text` names none.
+int semesterOfYear(const std::string& text) {
+  static const char* const kYears[] = {"大一", "大二", "大三", "大四"};
+  static const char* const kHalves[] = {"上", "下"};
+  for (int year = 0; year < 4; ++year) {
+    for (int half = 0; half < 2; ++half) {
+      const std::string named = std::string(kYears[year]) + kHalves[half];
+      if (text == named || text == named + "学期") {
+        return 2 * year + half + 1;
+      }
+    }
+  }
+  return 0;
+}
+
+// The season `text` names a semester by, "秋季" or "春季", 学期 after it or
+// not; "" when it names none.
+std::string seasonNamed(const std::string& text) {
+  for (const char* season : {"秋季", "春季"}) {
+    if (text == season || text == std::string(season) + "学期") {
+      return season;
+    }
+  }
+  return "";
+}
+
+// The names a header row gives its columns: a line with two of them among its
+// fields is one.
+bool looksLikeHeaderRow(const std::string& line) {
+  static const char* const kColumnNames[] = {
+      "课程号", "课程编号", "编号", "课程代码", "代码",     "课程名",   "课程名称", "名称",
+      "学时",   "周学时",   "课时", "学期",     "开课学期", "先修课程", "先修",     "先修课"};
+  Fields fields(line);
+  int named = 0;
+  for (std::string token; fields.token(token);) {
+    named += std::any_of(std::begin(kColumnNames), std::end(kColumnNames),
+                         [&token](const char* name) { return token == name; })
+                 ? 1
+                 : 0;
+  }
+  return named >= 2;
+}
+
 // The semester that `text` names as a person writes it, 第1学期 or 第一学期
 // (1 for the first), or 0 when it names none.
 int semesterNamed(const std::string& text) {
@@ -149,6 +193,10 @@ LikelyCause separatorIn(const std::string& token) {
 }
 
 void findLikelyCause(const std::string& line, std::size_t faultAt, ReadFault& fault) {
+  if (fault.field != CourseField::kNone && looksLikeHeaderRow(line)) {
+    fault.cause = LikelyCause::kHeaderRow;
+    return;
+  }
   Fields fields(line);
   for (std::string token; fields.token(token) && fields.fieldStart() <= faultAt;) {
     LikelyCause separator = separatorIn(token);
@@ -180,10 +228,16 @@ void findLikelyCause(const std::string& line, std::size_t faultAt, ReadFault& fa
     }
   }
   if (fault.field == CourseField::kTerm) {
-    int semester = semesterNamed(fault.rejected);
+    int semester = std::max(semesterNamed(fault.rejected), semesterOfYear(fault.rejected));
     if (semester > 0) {
       fault.cause = LikelyCause::kSemesterName;
       fault.evidence = std::to_string(semester - 1);
+      return;
+    }
+    std::string season = seasonNamed(fault.rejected);
+    if (!season.empty()) {
+      fault.cause = LikelyCause::kSeasonName;
+      fault.evidence = season;
       return;
     }
   }
@@ -208,6 +262,7 @@ CountFault countFaultOf(const std::string& line, FieldNumber read) {
   count.fault.read = read;
   fields.token(count.fault.rejected);
   findLikelyCause(count.fault.rejected, 0, count.fault);
+  count.headerRow = looksLikeHeaderRow(line);
   count.pasted = line.find('\t') != std::string::npos || line.find("课程") != std::string::npos;
   count.aCourse = Fields(line).tokensLeft() >= 3;
   return count;

@@ -24,8 +24,9 @@ LikelyCause separatorIn(const std::string& token);
 
 // Why the count line `line`, whose first field read as `read` (kNotANumber
 // or kOutOfRange), gives no count: the field and its likely cause as a
-// field's, and whether the line looks like a header row or a spreadsheet's
-// cells (a tab, the word 课程) or like a course (several fields).
+// field's, and whether the line is a header row (two names of columns among
+// its fields), looks like one or a spreadsheet's cells (a tab, the word
+// 课程), or like a course (several fields).
 CountFault countFaultOf(const std::string& line, FieldNumber read);
 
 }  // namespace termplan

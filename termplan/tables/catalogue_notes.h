@@ -20,9 +20,10 @@ struct LineLeftOut {
 
 // Why a count line's first field is no count, as its line shows it.
 struct CountFault {
-  ReadFault fault;       // the field quoted, how it read and its likely cause, as a field's
-  bool pasted = false;   // the line looks like a header row or a spreadsheet's cells
-  bool aCourse = false;  // the line looks like a course line
+  ReadFault fault;         // the field quoted, how it read and its likely cause, as a field's
+  bool headerRow = false;  // the line is a header row, its fields the names of the columns
+  bool pasted = false;     // the line looks like a header row or a spreadsheet's cells
+  bool aCourse = false;    // the line looks like a course line
 };
 
 struct CatalogueNotes {

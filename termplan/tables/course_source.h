@@ -33,8 +33,10 @@ enum class LikelyCause {
   kFullWidthDigits,    // the number is written in full-width digits
   kUnitAfterNumber,    // a unit follows the number, as in 4学时
   kDecimal,            // the number has a fraction, as in 3.5
-  kSemesterName,       // the semester is written as its name, as in 第1学期
+  kSemesterName,       // the semester is written as its name, as in 第1学期 or 大一上
+  kSeasonName,         // the semester is written as a season, 秋季 or 春季, which gives no year
   kWordsAroundNumber,  // the number stands among words, as in 共3门
+  kHeaderRow,          // the line is a header row, its fields the names of the columns
 };
 
 // The first field of a course line that could not be read.
@@ -44,7 +46,8 @@ struct ReadFault {
   std::string rejected;                    // the field as written; empty when missing
   LikelyCause cause = LikelyCause::kNone;
   // What shows the cause: the token holding the separator, the name with its
-  // spaces, or the unit; empty when the rejected field shows it.
+  // spaces, the unit, the number a named semester is written as, or the
+  // season; empty when the rejected field shows it.
   std::string evidence;
 };
 

@@ -32,12 +32,30 @@ inline std::string needsAttention(int entries) {
 // The heading the text view puts before its copy of the report.
 inline constexpr char kReportCopy[] = "课程文件的提示";
 
+// What a view calls a line read in part, by the field that stopped it and
+// whether it was read in part (4学时) or not at all.
+inline std::string fieldStatus(Field field, bool readInPart) {
+  switch (field) {
+    case Field::kName:
+      return "课程名未读入";
+    case Field::kHours:
+      return readInPart ? "周学时未读全" : "周学时未读入";
+    case Field::kTerm:
+      break;
+  }
+  return readInPart ? "开课学期未读全" : "开课学期未读入";
+}
+
 // An entry of the text view's list, unwrapped: the line, the course, its
 // status and `detail`, as attentionDetail makes it.
 inline std::string attentionEntry(long long line, const std::string& id, const std::string& name,
+                                  const std::string& status, const std::string& detail) {
+  return "第" + std::to_string(line) + "行  " + named(id, name) + "  " + status + "：" + detail +
+         "\n";
+}
+inline std::string attentionEntry(long long line, const std::string& id, const std::string& name,
                                   Status status, const std::string& detail) {
-  return "第" + std::to_string(line) + "行  " + named(id, name) + "  " + statusWords(status) +
-         "：" + detail + "\n";
+  return attentionEntry(line, id, name, std::string(statusWords(status)), detail);
 }
 
 // An entry's detail: its parts in turn, each after the first set off by "；".
@@ -49,14 +67,38 @@ inline std::string attentionDetail(std::initializer_list<std::string> parts) {
   return detail;
 }
 
-// The semester the catalogue asked for, the first part of a detail.
+// The semester the catalogue asked for, the first part of a detail; the
+// report words' raisedBy and the others follow it as they do in the report.
 inline std::string askedFor(int semester) {
   return "要求第" + std::to_string(semester) + "学期";
 }
 
-// How far the prerequisites pushed a course, after askedFor.
-inline std::string raisedTo(int semester) {
-  return "，先修课程推到第" + std::to_string(semester) + "学期";
+// A detail's part for a course placed no later than the prerequisite `id`,
+// which sits in `semester`: the semester to write.
+inline std::string prerequisiteSitsIn(const std::string& id, int semester) {
+  return "先修课程" + id + "排在第" + std::to_string(semester) + "学期：开课学期应写" +
+         std::to_string(semester) + "或更大";
+}
+
+// A detail's part for a course with no periods to place.
+inline constexpr char kNoPeriodsToPlace[] = "没有学时";
+
+// The detail of a line the count left out: the count it passed.
+inline std::string countWas(int declared) {
+  return "课程总数为" + std::to_string(declared);
+}
+
+// What the top of the text view says, on a line of its own before an empty
+// one: every course as asked, or how many entries the list at its end has.
+inline std::string textSummary(int entries) {
+  if (entries > 0) {
+    return std::to_string(entries) + "门课程需要注意，见文末\n\n";
+  }
+  return std::string(kAllAsAsked) + "\n\n";
+}
+// The same where only notices of the whole catalogue need attention.
+inline std::string textSummaryOfNotices() {
+  return "课程文件需要注意，见文末\n\n";
 }
 
 }  // namespace termplan::expected

@@ -221,7 +221,9 @@ TEST(TermplanViewInABrowser, OnAPhoneNothingIsWiderThanTheScreenAndNoIdBreaks) {
     GTEST_SKIP() << "Chromium is not installed; scripts/install-packages brings it";
   }
   TempDir dir;
-  writeFile(dir.file("catalogue.txt"), readFile(SAMPLE_CATALOGUE));
+  // The sample with four courses asking for semesters their prerequisites
+  // pass, so that the page lists them.
+  writeFile(dir.file("catalogue.txt"), readFile(FIXTURES_DIR "/four_courses_moved.txt"));
   ProgramRun page = runView({"--format", "html", "catalogue.txt"}, dir.path());
   ASSERT_EQ(page.exitCode, 0);
   writeFile(dir.file("page.html"), page.out);
@@ -232,7 +234,7 @@ TEST(TermplanViewInABrowser, OnAPhoneNothingIsWiderThanTheScreenAndNoIdBreaks) {
     findings >> found[kind];
   }
   EXPECT_EQ(found["wider"], 0);
-  EXPECT_EQ(found["ids"], 50);  // the sample's 46 blocks and the 4 courses that need attention
+  EXPECT_EQ(found["ids"], 50);  // the catalogue's 46 blocks and the 4 courses that need attention
   EXPECT_EQ(found["broken"], 0);
   // Its line, id, name and status on one line, what happened on two, and the
   // entry's border and padding.

@@ -31,16 +31,33 @@ namespace {
 using expected::askedFor;
 using expected::attentionDetail;
 using expected::attentionEntry;
+using expected::blockPlacesFull;
+using expected::countWas;
+using expected::Field;
+using expected::fieldMissing;
+using expected::fieldNotAnInteger;
+using expected::fieldStatus;
 using expected::kAllAsAsked;
+using expected::kNoPeriodsToPlace;
 using expected::kNoSuchPrerequisite;
+using expected::kNotPlacedAfterAll;
 using expected::kReportCopy;
+using expected::morePeriodsThanTheGrid;
 using expected::needsAttention;
 using expected::periodsIn;
-using expected::raisedTo;
+using expected::placedAs;
+using expected::prerequisiteSitsIn;
+using expected::raisedBy;
 using expected::semestersFromOne;
+using expected::spaceInName;
 using expected::Status;
 using expected::statusWords;
+using expected::takenAsPrerequisite;
+using expected::textSummary;
+using expected::textSummaryOfNotices;
+using expected::unitAfterNumber;
 using expected::unknownId;
+using expected::unreadAfter;
 using expected::withoutLineEnd;
 
 // What standard error tells of an empty catalogue, such as /dev/null.
@@ -105,7 +122,7 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"text: lines the count left out need attention",
        "1\nA 甲 1 0\nB 乙 1 0\n",
        {},
-       {needsAttention(1) + attentionEntry(3, "B", "乙", Status::kLeftOut, "课程总数为1")},
+       {needsAttention(1) + attentionEntry(3, "B", "乙", Status::kLeftOut, countWas(1))},
        kAllAsAsked},
       {"text: semesters counted from 1 are not all as asked",
        "1\nA 甲 1 1\n",
@@ -122,30 +139,79 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
        {"--width", "200"},
        {attentionEntry(
            12, "A", "乙", Status::kLaterForRun,
-           attentionDetail({askedFor(1),
-                            "第1学期没有连续3节的空位（3节连堂只排在第3–5节或第8–10节）",
-                            periodsIn({{2, 3}})}))},
+           attentionDetail({askedFor(1) + blockPlacesFull(1, 20, 3), periodsIn({{2, 3}})}))},
        statusWords(Status::kLaterForRoom)},
       {"text: placed no later than a prerequisite, with what to write",
        "3\nP1 基础甲 3 3\nP2 基础乙 3 0\nQ1 进阶 3 0 P1 P2\n",
        {"--width", "200"},
-       {attentionEntry(
-           4, "Q1", "进阶", Status::kBeforePrerequisite,
-           attentionDetail({askedFor(1) + raisedTo(2), "先修课程P1排在第4学期：开课学期应写4或更大",
-                            periodsIn({{2, 3}})}))},
+       {attentionEntry(4, "Q1", "进阶", Status::kBeforePrerequisite,
+                       attentionDetail({askedFor(1) + raisedBy("P2", 1),
+                                        prerequisiteSitsIn("P1", 4), periodsIn({{2, 3}})}))},
        statusWords(Status::kLaterByPrerequisites)},
       {"text: no periods shown, never left out",
        "2\nZ 零 0 0\nA 甲 1 0\n",
        {},
        {attentionEntry(2, "Z", "零", Status::kNotPlaced,
-                       attentionDetail({askedFor(1), "没有学时"}))},
+                       attentionDetail({askedFor(1), kNoPeriodsToPlace}))},
        ""},
-      {"text: a semester never read is not told as asked",
+      {"text: a line read in part, with the field that stopped it and what reading did",
        "1\nA Web 应用开发 3 5\n",
-       {},
-       {attentionEntry(2, "A", "Web", Status::kNotReadWhole,
-                       attentionDetail({"开课学期未读入", "第2行有一项未能读取"}))},
+       {"--width", "200"},
+       {attentionEntry(2, "A", "Web", fieldStatus(Field::kHours, false),
+                       attentionDetail({fieldNotAnInteger(Field::kHours, "应用开发",
+                                                          spaceInName("Web 应用开发")),
+                                        unreadAfter(Field::kHours) + kNotPlacedAfterAll}))},
        askedFor(1)},
+      {"text: periods read in part, placed, the rest of the line dropped",
+       "1\nSE3012 软件工程综合实践 4学时 6 SE3003\n",
+       {"--width", "200"},
+       {attentionEntry(
+           2, "SE3012", "软件工程综合实践", fieldStatus(Field::kHours, true),
+           attentionDetail({fieldNotAnInteger(Field::kHours, "4学时", unitAfterNumber("学时")),
+                            unreadAfter(Field::kHours) + placedAs(1, 4)}))},
+       ""},
+      {"text: a name missing",
+       "1\nCS1\n",
+       {"--width", "200"},
+       {attentionEntry(2, "CS1", "", fieldStatus(Field::kName, false),
+                       attentionDetail({fieldMissing(Field::kName),
+                                        unreadAfter(Field::kName) + kNotPlacedAfterAll}))},
+       ""},
+      {"text: a semester read in part, what follows it taken for a prerequisite",
+       "1\nA 甲 4 1学期\n",
+       {"--width", "200"},
+       {attentionEntry(
+           2, "A", "甲", fieldStatus(Field::kTerm, true),
+           attentionDetail({fieldNotAnInteger(Field::kTerm, "1学期", unitAfterNumber("学期")),
+                            takenAsPrerequisite("学期") + kNotPlacedAfterAll}))},
+       ""},
+      {"text: the top says how many courses need attention",
+       "2\nA 甲 1 0 Z\nB 乙 1 0 Y\n",
+       {},
+       {textSummary(2) + "第1学期  "},
+       ""},
+      {"text: the top says every course was placed as asked",
+       "1\nA 甲 1 0\n",
+       {},
+       {textSummary(0) + "第1学期  "},
+       "见文末"},
+      {"text: the top of a catalogue with notices only",
+       "1\nA 甲 1 1\n",
+       {},
+       {textSummaryOfNotices() + "第1学期  "},
+       kAllAsAsked},
+      {"text: courses placed later than asked",
+       "2\nA 甲 1 3\nB 乙 1 0 A\n",
+       {"--width", "200"},
+       {textSummary(1),
+        attentionEntry(3, "B", "乙", Status::kLaterByPrerequisites,
+                       attentionDetail({askedFor(1) + raisedBy("A", 4), periodsIn({{5, 1}})}))},
+       ""},
+      {"text: more periods asked than the grid holds",
+       "2\nA 甲 300 0\nB 乙 101 0\n",
+       {"--width", "200"},
+       {withoutLineEnd(morePeriodsThanTheGrid(401))},
+       kAllAsAsked},
       {"text: each semester with its totals",
        "2\nC1 数学 3 0\nC2 物理 2 0\n",
        {},
@@ -217,7 +283,12 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"csv: a course not read whole, though placed",
        "1\nA 甲 4学时 0\n",
        {"--format", "csv"},
-       {joined({"1,周一,3,5,A,甲,", statusWords(Status::kNotReadWhole), ",1,3\r\n"})},
+       {joined({"1,周一,3,5,A,甲,", fieldStatus(Field::kHours, true), ",1,3\r\n"})},
+       ""},
+      {"csv: a course whose semester was not read",
+       "1\nA 甲 1 秋季\n",
+       {"--format", "csv"},
+       {joined({"1,周一,1,1,A,甲,", fieldStatus(Field::kTerm, false), ",1,1\r\n"})},
        ""},
   };
   for (const auto& c : cases) {
@@ -256,7 +327,7 @@ TEST_F(TermplanView, TheFormatFollowsTheOutputFileAndTheSaveIsSafe) {
     std::string file = readFile(dir.file(name));
     std::string extension = std::string(name).substr(std::string(name).find('.'));
     std::string start = extension == ".csv"   ? "\xEF\xBB\xBF学期"
-                        : extension == ".txt" ? "第1学期  "
+                        : extension == ".txt" ? expected::textSummary(0) + "第1学期  "
                                               : "<!DOCTYPE html>";
     EXPECT_EQ(file.compare(0, start.size(), start), 0);
   }
@@ -542,6 +613,55 @@ TEST_F(TermplanView, LostOutputIsToldAndAGoneReaderEndsItQuietly) {
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.err, c.err);
   }
+}
+
+// The number of times `part` occurs in `text`.
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The text view and the page close with the report: where standard error is
+// the terminal they are shown on, the report is not told there again. Where
+// standard error goes elsewhere, or the view does, it is told there as always.
+TEST_F(TermplanView, OnOneTerminalEachWarningShowsOnce) {
+  writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0 Z\n");
+  const std::string warning = withoutLineEnd(unknownId(2, "Z"));
+  const std::string count = withoutLineEnd(expected::countLine(1, 0, {{Status::kNotPlaced, 1}}));
+  const std::string view = "'" + std::string(VIEW_PATH) + "' ";
+  const struct {
+    const char* what;
+    std::string command;  // run by sh in the test's folder, on the terminal
+    bool errorToFile;     // standard error to a file instead of the terminal
+  } cases[] = {
+      {"the text view", view + "catalogue.txt", false},
+      {"the page", view + "--format html catalogue.txt", false},
+      {"the text view, standard error in a file", view + "catalogue.txt", true},
+      {"the CSV, which holds no report", view + "--format csv catalogue.txt", false},
+      {"the text view to a file", view + "--output grid.txt catalogue.txt", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TerminalOptions options;
+    options.language = "C.UTF-8";
+    options.arguments = {"-c", "cd '" + dir.path() + "' && " + c.command + "; echo done $?"};
+    options.errorPath = c.errorToFile ? dir.file("errors.txt") : "";
+    TerminalSession session("/bin/sh", options);
+    ASSERT_TRUE(session.started());
+    EXPECT_TRUE(session.waitFor("done 0"));
+    EXPECT_EQ(occurrences(session.screen(), warning), 1u)
+        << testing::PrintToString(session.screen());
+    EXPECT_EQ(occurrences(session.screen(), count), 1u);
+    if (c.errorToFile) {
+      EXPECT_EQ(readFile(dir.file("errors.txt")),
+                unknownId(2, "Z") + expected::notPlaced(2, "A", "甲", kNoSuchPrerequisite) +
+                    expected::countLine(1, 0, {{Status::kNotPlaced, 1}}));
+    }
+  }
+  EXPECT_TRUE(holds(readFile(dir.file("grid.txt")), unknownId(2, "Z")));
 }
 
 // A workbook is never shown on a terminal, by whichever name the terminal is

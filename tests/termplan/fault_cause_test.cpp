@@ -16,8 +16,9 @@ namespace termplan {
 namespace {
 
 using expected::commaIn;
-using expected::countLineLooksACourse;
+using expected::countLineIsAHeaderRow;
 using expected::countLineLooksPasted;
+using expected::countMissingBeforeFirstLine;
 using expected::countNegative;
 using expected::countNotAnInteger;
 using expected::countOutOfRange;
@@ -31,6 +32,7 @@ using expected::fieldOutOfRange;
 using expected::fullWidthCommaIn;
 using expected::fullWidthDigits;
 using expected::fullWidthSpaceIn;
+using expected::seasonName;
 using expected::semesterName;
 using expected::semicolonIn;
 using expected::spaceInName;
@@ -51,9 +53,11 @@ std::string toldOf(const std::string& catalogue) {
   return told.empty() ? told : told.substr(told.find("：") + std::string("：").size());
 }
 
-// The first field of `line` that did not read, as the report tells it.
+// The first field of `line` that did not read, as the report tells it,
+// without what reading then did with the line (after the last "；").
 std::string faultOf(const std::string& line) {
-  return toldOf<FieldNotRead>("1\n" + line + "\n");
+  std::string told = toldOf<FieldNotRead>("1\n" + line + "\n");
+  return told.substr(0, told.rfind("；"));
 }
 
 TEST(FaultCause, EachCauseIsToldWhereTheLineMakesItPlain) {
@@ -76,6 +80,11 @@ TEST(FaultCause, EachCauseIsToldWhereTheLineMakesItPlain) {
       {"CS1;数学 4 0", fieldMissing(Field::kTerm, semicolonIn("CS1;数学"))},
       {"A 甲 4 第1学期", fieldNotAnInteger(Field::kTerm, "第1学期", semesterName("第1学期", 0))},
       {"A 甲 4 第八学期", fieldNotAnInteger(Field::kTerm, "第八学期", semesterName("第八学期", 7))},
+      {"A 甲 4 大一上", fieldNotAnInteger(Field::kTerm, "大一上", semesterName("大一上", 0))},
+      {"A 甲 4 大四下学期",
+       fieldNotAnInteger(Field::kTerm, "大四下学期", semesterName("大四下学期", 7))},
+      {"A 甲 4 秋季", fieldNotAnInteger(Field::kTerm, "秋季", seasonName("秋季"))},
+      {"A 甲 4 春季学期", fieldNotAnInteger(Field::kTerm, "春季学期", seasonName("春季"))},
       {"A 甲 约4 0", fieldNotAnInteger(Field::kHours, "约4", wordsAroundNumber("4"))},
       // Near misses: full-width letters share the digits' lead bytes; a unit
       // of one character, a sign, and a second point are still what they look like.
@@ -87,6 +96,9 @@ TEST(FaultCause, EachCauseIsToldWhereTheLineMakesItPlain) {
       {"A 甲 3.5.1 0", fieldNotAnInteger(Field::kHours, "3.5.1", decimalRead())},
       {"A 甲 4 第学期", fieldNotAnInteger(Field::kTerm, "第学期")},
       {"A 甲 4 约1到2", fieldNotAnInteger(Field::kTerm, "约1到2")},
+      {"A 甲 4 大五上", fieldNotAnInteger(Field::kTerm, "大五上")},
+      {"A 甲 4 秋", fieldNotAnInteger(Field::kTerm, "秋")},
+      {"A 课程名 x 0", fieldNotAnInteger(Field::kHours, "x")},
       {"A 甲 \x1B[2J 0", fieldNotAnInteger(Field::kHours, "\\x1B[2J")},
       // No cause to tell.
       {"A 甲 99999999999 0", fieldOutOfRange(Field::kHours, "99999999999")},
@@ -106,8 +118,11 @@ TEST(FaultCause, ACountThatIsNoNumberIsToldWithWhatTheLineLooksLike) {
   } cases[] = {
       {"共3门", countNotAnInteger("共3门", wordsAroundNumber("3"))},
       {"３", countNotAnInteger("３", fullWidthDigits())},
-      {"课程号\t课程名\t周学时\t开课学期", countNotAnInteger("课程号", countLineLooksPasted())},
-      {"CS1 数学 4 0", countNotAnInteger("CS1", countLineLooksACourse())},
+      {"课程号\t课程名\t周学时\t开课学期", countNotAnInteger("课程号", countLineIsAHeaderRow(1))},
+      {"课程号 名称 学时", countNotAnInteger("课程号", countLineIsAHeaderRow(1))},
+      {"本学期课程", countNotAnInteger("本学期课程", countLineLooksPasted())},
+      {"A\t甲\t1\t0", countNotAnInteger("A", countLineLooksPasted())},
+      {"CS1 数学 4 0", countNotAnInteger("CS1", countMissingBeforeFirstLine(2))},
       {"99999999999", countOutOfRange("99999999999")},
       {"two", countNotAnInteger("two")},
       {"-3", countNegative()},

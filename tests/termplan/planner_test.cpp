@@ -27,12 +27,16 @@ using expected::cycle;
 using expected::kNoSuchPrerequisite;
 using expected::kOnACycle;
 using expected::longCycle;
+using expected::morePeriodsThanTheGrid;
 using expected::notPlaced;
 using expected::partlyPlaced;
 using expected::pastLastAfter;
 using expected::periodsIn;
+using expected::placedLater;
 using expected::placedNoLaterThan;
+using expected::raisedBy;
 using expected::repeatedId;
+using expected::semesterFull;
 using expected::semesterPastLast;
 using expected::Status;
 using expected::unknownId;
@@ -182,13 +186,16 @@ TEST_F(Planner, PrerequisitesDecideTheOrderAndTheSemester) {
        "4\nD 丁 1 0 B\nA 甲 1 0\nB 乙 1 0 A\nC 丙 1 0\n",
        done("A", "甲") + done("C", "丙") + done("B", "乙") + done("D", "丁"),
        {{0, 0, 0, "甲A"}, {0, 0, 1, "丙C"}, {1, 0, 0, "乙B"}, {2, 0, 0, "丁D"}},
-       ""},
+       placedLater(2, "D", "丁", 3, 1, raisedBy("B", 2)) +
+           placedLater(4, "B", "乙", 2, 1, raisedBy("A", 1)) +
+           countLine(4, 2, {{Status::kLaterByPrerequisites, 2}})},
       {"B lists A twice: A's one placement satisfies both entries; the second course with id A "
        "drives B's counter below zero and releases nothing more",
        "3\nA 甲 1 0\nB 乙 1 0 A A\nA 戊 1 0\n",
        done("A", "甲") + done("A", "戊") + done("B", "乙"),
        {{0, 0, 0, "甲A"}, {0, 0, 1, "戊A"}, {1, 0, 0, "乙B"}},
-       repeatedId(4, "A", 2, true) + countLine(3, 3)},
+       placedLater(3, "B", "乙", 2, 1, raisedBy("A", 1)) + repeatedId(4, "A", 2, true) +
+           countLine(3, 2, {{Status::kLaterByPrerequisites, 1}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -205,8 +212,9 @@ TEST_F(Planner, PrerequisitesDecideTheOrderAndTheSemester) {
 
 TEST_F(Planner, ACourseIsJudgedAgainstItsPrerequisitesByWhereItLanded) {
   // D is released into semester 1, which Q and 49 one-period courses fill, so
-  // it lands in semester 2, after Q: nothing to tell. One more course in P's
-  // place would have let it land beside Q, which is told.
+  // it lands in semester 2, after Q, told as moved on from a full semester.
+  // One more course in P's place would have let it land beside Q, which is
+  // told as no later than Q.
   std::string fillers;
   for (int i = 0; i < 49; ++i) {
     fillers += "F" + std::to_string(i) + " 满 1 1\n";
@@ -217,9 +225,11 @@ TEST_F(Planner, ACourseIsJudgedAgainstItsPrerequisitesByWhereItLanded) {
                                  : "3\nQ 乙 1 1\nP 甲 1 0\nD 丁 1 0 Q P\n";
     ProgramRun result = runDefault(catalogue);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.err, full ? ""
-                               : placedNoLaterThan(4, "D", "丁", 2, "Q", "乙", 2) +
-                                     countLine(3, 2, {{Status::kBeforePrerequisite, 1}}));
+    EXPECT_EQ(result.err,
+              full ? placedLater(53, "D", "丁", 3, 1, raisedBy("P", 1) + semesterFull(2)) +
+                         countLine(52, 51, {{Status::kLaterForRoom, 1}})
+                   : placedNoLaterThan(4, "D", "丁", 2, "Q", "乙", 2) +
+                         countLine(3, 2, {{Status::kBeforePrerequisite, 1}}));
   }
 }
 
@@ -234,7 +244,7 @@ TEST_F(Planner, UnschedulableCoursesAreListedOnStandardError) {
                             cycle({{"P", 3}, {"Q", 4}}) + notPlaced(3, "P", "甲", kOnACycle) +
                             notPlaced(4, "Q", "乙", kOnACycle) + semesterPastLast(5, "L", "迟", 8) +
                             partlyPlaced(6, "F", "满", 30, 400, periodsIn({{8, 30}})) +
-                            semesterPastLast(7, "K", "空", 9) +
+                            semesterPastLast(7, "K", "空", 9) + morePeriodsThanTheGrid(405) +
                             countLine(6, 0, {{Status::kPartlyPlaced, 1}, {Status::kNotPlaced, 5}}));
   // F's three-period blocks take periods 2-4 and 7-9 of every day; its next
   // block finds no room, so it moves past the last semester.
@@ -280,8 +290,10 @@ TEST_F(Planner, ALongCycleIsToldByAFewOfItsCoursesAndItsCount) {
     std::size_t firstLineEnd = result.err.find('\n') + 1;
     EXPECT_EQ(result.err.substr(0, firstLineEnd), c.told);
     // The rest, a line per course, compared without a diff of a thousand lines.
+    // A thousand periods, one a course, are more than the grid holds.
+    const std::string grid = c.courses > 400 ? morePeriodsThanTheGrid(c.courses) : "";
     EXPECT_TRUE(result.err.substr(firstLineEnd) ==
-                onTheCycle + countLine(c.courses, 0, {{Status::kNotPlaced, c.courses}}));
+                onTheCycle + grid + countLine(c.courses, 0, {{Status::kNotPlaced, c.courses}}));
   }
 }
 

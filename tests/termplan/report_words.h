@@ -42,7 +42,7 @@ inline const char* statusWords(Status status) {
     case Status::kLaterForRoom:
       return "因课时已满推迟";
     case Status::kLaterForRun:
-      return "因没有连续空节推迟";
+      return "因连堂节次已满推迟";
     case Status::kBeforePrerequisite:
       return "不晚于先修课程";
     case Status::kSplit:
@@ -65,16 +65,21 @@ struct Counted {
   int courses;
 };
 
-// The closing line: 共N门课程：M门完整排入课表, then each status of `others`
-// that counted a course, in the count's own order whatever the order given,
-// then the lines the count left out, if any. `others` holds only statuses the
-// count tells apart from the courses placed whole.
-inline std::string countLine(int courses, int placedWhole,
-                             std::initializer_list<Counted> others = {}, int linesLeftOut = 0) {
+// The closing line: 共N门课程：M门按要求排入课表, then how many were placed
+// later, for whichever reason, then each other status of `others` that
+// counted a course, in the count's own order whatever the order given, then
+// the lines the count left out, if any.
+inline std::string countLine(int courses, int asAsked, std::initializer_list<Counted> others = {},
+                             int linesLeftOut = 0) {
   const Status kOrder[] = {Status::kBeforePrerequisite, Status::kSplit, Status::kPartlyPlaced,
                            Status::kNotPlaced, Status::kNotReadWhole};
+  auto isLater = [](Status status) {
+    return status == Status::kLaterByPrerequisites || status == Status::kLaterForRoom ||
+           status == Status::kLaterForRun;
+  };
+  int later = 0;
   for (const Counted& other : others) {
-    bool told = false;
+    bool told = isLater(other.status);
     for (Status status : kOrder) {
       told = told || other.status == status;
     }
@@ -82,9 +87,13 @@ inline std::string countLine(int courses, int placedWhole,
       throw std::invalid_argument(std::string("the count line counts no courses ") +
                                   statusWords(other.status) + " apart");
     }
+    later += isLater(other.status) ? other.courses : 0;
   }
   std::string line =
-      "共" + std::to_string(courses) + "门课程：" + std::to_string(placedWhole) + "门完整排入课表";
+      "共" + std::to_string(courses) + "门课程：" + std::to_string(asAsked) + "门按要求排入课表";
+  if (later > 0) {
+    line += "，" + std::to_string(later) + "门推迟";
+  }
   for (Status status : kOrder) {
     for (const Counted& other : others) {
       if (other.status == status && other.courses > 0) {
@@ -239,14 +248,62 @@ inline std::string wordsAroundNumber(const std::string& number) {
 inline std::string countLineLooksPasted() {
   return "（这一行像是表头或从表格粘贴的内容：第一行应只写课程总数）";
 }
-inline std::string countLineLooksACourse() {
-  return "（这一行像是一门课程：第一行应只写课程总数）";
+// A first line that is a header row, and the count to put in its place.
+inline std::string countLineIsAHeaderRow(long long write) {
+  return "（这一行像是表头：把它换成课程总数" + std::to_string(write) + "）";
+}
+// A first line that is a course, and the count of the file's `courseLines`.
+inline std::string countMissingBeforeFirstLine(long long courseLines) {
+  const std::string lines = std::to_string(courseLines);
+  return "（课程文件像是缺少课程总数：请在第一行前加一行，写" + lines + "，这个文件有" + lines +
+         "行课程）";
+}
+// A semester written as a season, which names no year.
+inline std::string seasonName(const std::string& season) {
+  return "（开课学期只写数字，从0数起：" + season +
+         (season == "秋季" ? "学期写0、2、4或6" : "学期写1、3、5或7") + "）";
 }
 
+// What reading did with a line it read in part, for fieldNotRead: the fields
+// left unread after the one at fault, or the text taken as a prerequisite,
+// then where the line's periods went.
+inline std::string unreadAfter(Field field) {
+  switch (field) {
+    case Field::kName:
+      return "周学时、开课学期和先修课程未读入";
+    case Field::kHours:
+      return "开课学期和先修课程未读入";
+    case Field::kTerm:
+      break;
+  }
+  return "先修课程未读入";
+}
+inline std::string takenAsPrerequisite(const std::string& shown) {
+  return quoted(shown) + "被当作先修课程";
+}
+inline std::string placedAs(int semester, int periods) {
+  return "，按第" + std::to_string(semester) + "学期排入" + std::to_string(periods) + "学时";
+}
+inline std::string placedOver(const std::string& where) {
+  return "，排入" + where;
+}
+inline constexpr char kNotPlacedAfterAll[] = "，未能排课";
+
 // That a field of `line` could not be read: `fault` as fieldMissing and the
-// others make it.
-inline std::string fieldNotRead(long long line, const std::string& fault) {
-  return atLine(line) + fault + "\n";
+// others make it, then what reading did, as unreadAfter and the others make
+// it.
+inline std::string fieldNotRead(long long line, const std::string& fault, const std::string& did) {
+  return atLine(line) + fault + "；" + did + "\n";
+}
+
+// A course line that is a header row, with the count to write when the
+// count counted it.
+inline std::string headerRow(long long line, const std::string& fault, long long write = -1) {
+  std::string told = atLine(line) + fault + "（这一行像是表头：删去这一行";
+  if (write >= 0) {
+    told += "，并把课程总数改为" + std::to_string(write);
+  }
+  return told + "）\n";
 }
 
 // --- Of one course.
@@ -401,6 +458,34 @@ inline std::string placedNoLaterThan(long long line, const std::string& id, cons
          "或更大\n";
 }
 
+// A course placed whole in semester `landed`, later than the `asked` one,
+// and `why`: as raisedBy, semesterFull and blockPlacesFull make it, in turn.
+inline std::string placedLater(long long line, const std::string& id, const std::string& name,
+                               int landed, int asked, const std::string& why = "") {
+  return atLine(line) + named(id, name) + " 推迟到第" + std::to_string(landed) + "学期：要求第" +
+         std::to_string(asked) + "学期" + why + "\n";
+}
+// That prerequisite `id`, placed in `semester`, raised the course past it.
+inline std::string raisedBy(const std::string& id, int semester) {
+  return "，须排在先修课程" + id + "（第" + std::to_string(semester) + "学期）之后";
+}
+// That `semester`, the one the course was taken for, had no period free.
+inline std::string semesterFull(int semester) {
+  return "，第" + std::to_string(semester) + "学期的课时已排满";
+}
+// That `semester` had `free` periods, none of them where a block of
+// `length` goes.
+inline std::string blockPlacesFull(int semester, int free, int length) {
+  const char* places = length == 3 ? "第3–5节或第8–10节" : "第1–2节或第8–9节";
+  return "，第" + std::to_string(semester) + "学期还有" + std::to_string(free) + "节空着，但" +
+         std::to_string(length) + "节连堂只排在每天的" + places + "，这些节次都已排满";
+}
+
+// A line written again, exactly, after `firstLine`.
+inline std::string repeatedLine(long long line, long long firstLine) {
+  return atLine(line) + "与第" + std::to_string(firstLine) + "行完全相同：删去其中一行\n";
+}
+
 // --- Of the courses as a whole.
 
 // That the semesters look counted from 1: no course at 0, and
@@ -412,6 +497,11 @@ inline std::string semestersFromOne(int coursesAtEight) {
            "门为8；" + kSemestersFromZero + "；" + fix + "\n";
   }
   return "没有课程的开课学期为0（第1学期）：" + fix + "\n";
+}
+
+// That the courses ask for more periods a week than eight semesters hold.
+inline std::string morePeriodsThanTheGrid(int asked) {
+  return "各门课程共要求每周" + std::to_string(asked) + "学时，课表8个学期最多排400学时\n";
 }
 
 }  // namespace termplan::expected

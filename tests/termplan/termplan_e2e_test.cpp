@@ -25,10 +25,13 @@ namespace termplan {
 
 namespace {
 
+using expected::blockPlacesFull;
 using expected::commaIn;
 using expected::countDiffers;
 using expected::countLine;
+using expected::countLineIsAHeaderRow;
 using expected::countLineLooksPasted;
+using expected::countMissingBeforeFirstLine;
 using expected::countNegative;
 using expected::countNotAnInteger;
 using expected::countOutOfRange;
@@ -44,30 +47,42 @@ using expected::fieldNotRead;
 using expected::fieldOutOfRange;
 using expected::fullWidthDigits;
 using expected::fullWidthSpaceIn;
+using expected::headerRow;
 using expected::isItId;
 using expected::isItIdForName;
 using expected::kNoSuchPrerequisite;
+using expected::kNotPlacedAfterAll;
 using expected::kOnACycle;
 using expected::loneCarriageReturn;
+using expected::morePeriodsThanTheGrid;
 using expected::noCount;
 using expected::noPeriods;
 using expected::notPlaced;
 using expected::notUtf8;
 using expected::partlyPlaced;
 using expected::periodsIn;
+using expected::placedAs;
+using expected::placedLater;
 using expected::placedNoLaterThan;
+using expected::placedOver;
+using expected::raisedBy;
 using expected::readsAsGbk;
 using expected::repeatedId;
+using expected::repeatedLine;
+using expected::seasonName;
 using expected::semesterBelowFirst;
+using expected::semesterFull;
 using expected::semesterName;
 using expected::semesterPastLast;
 using expected::semestersFromOne;
 using expected::spaceInName;
 using expected::split;
 using expected::Status;
+using expected::takenAsPrerequisite;
 using expected::takenThoughUnmet;
 using expected::unitAfterNumber;
 using expected::unknownId;
+using expected::unreadAfter;
 using expected::waitingFor;
 using expected::waitingForCycleOf;
 using expected::wordsAroundNumber;
@@ -120,7 +135,8 @@ TEST_F(Termplan, WorkedExampleWithDefaultsMatchesTheGoldenFile) {
   ProgramRun result = runDefault(readFile(FIXTURES_DIR "/worked_example.txt"));
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, defaultRun(done("C1", "数学") + done("C2", "物理")));
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err, placedLater(3, "C2", "物理", 2, 1, raisedBy("C1", 1)) +
+                            countLine(2, 1, {{Status::kLaterByPrerequisites, 1}}));
   EXPECT_EQ(timetable(), readFile(FIXTURES_DIR "/worked_example_timetable.txt"));
 }
 
@@ -243,6 +259,26 @@ TEST_F(Termplan, MissingCataloguesAreReportedUntilOneOpens) {
             joined({kInputPrompt, kDefaultNotice, missing("input.txt"), missing("nope.txt"),
                     done("A", "语文"), kOutputPrompt, savedTo("output.txt"), kExit}));
   EXPECT_EQ(timetable(), ExpectedTimetable().set(0, 0, 0, "语文A").bytes());
+}
+
+// A catalogue answer holding a space is read a word at a time, as the
+// dialogue always read it; standard error says why the first word was not
+// the file. A word alone on its line, or with blanks after it, is no case.
+TEST_F(Termplan, ACatalogueAnswerHoldingASpaceIsToldOnStandardError) {
+  writeFile(dir.file("我的 课程.txt"), "1\nA 甲 1 0\n");
+  writeFile(dir.file("input.txt"), "1\nB 乙 1 0\n");
+  const std::string spaced = "termplan: cannot open 我的: a path cannot hold a space\n";
+  const std::string saved = joined({kOutputPrompt, savedTo("output.txt"), kExit});
+  expectEachHere({
+      {"我的 课程.txt\n0\n0\n",
+       joined({kInputPrompt, missing("我的"), missing("课程.txt"), kDefaultNotice, done("B", "乙"),
+               saved}),
+       spaced},
+      {"我的\t课程.txt\n", joined({kInputPrompt, missing("我的"), missing("课程.txt")}),
+       spaced + "termplan: 输入已结束，未能打开课程文件\n", 1},
+      {"我的 \t\r\n0\n0\n",
+       joined({kInputPrompt, missing("我的"), kDefaultNotice, done("B", "乙"), saved})},
+  });
 }
 
 TEST_F(Termplan, InputEndingBeforeACatalogueOpensFailsWithoutLooping) {
@@ -771,41 +807,56 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
        countDiffers(1, 3, 2) + countLine(2, 2)},
       // Fields that could not be read: the course is not read whole, wherever it went.
       {"fields missing", "3\nA\nB 乙\nC 丙 1\n", done("A", "") + done("B", "乙") + done("C", "丙"),
-       fieldNotRead(2, fieldMissing(Field::kName)) + fieldNotRead(3, fieldMissing(Field::kHours)) +
-           fieldNotRead(4, fieldMissing(Field::kTerm)) +
+       fieldNotRead(2, fieldMissing(Field::kName), unreadAfter(Field::kName) + kNotPlacedAfterAll) +
+           fieldNotRead(3, fieldMissing(Field::kHours),
+                        unreadAfter(Field::kHours) + kNotPlacedAfterAll) +
+           fieldNotRead(4, fieldMissing(Field::kTerm), unreadAfter(Field::kTerm) + placedAs(1, 1)) +
            countLine(3, 0, {{Status::kNotReadWhole, 3}})},
       {"numbers that are not", "3\nA 甲 x 0\nB 乙 1 2.5\nC 丙 1 99999999999\n",
        done("A", "甲") + done("C", "丙"),
-       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "x")) +
-           fieldNotRead(3, fieldNotAnInteger(Field::kTerm, "2.5", decimalRead())) +
-           fieldNotRead(4, fieldOutOfRange(Field::kTerm, "99999999999")) +
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "x"),
+                    unreadAfter(Field::kHours) + kNotPlacedAfterAll) +
+           fieldNotRead(3, fieldNotAnInteger(Field::kTerm, "2.5", decimalRead()),
+                        takenAsPrerequisite(".5") + kNotPlacedAfterAll) +
+           fieldNotRead(4, fieldOutOfRange(Field::kTerm, "99999999999"),
+                        unreadAfter(Field::kTerm) + kNotPlacedAfterAll) +
            countLine(3, 0, {{Status::kNotReadWhole, 3}})},
       {"a comma-separated export", "2\nCS1,数学,4,0\nCS2,物理,4,1,CS1\n",
        done("CS1,数学,4,0", "") + done("CS2,物理,4,1,CS1", ""),
-       fieldNotRead(2, fieldMissing(Field::kName, commaIn("CS1,数学,4,0"))) +
-           fieldNotRead(3, fieldMissing(Field::kName, commaIn("CS2,物理,4,1,CS1"))) +
+       fieldNotRead(2, fieldMissing(Field::kName, commaIn("CS1,数学,4,0")),
+                    unreadAfter(Field::kName) + kNotPlacedAfterAll) +
+           fieldNotRead(3, fieldMissing(Field::kName, commaIn("CS2,物理,4,1,CS1")),
+                        unreadAfter(Field::kName) + kNotPlacedAfterAll) +
            countLine(2, 0, {{Status::kNotReadWhole, 2}})},
       {"a tab-separated export with an empty cell", "1\nA\t\t4\t0\n", done("A", "4"),
-       fieldNotRead(2, fieldMissing(Field::kTerm, emptyTabCell())) +
+       fieldNotRead(2, fieldMissing(Field::kTerm, emptyTabCell()),
+                    unreadAfter(Field::kTerm) + kNotPlacedAfterAll) +
            countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"a full-width space", "1\nCS1 数学\u30004 0\n", done("CS1", "数学\u30004"),
-       fieldNotRead(2, fieldMissing(Field::kTerm, fullWidthSpaceIn("数学\u30004"))) +
+       fieldNotRead(2, fieldMissing(Field::kTerm, fullWidthSpaceIn("数学\u30004")),
+                    unreadAfter(Field::kTerm) + kNotPlacedAfterAll) +
            countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"a space in a name", "1\nCS1 Web 应用开发 4 2\n", done("CS1", "Web"),
-       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "应用开发", spaceInName("Web 应用开发"))) +
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "应用开发", spaceInName("Web 应用开发")),
+                    unreadAfter(Field::kHours) + kNotPlacedAfterAll) +
            countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"units after the numbers", "2\nA 甲 4学时 0\nB 乙 2 0学期\n", done("A", "甲"),
-       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "4学时", unitAfterNumber("学时"))) +
-           fieldNotRead(3, fieldNotAnInteger(Field::kTerm, "0学期", unitAfterNumber("学期"))) +
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "4学时", unitAfterNumber("学时")),
+                    unreadAfter(Field::kHours) + placedAs(1, 4)) +
+           fieldNotRead(3, fieldNotAnInteger(Field::kTerm, "0学期", unitAfterNumber("学期")),
+                        takenAsPrerequisite("学期") + kNotPlacedAfterAll) +
            countLine(2, 0, {{Status::kNotReadWhole, 2}})},
       {"full-width digits", "1\nA 甲 ４ 0\n", done("A", "甲"),
-       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "４", fullWidthDigits())) +
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "４", fullWidthDigits()),
+                    unreadAfter(Field::kHours) + kNotPlacedAfterAll) +
            countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"control bytes, and a field too long to quote whole",
        "2\nA 甲 \x1b[2J 0\nB 乙 " + longName + " 0\n", done("A", "甲") + done("B", "乙"),
-       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "\\x1B[2J")) +
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "\\x1B[2J"),
+                    unreadAfter(Field::kHours) + kNotPlacedAfterAll) +
            fieldNotRead(
-               3, fieldNotAnInteger(Field::kHours, longName.substr(0, std::size_t{32} * 3) + "…")) +
+               3, fieldNotAnInteger(Field::kHours, longName.substr(0, std::size_t{32} * 3) + "…"),
+               unreadAfter(Field::kHours) + kNotPlacedAfterAll) +
            countLine(2, 0, {{Status::kNotReadWhole, 2}})},
       // Semesters.
       {"two byte-order marks, as a tool that adds one to a marked file leaves",
@@ -827,8 +878,7 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
       {"negative semester, after a byte-order mark and blank lines",
        "\xEF\xBB\xBF\n1\n\nA 甲 1 -2\n", done("A", "甲"), semesterBelowFirst(4) + countLine(1, 1)},
       {"past the eighth semester", "1\nL 迟 2 9\n", done("L", "迟"),
-       semesterPastLast(2, "L", "迟", 9) + semestersFromOne(0) +
-           countLine(1, 0, {{Status::kNotPlaced, 1}})},
+       semesterPastLast(2, "L", "迟", 9) + countLine(1, 0, {{Status::kNotPlaced, 1}})},
       {"semesters counted from 1", "2\nA 甲 2 1\nB 乙 2 8 A\n", done("A", "甲") + done("B", "乙"),
        semesterPastLast(3, "B", "乙", 8) + semestersFromOne(1) +
            countLine(2, 1, {{Status::kNotPlaced, 1}})},
@@ -881,24 +931,90 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
        sameProgress(10, "T", "二") + done("F", "五"),
        split(12, "F", "五", periodsIn({{1, 3}, {2, 2}})) +
            countLine(11, 10, {{Status::kSplit, 1}})},
-      {"moved later for want of room, which is not told", "14\n" + sameCourses(14, "T", "三", 3),
-       sameProgress(14, "T", "三"), ""},
+      {"moved later where its block has no room, though the semester has",
+       "14\n" + sameCourses(14, "T", "三", 3), sameProgress(14, "T", "三"),
+       placedLater(12, "T10", "三", 2, 1, blockPlacesFull(1, 20, 3)) +
+           placedLater(13, "T11", "三", 2, 1, blockPlacesFull(1, 20, 3)) +
+           placedLater(14, "T12", "三", 2, 1, blockPlacesFull(1, 20, 3)) +
+           placedLater(15, "T13", "三", 2, 1, blockPlacesFull(1, 20, 3)) +
+           countLine(14, 10, {{Status::kLaterForRun, 4}})},
+      {"moved later where two periods have no room", "11\n" + sameCourses(11, "T", "二", 2),
+       sameProgress(11, "T", "二"),
+       placedLater(12, "T10", "二", 2, 1, blockPlacesFull(1, 30, 2)) +
+           countLine(11, 10, {{Status::kLaterForRun, 1}})},
+      {"moved later out of a full semester", "51\n" + sameCourses(51, "T", "一", 1),
+       sameProgress(51, "T", "一"),
+       placedLater(52, "T50", "一", 2, 1, semesterFull(1)) +
+           countLine(51, 50, {{Status::kLaterForRoom, 1}})},
+      {"moved later by a prerequisite in a later semester", "2\nA 甲 1 3\nB 乙 1 0 A\n",
+       done("A", "甲") + done("B", "乙"),
+       placedLater(3, "B", "乙", 5, 1, raisedBy("A", 4)) +
+           countLine(2, 1, {{Status::kLaterByPrerequisites, 1}})},
       {"ran out of room in the eighth semester", "1\nF 满 400 7\n", done("F", "满"),
-       partlyPlaced(2, "F", "满", 30, 400, periodsIn({{8, 30}})) + semestersFromOne(0) +
+       partlyPlaced(2, "F", "满", 30, 400, periodsIn({{8, 30}})) +
+           countLine(1, 0, {{Status::kPartlyPlaced, 1}})},
+      {"more periods asked than eight semesters hold", "1\nF 满 401 7\n", done("F", "满"),
+       partlyPlaced(2, "F", "满", 30, 401, periodsIn({{8, 30}})) + morePeriodsThanTheGrid(401) +
            countLine(1, 0, {{Status::kPartlyPlaced, 1}})},
       // What a person most often gets wrong, each with its fix.
       {"lines past the count", "1\nA 甲 1 0\nB 乙 1 0\nC 丙 1 0\n",
        joined({kCountWarning, done("A", "甲")}), countDiffers(1, 1, 3) + countLine(1, 1, {}, 2)},
       {"a header row first", "课程号\t课程名\t周学时\t开课学期\nA\t甲\t1\t0\n",
        std::string(kCountWarning),
-       countUnusable(1, countNotAnInteger("课程号", countLineLooksPasted())) + countLine(0, 0)},
+       countUnusable(1, countNotAnInteger("课程号", countLineIsAHeaderRow(1))) + countLine(0, 0)},
+      {"a header row after the count", "2\n课程号 课程名 学时 学期\nA 甲 1 0\n",
+       done("课程号", "课程名") + done("A", "甲"),
+       headerRow(2, fieldNotAnInteger(Field::kHours, "学时"), 1) +
+           countLine(2, 1, {{Status::kNotReadWhole, 1}})},
+      {"a header row pasted again further down, not counted",
+       "2\nA 甲 1 0\n课程编号\t名称\t周学时\t开课学期\nB 乙 1 0\n",
+       joined({kCountWarning, done("A", "甲"), done("课程编号", "名称")}),
+       countDiffers(1, 2, 3) + headerRow(3, fieldNotAnInteger(Field::kHours, "周学时")) +
+           countLine(2, 1, {{Status::kNotReadWhole, 1}}, 1)},
+      {"a tab-separated header row", "课程号\t课程名\t周学时\t开课学期\nA\t甲\t1\t0\n",
+       std::string(kCountWarning),
+       countUnusable(1, countNotAnInteger("课程号", countLineIsAHeaderRow(1))) + countLine(0, 0)},
+      {"no count line", "A 甲 1 0\nB 乙 1 0\n", std::string(kCountWarning),
+       countUnusable(1, countNotAnInteger("A", countMissingBeforeFirstLine(2))) + countLine(0, 0)},
+      {"a line repeated exactly", "2\nA 甲 1 0 \nA  甲 1 0\n", done("A", "甲") + done("A", "甲"),
+       repeatedLine(3, 2) + countLine(2, 2)},
       {"the count in words", "共1门\nA 甲 1 0\n", std::string(kCountWarning),
        countUnusable(1, countNotAnInteger("共1门", wordsAroundNumber("1"))) + countLine(0, 0)},
       {"a semester written as its name", "1\nA 甲 1 第1学期\n", done("A", "甲"),
-       fieldNotRead(2, fieldNotAnInteger(Field::kTerm, "第1学期", semesterName("第1学期", 0))) +
+       fieldNotRead(2, fieldNotAnInteger(Field::kTerm, "第1学期", semesterName("第1学期", 0)),
+                    unreadAfter(Field::kTerm) + placedAs(1, 1)) +
+           countLine(1, 0, {{Status::kNotReadWhole, 1}})},
+      {"semesters written as a year's half or a season", "2\nA 甲 1 大二下\nB 乙 4 秋季\n",
+       done("A", "甲") + done("B", "乙"),
+       fieldNotRead(2, fieldNotAnInteger(Field::kTerm, "大二下", semesterName("大二下", 3)),
+                    unreadAfter(Field::kTerm) + placedAs(1, 1)) +
+           fieldNotRead(3, fieldNotAnInteger(Field::kTerm, "秋季", seasonName("秋季")),
+                        unreadAfter(Field::kTerm) + placedAs(1, 4)) +
+           countLine(2, 0, {{Status::kNotReadWhole, 2}})},
+      {"a word after the semester, read as a prerequisite", "1\nA 甲 4 1学期\n", "",
+       fieldNotRead(2, fieldNotAnInteger(Field::kTerm, "1学期", unitAfterNumber("学期")),
+                    takenAsPrerequisite("学期") + kNotPlacedAfterAll) +
+           countLine(1, 0, {{Status::kNotReadWhole, 1}})},
+      {"periods read in part, placed with the rest of the line dropped",
+       "1\nSE3012 软件工程综合实践 4学时 6 SE3003\n", done("SE3012", "软件工程综合实践"),
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "4学时", unitAfterNumber("学时")),
+                    unreadAfter(Field::kHours) + placedAs(1, 4)) +
+           countLine(1, 0, {{Status::kNotReadWhole, 1}})},
+      {"a line read in part whose periods fill more than a semester", "1\nA 甲 55学时 0\n",
+       done("A", "甲"),
+       fieldNotRead(2, fieldNotAnInteger(Field::kHours, "55学时", unitAfterNumber("学时")),
+                    unreadAfter(Field::kHours) + placedOver(periodsIn({{1, 30}, {2, 25}}))) +
            countLine(1, 0, {{Status::kNotReadWhole, 1}})},
       {"semesters all counted from 1", "2\nA 甲 1 1\nB 乙 1 3 A\n",
        done("A", "甲") + done("B", "乙"), semestersFromOne(0) + countLine(2, 2)},
+      {"electives of later years, from semester 2 to 7", "2\nA 甲 1 2\nB 乙 1 7\n",
+       done("A", "甲") + done("B", "乙"), ""},
+      {"semesters from 2 with one at 8", "2\nA 甲 1 2\nB 乙 1 8\n",
+       done("A", "甲") + done("B", "乙"),
+       semesterPastLast(3, "B", "乙", 8) + semestersFromOne(1) +
+           countLine(2, 1, {{Status::kNotPlaced, 1}})},
+      {"a course at 0 and one at 8", "2\nA 甲 1 0\nB 乙 1 8\n", done("A", "甲") + done("B", "乙"),
+       semesterPastLast(3, "B", "乙", 8) + countLine(2, 1, {{Status::kNotPlaced, 1}})},
       {"no periods, or fewer", "3\nZ 零 0 0\nN 负 -3 0\nA 甲 1 0\n",
        done("Z", "零") + done("N", "负") + done("A", "甲"),
        noPeriods(2, "Z", "零", 0) + noPeriods(3, "N", "负", -3) +
@@ -1030,7 +1146,9 @@ TEST_F(Termplan, RunningOutOfMemoryAtAnyAllocationIsToldInOneLine) {
   if (!allocationsCanBeFailed()) {
     GTEST_SKIP() << "needs a preloaded allocator, which the sanitizers do not allow";
   }
-  writeFile(dir.file("input.txt"), readFile(FIXTURES_DIR "/worked_example.txt"));
+  // The worked example with C2 asking for the semester it lands in, so that
+  // the run has nothing else to tell.
+  writeFile(dir.file("input.txt"), "2\nC1 数学 5 0\nC2 物理 4 1 C1\n");
   for (long first = 1;; ++first) {
     SCOPED_TRACE("allocations fail from call " + std::to_string(first));
     std::filesystem::remove(dir.file("output.txt"));
