@@ -324,7 +324,7 @@ std::string checkCsv(const Catalogue& catalogue, const std::string& csv,
   }
   std::multiset<std::string> ids;
   for (std::size_t r = 0; r < rows.size() && problem.empty(); ++r) {
-    if (rows[r].size() != 9) {
+    if (rows[r].size() != 10) {
       problem = "row " + std::to_string(r) + " has " + std::to_string(rows[r].size()) + " fields";
       break;
     }
@@ -480,36 +480,16 @@ std::string printableText(std::string_view text) {
   return printable(text);
 }
 
-// The CSV's rows of blocks, and its totals rows, against the grid.
+// The CSV's rows of blocks against the grid. The file heads no semester:
+// every row is a block, a course with none, or a line the count left out.
 std::string csvGridProblem(const ViewedPlan& plan,
                            const std::vector<std::vector<std::string>>& rows) {
-  std::string problem =
-      gridProblem("csv", csvCells(rows), plan, [&plan](const std::string& text, int course) {
+  return gridProblem(
+      "csv", csvCells(rows), plan,
+      [&plan](const std::string& text, int course) {
         return text == idAndName(plan, course, csvShown);
-      });
-  const Grid& grid = plan.schedule.courseTable;
-  for (std::size_t r = 1; r < rows.size() && problem.empty(); ++r) {
-    if (rows[r].size() != 9 || rows[r][6] != "合计") {
-      continue;
-    }
-    const int s = std::stoi(rows[r][0]) - 1;
-    std::set<int> courses;
-    int periods = 0;
-    for (int d = 0; d < kDays; ++d) {
-      for (int p = 0; p < kPeriods; ++p) {
-        if (grid[s][d][p] != kFreeCell) {
-          courses.insert(grid[s][d][p]);
-          ++periods;
-        }
-      }
-    }
-    if (rows[r][5] != std::to_string(courses.size()) + "门课程" ||
-        rows[r][8] != std::to_string(periods)) {
-      problem = "csv: semester " + rows[r][0] + "'s totals are " + rows[r][5] + " and " +
-                rows[r][8] + " periods, not the grid's";
-    }
-  }
-  return problem;
+      },
+      false);
 }
 
 // The page's grid, its lists by day and its lists by course, against the grid.
@@ -645,7 +625,7 @@ void checksCanFail() {
   parsedCsv(std::string(console_io::kUtf8ByteOrderMark) + "a\"b\r\n", problem);
   abortOn(problem.empty() ? "the CSV check passed a quote in an unquoted field" : "");
   abortOn(checkCsv(Catalogue(),
-                   std::string(console_io::kUtf8ByteOrderMark) + "1,2,3,4,=1+1,x,y,1,1\r\n")
+                   std::string(console_io::kUtf8ByteOrderMark) + "1,2,3,4,=1+1,x,y,1,1,\r\n")
                   .empty()
               ? "the CSV check passed a formula"
               : "");
@@ -657,7 +637,7 @@ void checksCanFail() {
   // Every range at both ends, where no line end is allowed (the text) and where one is (the
   // page and the CSV, which share the CSV's check).
   const std::string soundRow = std::string(console_io::kUtf8ByteOrderMark) + "1,2,3,4,x";
-  abortOn(checkCsv(Catalogue(), soundRow + ",y,z,1,1\r\n").empty()
+  abortOn(checkCsv(Catalogue(), soundRow + ",y,z,1,1,\r\n").empty()
               ? ""
               : "the CSV check failed a sound row");
   for (CodePoints range : kNeverShown) {
@@ -667,7 +647,7 @@ void checksCanFail() {
       abortOn(checkText("a" + utf8(c) + "b\n", 36).empty()
                   ? "the text check passed " + named.str() + ", which is never shown"
                   : "");
-      abortOn(checkCsv(Catalogue(), soundRow + utf8(c) + ",y,z,1,1\r\n").empty()
+      abortOn(checkCsv(Catalogue(), soundRow + utf8(c) + ",y,z,1,1,\r\n").empty()
                   ? "the CSV check passed " + named.str() + ", which is never shown"
                   : "");
     }

@@ -254,16 +254,14 @@ ReadGrid csvCells(const std::vector<std::vector<std::string>>& rows) {
   ReadGrid read;
   for (std::size_t r = 1; r < rows.size() && read.problem.empty(); ++r) {
     const std::vector<std::string>& row = rows[r];
-    if (row.size() != 9) {
-      read.problem = "csv row " + std::to_string(r) + " is not of nine fields";
+    if (row.size() != 10) {
+      read.problem = "csv row " + std::to_string(r) + " is not of ten fields";
       break;
     }
-    if (row[6] == "合计") {
-      const int semester = numberIn(row[0], 1, kSemesters);
-      if (semester < 0 || !read.semesters.insert(semester - 1).second) {
-        read.problem = "a totals row of semester " + row[0];
-      }
-      continue;
+    // Why a course went otherwise than asked, and only then.
+    if (row[9].empty() != (row[6] == "按要求排入")) {
+      read.problem = "csv row " + std::to_string(r) + " says why where nothing went amiss, or not";
+      break;
     }
     if (row[0].empty()) {
       // A course with no block, or a line the count left out.

@@ -41,8 +41,9 @@ struct ReadGrid {
 // them apart: id, then kIdAndName, then name.
 inline constexpr char kIdAndName = '\n';
 
-// The CSV's block rows (the rows after the header, each of nine fields): each
-// names its course by id and name. The semesters are those with a totals row.
+// The CSV's block rows (the rows after the header, each of ten fields): each
+// names its course by id and name, and says why exactly where its status is
+// not as asked. The file heads no semester.
 ReadGrid csvCells(const std::vector<std::vector<std::string>>& rows);
 
 // The page's three readings of each semester shown: its grid (a cell's

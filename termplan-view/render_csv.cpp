@@ -13,7 +13,8 @@ namespace termplan::view {
 namespace {
 
 const char kRowEnd[] = "\r\n";
-const char kTotalsStatus[] = "合计";
+// The last column: what became of a course not placed as asked, and why.
+const char kWhyColumn[] = "说明";
 
 void row(console_io::OutputBuffer& out, std::initializer_list<std::string_view> fields) {
   bool first = true;
@@ -64,43 +65,44 @@ std::string csvField(const std::string& field) {
 void renderCsv(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   // Spreadsheet programs take a file with this mark for UTF-8.
   out << console_io::kUtf8ByteOrderMark;
-  const char* separator = "";
   for (const char* column : kBlockColumns) {
-    out << separator << column;
-    separator = ",";
+    out << column << ",";
   }
-  out << kRowEnd;
+  out << kWhyColumn << kRowEnd;
   const Vector<Course>& courses = plan.catalogue.courses;
+  std::string why;  // each row's in turn, in the one allocation
+  auto whyOf = [&plan, &why](int course) -> const std::string& {
+    why.clear();
+    if (plan.record.courses[course].status != PlacementStatus::kPlacedAsAsked) {
+      appendAttentionDetail(why, plan, course);
+    }
+    return why;
+  };
   for (const GridBlock& block : gridBlocks(plan.schedule.courseTable)) {
     if (!shows(plan, block.semester)) {
       continue;
     }
-    row(out,
-        {std::to_string(block.semester + 1), kDayNames[block.day],
-         std::to_string(block.firstPeriod + 1), std::to_string(block.lastPeriod + 1),
-         courses[block.course].id, courses[block.course].name, statusWordsOf(plan, block.course),
-         std::to_string(block.day + 1), std::to_string(block.lastPeriod - block.firstPeriod + 1)});
+    row(out, {std::to_string(block.semester + 1), kDayNames[block.day],
+              std::to_string(block.firstPeriod + 1), std::to_string(block.lastPeriod + 1),
+              courses[block.course].id, courses[block.course].name,
+              statusWordsOf(plan, block.course), std::to_string(block.day + 1),
+              std::to_string(block.lastPeriod - block.firstPeriod + 1), whyOf(block.course)});
   }
   // The courses with no block, and the lines the count left out, are in no
   // semester: only a view of every one has them.
   for (int i = 0; i < plan.catalogue.courseNum && plan.onlySemester < 0; ++i) {
     const CoursePlacement& course = plan.record.courses[i];
     if (course.cellsBegin == course.cellsEnd) {
-      row(out, {"", "", "", "", courses[i].id, courses[i].name, statusWordsOf(plan, i), "", ""});
+      row(out, {"", "", "", "", courses[i].id, courses[i].name, statusWordsOf(plan, i), "", "",
+                whyOf(i)});
     }
   }
   const CatalogueNotes& notes = plan.catalogue.notes;
   for (int i = 0; i < notes.leftOut.size() && plan.onlySemester < 0; ++i) {
     const LineLeftOut& left = notes.leftOut[i];
-    row(out, {"", "", "", "", left.id, left.name, kLeftOutStatus, "", ""});
-  }
-  // Each semester's totals last, in the row's own status, 合计.
-  for (int s = 0; s < kSemesters; ++s) {
-    if (shows(plan, s)) {
-      SemesterTotals totals = semesterTotals(plan.schedule.courseTable, s);
-      row(out, {std::to_string(s + 1), "", "", "", "", std::to_string(totals.courses) + "门课程",
-                kTotalsStatus, "", std::to_string(totals.periods)});
-    }
+    why.clear();
+    appendLeftOutDetail(why, notes);
+    row(out, {"", "", "", "", left.id, left.name, kLeftOutStatus, "", "", why});
   }
 }
 

@@ -11,9 +11,11 @@
 namespace termplan::view {
 
 // A header row, then one row per block (semester from 1, day, first and last
-// period from 1, id, name, status, the day's number from 1, the periods) in
-// grid order, then one row per course with no block and per line the count
-// left out, their placement left empty. Rows end in CRLF.
+// period from 1, id, name, status, the day's number from 1, the periods, and
+// what became of a course not placed as asked and why) in grid order, then
+// one row per course with no block and per line the count left out, their
+// placement left empty. Only such rows, so that the file sorts and pivots:
+// the semesters' totals are the page's and the workbook's. Rows end in CRLF.
 void renderCsv(const ViewedPlan& plan, console_io::OutputBuffer& out);
 
 // `field` as a CSV field: what must not be shown as it is replaced by U+FFFD,

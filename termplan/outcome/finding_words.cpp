@@ -99,6 +99,8 @@ class PlanWords {
   void fileLine(Words& line, const Finding& finding) const;
   void repeatedId(Words& line, const RepeatedId& repeated) const;
   void unknownId(Words& line, const UnknownId& found) const;
+  void unknownIdWords(Words& line, const UnknownPrerequisite& unknown) const;
+  void unknownIdsOf(Words& line, int i) const;
   void cycle(Words& line, const PrerequisiteCycle& found) const;
   void cycleMember(Words& line, int member) const;
   bool notPlacedAsAsked(Words& line, int i) const;
@@ -308,8 +310,14 @@ void PlanWords::repeatedId(Words& line, const RepeatedId& repeated) const {
 
 void PlanWords::unknownId(Words& line, const UnknownId& found) const {
   const UnknownPrerequisite& unknown = plan_.record.unknown[found.unknown];
+  aboutLine(line, lineOf(unknown.course));
+  unknownIdWords(line, unknown);
+}
+
+// A prerequisite that names no course, quoted, and what it most likely is.
+void PlanWords::unknownIdWords(Words& line, const UnknownPrerequisite& unknown) const {
   const std::string& id = plan_.catalogue.preCourse[unknown.course][unknown.entry];
-  aboutLine(line, lineOf(unknown.course)) << "先修课程" << Quoted{id} << "不存在";
+  line << "先修课程" << Quoted{id} << "不存在";
   if (unknown.separator != LikelyCause::kNone) {
     line << separatorAdvice(unknown.separator);
   } else if (unknown.nearest >= 0 && unknown.byName) {
@@ -317,6 +325,27 @@ void PlanWords::unknownId(Words& line, const UnknownId& found) const {
          << "是它的课程名，先修课程应写课程号）";
   } else if (unknown.nearest >= 0) {
     line << "，是否为" << shown(unknown.nearestId) << "？";
+  }
+}
+
+// Each prerequisite of course `i` that names no course, with its hint, as
+// the report tells them, each after a "；". The record lists them in
+// catalogue order, so course `i`'s are found by halving.
+void PlanWords::unknownIdsOf(Words& line, int i) const {
+  const Vector<UnknownPrerequisite>& unknown = plan_.record.unknown;
+  int first = 0;
+  for (int count = unknown.size(); count > 0;) {
+    const int half = count / 2;
+    if (unknown[first + half].course < i) {
+      first += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
+  for (int k = first; k < unknown.size() && unknown[k].course == i; ++k) {
+    line << "；";
+    unknownIdWords(line, unknown[k]);
   }
 }
 
@@ -672,6 +701,8 @@ void PlanWords::attentionDetail(std::string& out, int i) const {
     case Waiting::kNothing:
       break;
     case Waiting::kMissingPrerequisite:
+      unknownIdsOf(words, i);
+      break;
     case Waiting::kOnCycle:
     case Waiting::kNoPeriods:
     case Waiting::kPastLastSemester:

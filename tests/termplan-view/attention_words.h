@@ -17,6 +17,10 @@
 
 namespace termplan::expected {
 
+// The CSV's first row, after its byte-order mark.
+inline constexpr char kCsvHeader[] =
+    "\xEF\xBB\xBF学期,星期,起始节,结束节,课程号,课程名,状态,星期序号,学时,说明\r\n";
+
 // What a view says when every course was placed as asked.
 inline constexpr char kAllAsAsked[] = "每门课程都按要求排入课表";
 

@@ -37,7 +37,10 @@ using expected::Field;
 using expected::fieldMissing;
 using expected::fieldNotAnInteger;
 using expected::fieldStatus;
+using expected::fullWidthCommaInId;
+using expected::isItId;
 using expected::kAllAsAsked;
+using expected::kCsvHeader;
 using expected::kNoPeriodsToPlace;
 using expected::kNoSuchPrerequisite;
 using expected::kNotPlacedAfterAll;
@@ -57,6 +60,7 @@ using expected::textSummary;
 using expected::textSummaryOfNotices;
 using expected::unitAfterNumber;
 using expected::unknownId;
+using expected::unknownIdWords;
 using expected::unreadAfter;
 using expected::withoutLineEnd;
 
@@ -107,7 +111,17 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
        "1\nA 甲 1 0 Z\n",
        {},
        {needsAttention(1) + attentionEntry(2, "A", "甲", Status::kNotPlaced,
-                                           attentionDetail({askedFor(1), kNoSuchPrerequisite}))},
+                                           attentionDetail({askedFor(1), unknownIdWords("Z")}))},
+       ""},
+      {"text: each prerequisite that names no course, with its hint",
+       "3\nSE2001 甲 1 0\nB 乙 1 1 SE2O01 Q\nC 丙 1 1 SE2001，B\n",
+       {"--width", "200"},
+       {attentionEntry(3, "B", "乙", Status::kNotPlaced,
+                       attentionDetail({askedFor(2), unknownIdWords("SE2O01", isItId("SE2001")),
+                                        unknownIdWords("Q")})),
+        attentionEntry(
+            4, "C", "丙", Status::kNotPlaced,
+            attentionDetail({askedFor(2), unknownIdWords("SE2001，B", fullWidthCommaInId())}))},
        ""},
       {"text: a day no wider than its widest course on a wide terminal",
        "1\nC1 数学 3 0\n",
@@ -117,7 +131,7 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
       {"text: a needs-attention entry wrapped to the width",
        "1\nA 甲 1 0 Z\n",
        {"--width", "40"},
-       {"第2行  A 甲  未能排课：要求第1学期；先修\n        课程不存在\n"},
+       {"第2行  A 甲  未能排课：要求第1学期；先修\n        课程“Z”不存在\n"},
        ""},
       {"text: lines the count left out need attention",
        "1\nA 甲 1 0\nB 乙 1 0\n",
@@ -239,16 +253,21 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
        {"--format", "html"},
        {"<caption>第1学期 <span class=\"totals\">1门课程，3/50学时</span></caption>"},
        ""},
-      {"csv: each semester's totals, one semester alone",
+      {"csv: one semester alone, its rows the courses' only",
        "2\nC1 数学 3 0\nC2 物理 2 1\n",
        {"--format", "csv", "--semester", "2"},
-       {joined({"2,周一,1,2,C2,物理,", statusWords(Status::kPlacedAsAsked),
-                ",1,2\r\n2,,,,,1门课程,合计,,2\r\n"})},
+       {joined(
+           {kCsvHeader, "2,周一,1,2,C2,物理,", statusWords(Status::kPlacedAsAsked), ",1,2,\r\n"})},
        "C1"},
+      {"csv: no totals among the courses",
+       "2\nC1 数学 3 0\nC2 物理 2 1\n",
+       {"--format", "csv"},
+       {joined({",1,2,\r\n"})},
+       "门课程"},
       {"csv: a line the count left out has its row",
        "1\nA 甲 1 0\nB 乙 1 0\n",
        {"--format", "csv"},
-       {joined({",,,,B,乙,", statusWords(Status::kLeftOut), ",,\r\n"})},
+       {joined({",,,,B,乙,", statusWords(Status::kLeftOut), ",,,", countWas(1), "\r\n"})},
        ""},
       {"html: a block one cell spanning its periods",
        "1\nC1 数学 3 0\n",
@@ -272,23 +291,26 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
        "1\nC1 数据,\"结构\" 2 0\n",
        {"--format", "csv"},
        {joined({"1,周一,1,2,C1,\"数据,\"\"结构\"\"\",", statusWords(Status::kPlacedAsAsked),
-                ",1,2\r\n"})},
+                ",1,2,\r\n"})},
        ""},
       {"csv: a course not placed has a row of its own",
        "1\nA 甲 1 0 Z\n",
        {"--format", "csv"},
-       {joined({"\xEF\xBB\xBF学期,星期,起始节,结束节,课程号,课程名,状态,星期序号,学时\r\n,,,,A,甲,",
-                statusWords(Status::kNotPlaced), ",,\r\n"})},
+       {joined({kCsvHeader, ",,,,A,甲,", statusWords(Status::kNotPlaced), ",,,",
+                attentionDetail({askedFor(1), unknownIdWords("Z")}), "\r\n"})},
        ""},
       {"csv: a course not read whole, though placed",
        "1\nA 甲 4学时 0\n",
        {"--format", "csv"},
-       {joined({"1,周一,3,5,A,甲,", fieldStatus(Field::kHours, true), ",1,3\r\n"})},
+       {joined({"1,周一,3,5,A,甲,", fieldStatus(Field::kHours, true), ",1,3,",
+                attentionDetail({fieldNotAnInteger(Field::kHours, "4学时", unitAfterNumber("学时")),
+                                 unreadAfter(Field::kHours) + placedAs(1, 4)}),
+                "\r\n"})},
        ""},
       {"csv: a course whose semester was not read",
        "1\nA 甲 1 秋季\n",
        {"--format", "csv"},
-       {joined({"1,周一,1,1,A,甲,", fieldStatus(Field::kTerm, false), ",1,1\r\n"})},
+       {joined({"1,周一,1,1,A,甲,", fieldStatus(Field::kTerm, false), ",1,1,"})},
        ""},
   };
   for (const auto& c : cases) {

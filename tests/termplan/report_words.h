@@ -351,12 +351,20 @@ inline std::string repeatedId(long long line, const std::string& id, long long f
 }
 
 // That prerequisite `id` of the course on `line` names no course, and
-// `hint`, as isItId and isItIdForName make it, or a separator's advice.
+// `hint`, as isItId and isItIdForName make it, or a separator's advice; the
+// words without the line, as a view's detail has them, by unknownIdWords.
+inline std::string unknownIdWords(const std::string& id, const std::string& hint = "") {
+  return "先修课程" + quoted(id) + "不存在" + hint;
+}
 inline std::string unknownId(long long line, const std::string& id, const std::string& hint = "") {
-  return atLine(line) + "先修课程" + quoted(id) + "不存在" + hint + "\n";
+  return atLine(line) + unknownIdWords(id, hint) + "\n";
 }
 inline std::string isItId(const std::string& nearest) {
   return "，是否为" + nearest + "？";
+}
+// The hint of a prerequisite that holds a full-width comma, two ids written as one.
+inline std::string fullWidthCommaInId() {
+  return "（其中有全角逗号：先修课程之间应以半角空格分开）";
 }
 // The hint of a prerequisite that is the name of the course `nearest`.
 inline std::string isItIdForName(const std::string& nearest, const std::string& name) {

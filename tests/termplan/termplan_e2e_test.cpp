@@ -45,6 +45,7 @@ using expected::fieldMissing;
 using expected::fieldNotAnInteger;
 using expected::fieldNotRead;
 using expected::fieldOutOfRange;
+using expected::fullWidthCommaInId;
 using expected::fullWidthDigits;
 using expected::fullWidthSpaceIn;
 using expected::headerRow;
@@ -909,7 +910,7 @@ TEST_F(Termplan, WhatWasSkippedOrSurprisingIsToldOnStandardError) {
       {"prerequisites joined by a full-width comma",
        "3\nCS1001 甲 1 0\nCS1002 乙 1 0\nCS1003 丙 1 1 CS1001，CS1002\n",
        done("CS1001", "甲") + done("CS1002", "乙"),
-       unknownId(4, "CS1001，CS1002", "（其中有全角逗号：先修课程之间应以半角空格分开）") +
+       unknownId(4, "CS1001，CS1002", fullWidthCommaInId()) +
            notPlaced(4, "CS1003", "丙", kNoSuchPrerequisite) +
            countLine(3, 2, {{Status::kNotPlaced, 1}})},
       {"a cycle, and a course waiting on it",
