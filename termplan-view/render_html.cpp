@@ -188,13 +188,6 @@ console_io::OutputBuffer& operator<<(console_io::OutputBuffer& out, IsolatedWord
   return out << "<bdi>" << Words{isolated.text} << "</bdi>";
 }
 
-// The last part of `path`: a page is titled by its catalogue's name, not by
-// the folders it was typed with.
-std::string fileName(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string periodsText(int first, int last) {
   return first == last ? "第" + std::to_string(first + 1) + "节"
                        : "第" + std::to_string(first + 1) + "–" + std::to_string(last + 1) + "节";

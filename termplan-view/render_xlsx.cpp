@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "termplan-view/attention.h"
@@ -73,11 +74,17 @@ lxw_format* blockFormat(lxw_workbook* book, Formats& formats, int k) {
   return formats.blocks[static_cast<std::size_t>(k)];
 }
 
-// Every sheet prints on A4 landscape, one page wide and as many long as it needs.
-void printedAcrossOnePage(lxw_worksheet* sheet) {
-  worksheet_set_landscape(sheet);
-  worksheet_set_paper(sheet, 9);  // A4
-  worksheet_fit_to_pages(sheet, 1, 0);
+// Every sheet prints on A4 landscape, one page wide and as many long as it
+// needs, with its header row on each page; each page is headed with the
+// catalogue's name and the sheet's, and numbered at its foot.
+void printed(XlsxSheet& sheet, const ViewedPlan& plan, const std::string& title) {
+  worksheet_set_landscape(sheet.get());
+  worksheet_set_paper(sheet.get(), 9);  // A4
+  worksheet_fit_to_pages(sheet.get(), 1, 0);
+  sheet.keep(worksheet_repeat_rows(sheet.get(), 0, 0));
+  sheet.keep(worksheet_set_header(
+      sheet.get(), headerFooterText("&L课表：", fileName(plan.path), "&R" + title).c_str()));
+  sheet.keep(worksheet_set_footer(sheet.get(), "&C第&P页，共&N页"));
 }
 
 // The workbook is in constant-memory mode, where a row goes out to the file
@@ -87,7 +94,8 @@ void printedAcrossOnePage(lxw_worksheet* sheet) {
 // writes to the rows gone out are dropped.
 std::error_code writeSemester(lxw_workbook* book, Formats& formats, const ViewedPlan& plan,
                               int semester, const std::vector<GridBlock>& blocks) {
-  XlsxSheet sheet(book, "第" + std::to_string(semester + 1) + "学期");
+  const std::string title = "第" + std::to_string(semester + 1) + "学期";
+  XlsxSheet sheet(book, title);
   if (sheet.get() == nullptr) {
     return sheet.error();
   }
@@ -141,12 +149,13 @@ std::error_code writeSemester(lxw_workbook* book, Formats& formats, const Viewed
   sheet.text(kPeriods + 2, 0,
              "合计：" + totalsText(semesterTotals(plan.schedule.courseTable, semester)));
   worksheet_freeze_panes(sheet.get(), 1, 1);
-  printedAcrossOnePage(sheet.get());
+  printed(sheet, plan, title);
   return sheet.error();
 }
 
 std::error_code writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan) {
-  XlsxSheet sheet(book, "需要注意");
+  const std::string title = "需要注意";
+  XlsxSheet sheet(book, title);
   if (sheet.get() == nullptr) {
     return sheet.error();
   }
@@ -178,13 +187,14 @@ std::error_code writeAttention(lxw_workbook* book, const Formats& formats, const
   });
   forEachNotice(plan, [&line](std::string_view notice) { line(0, "", "", "", notice); });
   worksheet_freeze_panes(sheet.get(), 1, 0);
-  printedAcrossOnePage(sheet.get());
+  printed(sheet, plan, title);
   return sheet.error();
 }
 
 std::error_code writeBlocks(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan,
                             const std::vector<GridBlock>& blocks) {
-  XlsxSheet sheet(book, "课程块");
+  const std::string title = "课程块";
+  XlsxSheet sheet(book, title);
   if (sheet.get() == nullptr) {
     return sheet.error();
   }
@@ -210,7 +220,7 @@ std::error_code writeBlocks(lxw_workbook* book, const Formats& formats, const Vi
     ++row;
   }
   worksheet_freeze_panes(sheet.get(), 1, 0);
-  printedAcrossOnePage(sheet.get());
+  printed(sheet, plan, title);
   return sheet.error();
 }
 

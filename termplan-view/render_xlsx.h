@@ -20,7 +20,9 @@ namespace termplan::view {
 //   out, by line number, then the catalogue's notices (its warnings stay on
 //   standard error);
 // - 课程块: a row per block, the CSV's columns.
-// Every sheet prints on A4 landscape, one page wide.
+// Every sheet prints on A4 landscape, one page wide, its header row on each
+// page, each page headed 课表：<the catalogue's file name> and the sheet's
+// name and numbered at its foot.
 // Catalogue text is shown by the one rule, and as text, never as a formula.
 // Returns ok, or why the file could not be written, told with file.shownName.
 console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file);

@@ -7,6 +7,11 @@
 
 namespace termplan::view {
 
+std::string fileName(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 console_io::Status planCatalogue(const std::string& path, std::ostream& err, ViewedPlan& plan) {
   plan.path = path;
   std::ifstream file;

@@ -23,6 +23,10 @@ inline bool shows(const ViewedPlan& plan, int semester) {
   return plan.onlySemester < 0 || plan.onlySemester == semester;
 }
 
+// The last part of `path`: a page or a printed sheet is titled by its
+// catalogue's name, not by the folders it was typed with.
+std::string fileName(const std::string& path);
+
 // Loads the catalogue at `path` into `plan`, schedules it and records it, and
 // tells its report on `err` as termplan does. Returns ok, or "cannot open
 // <path>" or "cannot read <path> at line N" with the reason, having told

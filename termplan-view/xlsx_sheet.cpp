@@ -3,10 +3,18 @@
 #include "console_io/ending_signals.h"
 #include "console_io/error_category.h"
 #include "console_io/status.h"
+#include "termplan-view/display_width.h"
 
 namespace termplan::view {
 
 namespace {
+
+// The UTF-16 units of the character that the byte `c` starts: two for a
+// four-byte one, one for any other; none for a byte that continues one.
+std::size_t utf16UnitsOf(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
+}
 
 // Past the library's own errors.
 constexpr int kCutShort = 1000;
@@ -35,15 +43,9 @@ std::string fittedToCell(const std::string& text) {
   if (text.size() <= kCellCharacters) {
     return text;  // no UTF-8 text has more UTF-16 units than bytes
   }
-  // A four-byte character is two UTF-16 units, any other one; a byte that
-  // continues a character is none.
-  auto unitsOf = [](char c) {
-    auto byte = static_cast<unsigned char>(c);
-    return (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
-  };
   std::size_t units = 0;
   for (char c : text) {
-    units += static_cast<std::size_t>(unitsOf(c));
+    units += utf16UnitsOf(c);
   }
   if (units <= kCellCharacters) {
     return text;
@@ -52,13 +54,50 @@ std::string fittedToCell(const std::string& text) {
   std::size_t kept = 0;
   std::size_t at = 0;
   for (; at < text.size(); ++at) {
-    auto length = static_cast<std::size_t>(unitsOf(text[at]));
+    std::size_t length = utf16UnitsOf(text[at]);
     if (length > 0 && kept + length > kCellCharacters - 1) {
       break;
     }
     kept += length;
   }
   return text.substr(0, at) + "…";
+}
+
+std::string headerFooterText(std::string_view before, std::string_view text,
+                             std::string_view after) {
+  auto unitsIn = [](std::string_view part) {
+    std::size_t units = 0;
+    for (char c : part) {
+      units += utf16UnitsOf(c);
+    }
+    return units;
+  };
+  std::string escaped;
+  for (char c : printable(text)) {
+    escaped += c;
+    if (c == '&') {
+      escaped += '&';
+    }
+  }
+  const std::size_t room = kHeaderFooterCharacters - unitsIn(before) - unitsIn(after);
+  if (unitsIn(escaped) > room) {
+    // The first characters that leave one unit free, for the ellipsis; a
+    // doubled '&' is kept whole or not at all.
+    std::size_t kept = 0;
+    std::size_t at = 0;
+    for (; at < escaped.size(); ++at) {
+      const bool pair = escaped[at] == '&';
+      std::size_t units = pair ? 2 : utf16UnitsOf(escaped[at]);
+      if (units > 0 && kept + units > room - 1) {
+        break;
+      }
+      kept += units;
+      at += pair ? 1 : 0;
+    }
+    escaped.erase(at);
+    escaped += "…";
+  }
+  return std::string(before) + escaped + std::string(after);
 }
 
 XlsxSheet::XlsxSheet(lxw_workbook* book, const std::string& name) {

@@ -6,6 +6,7 @@
 #include <xlsxwriter.h>
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace termplan::view {
@@ -23,6 +24,16 @@ std::error_code xlsxCutShortCode();
 inline constexpr std::size_t kCellCharacters = 32767;
 std::string fittedToCell(const std::string& text);
 
+// A printed header's or footer's codes and text, as the library takes it:
+// `before`, printable(text) with each '&' doubled so that none reads as a
+// code (&P, &N, &L…), then `after`, in at most kHeaderFooterCharacters UTF-16
+// units, the most a spreadsheet program takes (the library writes none
+// longer). Where the whole is longer, `text` is cut there and ended with "…".
+// `before` and `after` are the view's own codes and words, and leave room.
+inline constexpr std::size_t kHeaderFooterCharacters = 255;
+std::string headerFooterText(std::string_view before, std::string_view text,
+                             std::string_view after);
+
 class XlsxSheet {
  public:
   XlsxSheet(lxw_workbook* book, const std::string& name);
@@ -30,6 +41,8 @@ class XlsxSheet {
   lxw_worksheet* get() const { return sheet_; }  // null when it could not be added
   // No error, or the first error of the writes.
   const std::error_code& error() const { return error_; }
+  // Keeps `error` when it is the first: for the library's calls on get().
+  void keep(lxw_error error);
 
   void text(lxw_row_t row, lxw_col_t column, const std::string& text, lxw_format* format = nullptr);
   void number(lxw_row_t row, lxw_col_t column, double number, lxw_format* format = nullptr);
@@ -40,8 +53,6 @@ class XlsxSheet {
                  lxw_format* format);
 
  private:
-  void keep(lxw_error error);
-
   lxw_worksheet* sheet_ = nullptr;
   std::error_code error_;
 };
