@@ -15,6 +15,7 @@
 #include "termplan-view/line_breaker.h"
 #include "termplan-view/xlsx_sheet.h"
 #include "termplan-view/xlsx_workbook.h"
+#include "termplan/outcome/report.h"
 #include "termplan/tables/tables.h"
 
 namespace termplan::view {
@@ -59,8 +60,9 @@ lxw_color_t colourOf(int k) {
 struct Formats {
   lxw_format* header;
   lxw_format* free;
-  lxw_format* wrap;  // text that wraps, from the top of its cell
-  lxw_format* top;   // a number beside such text, on its first line
+  lxw_format* wrap;     // text that wraps, from the top of its cell
+  lxw_format* top;      // a number beside such text, on its first line
+  lxw_format* heading;  // a heading among the rows, bold
   // A block's format by its course's place in its semester: one each, made
   // when first needed, since a workbook's formats are few and shared.
   std::vector<lxw_format*> blocks;
@@ -264,10 +266,26 @@ std::error_code writeAttention(lxw_workbook* book, const Formats& formats, const
   auto wholeLine = [&line, &formats](std::string_view text) {
     line(0, "", "", "", text, formats.wrap);
   };
+  if (everythingAsAsked(plan.findings)) {
+    wholeLine("每门课程都按要求排入课表");
+  }
   forEachAttentionEntry(plan, [&](const AttentionEntry& entry) {
     line(entry.line, entry.id, entry.name, entry.status, entry.detail, formats.wrap);
   });
   forEachNotice(plan, wholeLine);
+  // What standard error told, as the text view and the page show it, after
+  // an empty row; but not a notice of the whole catalogue, just shown.
+  bool headed = false;
+  forEachLineOfTheReport(plan, [&](std::string_view told, const Finding* finding) {
+    if (!headed) {
+      row += row > 1 ? 1 : 0;
+      line(0, "", "", "", "课程文件的提示", formats.heading);
+      headed = true;
+    }
+    if (finding == nullptr || !isCatalogueNotice(*finding)) {
+      wholeLine(told);
+    }
+  });
   worksheet_freeze_panes(sheet.get(), 1, 0);
   printed(sheet, plan, title);
   return sheet.error();
@@ -343,11 +361,9 @@ console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file) 
   if (book.get() == nullptr) {
     return book.close();
   }
-  Formats formats{workbook_add_format(book.get()),
-                  workbook_add_format(book.get()),
-                  workbook_add_format(book.get()),
-                  workbook_add_format(book.get()),
-                  {}};
+  Formats formats{workbook_add_format(book.get()), workbook_add_format(book.get()),
+                  workbook_add_format(book.get()), workbook_add_format(book.get()),
+                  workbook_add_format(book.get()), {}};
   format_set_bold(formats.header);
   format_set_bg_color(formats.header, 0xEEEEEE);
   format_set_border(formats.header, LXW_BORDER_THIN);
@@ -356,6 +372,9 @@ console_io::Status renderXlsx(const ViewedPlan& plan, const WorkbookFile& file) 
   format_set_text_wrap(formats.wrap);
   format_set_align(formats.wrap, LXW_ALIGN_VERTICAL_TOP);
   format_set_align(formats.top, LXW_ALIGN_VERTICAL_TOP);
+  format_set_bold(formats.heading);
+  format_set_text_wrap(formats.heading);
+  format_set_align(formats.heading, LXW_ALIGN_VERTICAL_TOP);
   std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
   std::error_code written;
   auto keep = [&written](const std::error_code& error) { console_io::keepFirst(written, error); };

@@ -19,8 +19,9 @@ namespace termplan::view {
 //   a limit past which they wrap, and each period's row as high as the
 //   wrapped lines of the blocks in it (spread over a block's periods);
 // - 需要注意: the courses not placed as asked and the lines the count left
-//   out, by line number, then the catalogue's notices (its warnings stay on
-//   standard error);
+//   out, by line number, then the catalogue's notices, then the lines of the
+//   report, as the text view copies them; or that every course was placed
+//   as asked;
 // - 课程块: a row per block, the CSV's columns, its id and name columns as
 //   wide as the widest, up to a limit.
 // Every text cell shows all of its text: on its line, or wrapping in a row

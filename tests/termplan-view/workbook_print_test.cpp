@@ -1,7 +1,8 @@
 // The workbook as a person opens and prints it: no name or id hidden by a
 // row or column too small for it, every page headed with the catalogue and
-// the sheet. Read back from the workbook's XML, against what the text needs
-// as worked out here.
+// the sheet, and the sheet of what needs attention holding the whole report.
+// Read back from the workbook's XML, against what the text needs as worked
+// out here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +20,17 @@ namespace termplan::view {
 
 namespace {
 
+using expected::commaIn;
+using expected::Field;
+using expected::fieldMissing;
+using expected::fieldNotRead;
+using expected::isItId;
+using expected::kAllAsAsked;
+using expected::kNotPlacedAfterAll;
+using expected::kReportCopy;
 using expected::semestersFromOne;
+using expected::unknownId;
+using expected::unreadAfter;
 using expected::withoutLineEnd;
 
 // What a printed cell shows, as these tests take it: a line of the default
@@ -374,6 +385,47 @@ TEST(TermplanViewWorkbook, TheSheetOfWhatNeedsAttentionWrapsEveryText) {
     }
   }
   expectEveryTextShown(sheet);
+}
+
+// 需要注意 holds the entries, the notices, then the report's every line as
+// standard error told it (but the notices, just shown), so that a missing
+// id's suggestion, the separator found and the field it was found in are
+// on it.
+TEST(TermplanViewWorkbook, TheSheetOfWhatNeedsAttentionHoldsTheWholeReport) {
+  TempDir dir;
+  std::string err;
+  const LaidOutSheet sheet =
+      sheetNamed(workbookOf(dir, kProblems, "catalogue.txt", &err), "需要注意");
+  const std::vector<std::string> texts = explanations(sheet);
+  const std::string notice = withoutLineEnd(semestersFromOne(1));
+  auto heading = std::find(texts.begin(), texts.end(), kReportCopy);
+  ASSERT_NE(heading, texts.end());
+  EXPECT_EQ(std::count(texts.begin(), heading, notice), 1);
+  std::vector<std::string> told;
+  std::istringstream lines(err);
+  for (std::string line; std::getline(lines, line);) {
+    if (line != notice) {
+      told.push_back(line);
+    }
+  }
+  EXPECT_EQ(std::vector<std::string>(heading + 1, texts.end()), told);
+  for (const std::string& line :
+       {unknownId(3, "SE2010", isItId("SE2001")),
+        fieldNotRead(5, fieldMissing(Field::kName, commaIn("SE2004,软件项目管理,2,4")),
+                     unreadAfter(Field::kName) + kNotPlacedAfterAll)}) {
+    EXPECT_NE(std::find(heading + 1, texts.end(), withoutLineEnd(line)), texts.end()) << line;
+  }
+}
+
+// A catalogue with nothing to attend to says so on 需要注意, and nothing else.
+TEST(TermplanViewWorkbook, TheSheetOfWhatNeedsAttentionSaysWhenThereIsNothing) {
+  TempDir dir;
+  std::string err;
+  const LaidOutSheet sheet =
+      sheetNamed(workbookOf(dir, readFile(SAMPLE_CATALOGUE), "catalogue.txt", &err), "需要注意");
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(explanations(sheet), std::vector<std::string>{kAllAsAsked});
+  EXPECT_TRUE(sheet.cells.at({2, 5}).wraps);
 }
 
 }  // namespace
