@@ -19,8 +19,45 @@ if(WIN32)
                  ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/LICENSE COPYONLY)
   install(FILES ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/LICENSE DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/samples/catalogue.txt
+          DESTINATION .)
+  # Each program's manual as the text its man page renders to, for Notepad.
+  find_program(GROFF groff)
+  if(GROFF)
+    set(manuals)
+    foreach(program IN LISTS PROGRAMS)
+      configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1 ${CMAKE_BINARY_DIR}/man/${program}.1
+                     @ONLY)
+      add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/manuals/${program}.txt
+        COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DPAGE=${CMAKE_BINARY_DIR}/man/${program}.1
+          -DTEXT=${CMAKE_BINARY_DIR}/manuals/${program}.txt
+          -P ${PROJECT_SOURCE_DIR}/cmake/windows_manual.cmake
+        DEPENDS ${CMAKE_BINARY_DIR}/man/${program}.1 ${PROJECT_SOURCE_DIR}/cmake/windows_manual.cmake
+        VERBATIM)
+      list(APPEND manuals ${CMAKE_BINARY_DIR}/manuals/${program}.txt)
+    endforeach()
+    add_custom_target(windows_manuals ALL DEPENDS ${manuals})
+    install(FILES ${manuals} DESTINATION manuals)
+  endif()
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME windows-x86_64)
+
+  # The installer, from the same installation: build the target `installer`.
+  find_program(MAKENSIS makensis)
+  if(MAKENSIS)
+    set(WINDOWS_INSTALLER
+        ${CMAKE_BINARY_DIR}/packages/${PROJECT_NAME}-${PROJECT_VERSION}-windows-x86_64-setup.exe)
+    add_custom_command(OUTPUT ${WINDOWS_INSTALLER}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packages
+      COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DMAKENSIS=${MAKENSIS}
+        -DSCRIPT=${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi
+        -DVERSION=${PROJECT_VERSION} -DOUTFILE=${WINDOWS_INSTALLER}
+        -P ${PROJECT_SOURCE_DIR}/cmake/windows_installer.cmake
+      DEPENDS ${PROGRAMS} windows_manuals ${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi
+        ${PROJECT_SOURCE_DIR}/cmake/windows_installer.cmake
+      VERBATIM)
+    add_custom_target(installer ALL DEPENDS ${WINDOWS_INSTALLER})
+  endif()
 else()
   install(TARGETS ${PROGRAMS} termplan-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # Man pages and the changelog are installed compressed, as Debian's policy
