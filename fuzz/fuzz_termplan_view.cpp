@@ -535,20 +535,45 @@ std::string workbookGridProblem(const ViewedPlan& plan,
   return problem;
 }
 
-// Whether `shown` is printable(`full`) cut from the middle as the text's grid
-// cuts what does not fit its column: whole, or a start of it, "~" and an end
-// of it, shorter than the whole.
+// Whether `shown` is printable(`full`) cut as the text's grid cuts what does
+// not fit its column: whole; or a start of it, "~" and an end of it; or a
+// start, "~", a part from further on, "~" and an end; "~" standing each time
+// for what is left out, and the start, the part or the end maybe empty.
 bool cutFromTheMiddle(const std::string& shown, std::string_view full) {
   const std::string whole = printable(full);
   if (shown == whole) {
     return true;
   }
-  for (std::size_t mark = shown.find('~'); mark != std::string::npos;
-       mark = shown.find('~', mark + 1)) {
-    const std::size_t tail = shown.size() - mark - 1;
-    if (mark + tail < whole.size() && whole.compare(0, mark, shown, 0, mark) == 0 &&
-        whole.compare(whole.size() - tail, tail, shown, mark + 1, tail) == 0) {
+  const auto isStart = [&whole](std::string_view head) {
+    return head.size() <= whole.size() && whole.compare(0, head.size(), head) == 0;
+  };
+  const auto isEnd = [&whole](std::string_view tail) {
+    return tail.size() <= whole.size() &&
+           whole.compare(whole.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  const std::string_view text = shown;
+  for (std::size_t mark = text.find('~'); mark != std::string_view::npos;
+       mark = text.find('~', mark + 1)) {
+    const std::string_view head = text.substr(0, mark);
+    if (!isStart(head)) {
+      continue;
+    }
+    const std::string_view rest = text.substr(mark + 1);
+    if (head.size() + rest.size() < whole.size() && isEnd(rest)) {
       return true;
+    }
+    for (std::size_t second = rest.find('~'); second != std::string_view::npos;
+         second = rest.find('~', second + 1)) {
+      const std::string_view part = rest.substr(0, second);
+      const std::string_view tail = rest.substr(second + 1);
+      if (!isEnd(tail) || head.size() + part.size() + tail.size() + 2 > whole.size()) {
+        continue;
+      }
+      // The part's first place past the start, something left out between.
+      const std::size_t at = whole.find(part, head.size() + 1);
+      if (at != std::string::npos && at + part.size() < whole.size() - tail.size()) {
+        return true;
+      }
     }
   }
   return false;
@@ -557,7 +582,8 @@ bool cutFromTheMiddle(const std::string& shown, std::string_view full) {
 // The text's grids against the plan's: a free cell shows "-"; a run of one
 // course's periods on a day shows its name (cut from the middle where it
 // does not fit) in its first period, its id in its second and "|" below; a
-// run of one period shows its name, or its name and its id after a space.
+// run of one period shows its name, its name and its id after a space, or
+// its id.
 std::string textGridProblem(const ViewedPlan& plan, const std::string& text) {
   ReadGrid read = textCells(text);
   if (!read.problem.empty()) {
@@ -589,7 +615,7 @@ std::string textGridProblem(const ViewedPlan& plan, const std::string& text) {
           } else {
             const Course& named = plan.catalogue.courses[course];
             const std::string id = " " + printable(named.id);
-            right = cutFromTheMiddle(cell, named.name) ||
+            right = cutFromTheMiddle(cell, named.name) || cutFromTheMiddle(cell, named.id) ||
                     (cell.size() > id.size() &&
                      cell.compare(cell.size() - id.size(), id.size(), id) == 0 &&
                      cutFromTheMiddle(cell.substr(0, cell.size() - id.size()), named.name));

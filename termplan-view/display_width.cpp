@@ -157,6 +157,60 @@ std::string fitted(std::string_view text, int columns) {
   return out;
 }
 
+namespace {
+
+// The start of the character that holds byte `at` of `text`, as reading it
+// from its start falls into characters: back over continuation bytes to the
+// byte that starts one, or `at` itself where that is a byte of its own.
+// text.size() for `at` past the text.
+std::size_t characterStartAt(std::string_view text, std::size_t at) {
+  if (at >= text.size()) {
+    return text.size();
+  }
+  std::size_t start = at;
+  while (start > 0 && at - start < 3 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+    --start;
+  }
+  return start + console_io::characterAt(text, start).length > at ? start : at;
+}
+
+// Where the last characters of `text` that take at most `columns` columns
+// start, found from the end a character at a time. Reads no more of the
+// text than that.
+std::size_t tailWithin(std::string_view text, int columns) {
+  std::size_t tailStart = text.size();
+  int used = 0;
+  while (tailStart > 0) {
+    std::size_t start = characterStartAt(text, tailStart - 1);
+    console_io::TextCharacter c = console_io::characterAt(text, start);
+    if (start + c.length != tailStart) {
+      start = tailStart - 1;  // not the end of a character: a byte of its own
+      c = console_io::characterAt(text, start);
+    }
+    int width =
+        static_cast<int>(CharacterTraits::table().of(c.codePoint) & CharacterTraits::kColumns);
+    if (used + width > columns) {
+      break;
+    }
+    used += width;
+    tailStart = start;
+  }
+  return tailStart;
+}
+
+// printable(text)'s first `headColumns` and last `tailColumns` columns, "~"
+// between.
+std::string headAndTail(std::string_view text, int headColumns, int tailColumns) {
+  std::string out;
+  appendPrintable(out, text.substr(0, bytesWithin(text, headColumns)));
+  out += "~";
+  // Read forward from where the tail starts, it falls into the same characters.
+  appendPrintable(out, text.substr(tailWithin(text, tailColumns)));
+  return out;
+}
+
+}  // namespace
+
 std::string fittedMiddle(std::string_view text, int columns) {
   if (columns < 1) {
     return "";
@@ -166,34 +220,69 @@ std::string fittedMiddle(std::string_view text, int columns) {
     return out;
   }
   int tailColumns = (columns - 1) / 2;
-  int headColumns = columns - 1 - tailColumns;
-  appendPrintable(out, text.substr(0, bytesWithin(text, headColumns)));
-  out += "~";
-  // Where the tail starts, found from the end a character at a time: back
-  // over continuation bytes to the byte that starts one.
-  std::size_t tailStart = text.size();
-  int used = 0;
-  for (std::size_t end = text.size(); end > 0;) {
-    std::size_t start = end - 1;
-    while (start > 0 && end - start < 4 &&
-           (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-      --start;
-    }
-    console_io::TextCharacter c = console_io::characterAt(text, start);
-    if (start + c.length != end) {
-      start = end - 1;  // not the end of a character: a byte of its own
-      c = console_io::characterAt(text, start);
-    }
-    int width =
-        static_cast<int>(CharacterTraits::table().of(c.codePoint) & CharacterTraits::kColumns);
-    if (used + width > tailColumns) {
-      break;
-    }
-    used += width;
-    tailStart = end = start;
+  return headAndTail(text, columns - 1 - tailColumns, tailColumns);
+}
+
+std::string fittedAround(std::string_view text, std::size_t from, std::size_t to, int columns) {
+  if (columns < 1) {
+    return "";
   }
-  // Read forward from there, the tail falls into the same characters.
-  appendPrintable(out, text.substr(tailStart));
+  std::string out;
+  if (appendIfFits(out, text, columns)) {
+    return out;
+  }
+  const std::size_t start = characterStartAt(text, from);
+  if (start == text.size()) {
+    return fittedMiddle(text, columns);  // nothing of it past what it shares
+  }
+  // The part ends with the character that holds byte to - 1, and holds one
+  // character at least.
+  const std::size_t last = characterStartAt(text, std::max(start, to > 0 ? to - 1 : 0));
+  const std::size_t end = last + console_io::characterAt(text, last).length;
+  // Each measure reads no further than the columns there are.
+  const int limit = columns + 1;
+  const int headNeeds = displayWidthUpTo(text.substr(0, end), limit);
+  const int tailNeeds = displayWidthUpTo(text.substr(start), limit);
+  const int tailColumns = (columns - 1) / 2;
+  if (headNeeds <= columns - 1 - tailColumns || tailNeeds <= tailColumns) {
+    return fittedMiddle(text, columns);  // the part is in its start or its end already
+  }
+  // The start or the end grown to hold the part, whichever takes less.
+  if (std::min(headNeeds, tailNeeds) <= columns - 1) {
+    return headNeeds <= tailNeeds ? headAndTail(text, headNeeds, columns - 1 - headNeeds)
+                                  : headAndTail(text, columns - 1 - tailNeeds, tailNeeds);
+  }
+  // The part on its own between two "~", with what room is left shared by
+  // the start and the end; or as much of the part as fits.
+  const std::string_view part = text.substr(start, end - start);
+  const int partColumns = displayWidthUpTo(part, limit);
+  const int lead = start > 0 ? 1 : 0;
+  if (partColumns > columns - 1 - lead) {
+    if (lead > 0) {
+      out += "~";
+    }
+    appendPrintable(out, part.substr(0, bytesWithin(part, columns - 1 - lead)));
+    out += "~";
+    return out;
+  }
+  // The room left goes first to the number the part starts inside (its "01",
+  // not its "1"), then to the start, and what the start leaves to the end.
+  int room = columns - 2 - partColumns;
+  const auto digit = [&text](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+  std::size_t partStart = start;
+  while (partStart > 0 && room > 0 && digit(start) && digit(partStart - 1)) {
+    --partStart;
+    --room;
+  }
+  const std::size_t headEnd = std::min(bytesWithin(text, room - room / 2), partStart);
+  const std::string_view head = text.substr(0, headEnd);
+  room -= displayWidthUpTo(head, room);
+  out.clear();
+  appendPrintable(out, head);
+  out += "~";
+  appendPrintable(out, text.substr(partStart, end - partStart));
+  out += "~";
+  appendPrintable(out, text.substr(tailWithin(text.substr(end), room) + end));
   return out;
 }
 

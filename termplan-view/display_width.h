@@ -3,6 +3,7 @@
 #ifndef TERMPLAN_VIEW_DISPLAY_WIDTH_H_
 #define TERMPLAN_VIEW_DISPLAY_WIDTH_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,15 @@ void appendFitted(std::string& out, std::string_view text, int columns);
 // on every terminal), as what tells two names or ids apart is often at their
 // end; "" when `columns` is below 1. Reads no more of `text` than it keeps.
 std::string fittedMiddle(std::string_view text, int columns);
+
+// printable(text) cut to `columns` columns as fittedMiddle cuts it, but
+// keeping its characters from byte `from` up to byte `to`, which tell it
+// apart from texts that share its start before `from` and its end after
+// `to`: where its start or its end cannot hold them, they stand between two
+// "~", as much of its start and its end beside them as fits, and are
+// themselves cut at their end, "~" after, where they are too long for the
+// columns. Reads no more of `text` than it keeps and measures.
+std::string fittedAround(std::string_view text, std::size_t from, std::size_t to, int columns);
 
 // `text` followed by spaces up to `columns` columns.
 std::string padded(const std::string& text, int columns);

@@ -1,11 +1,13 @@
 #include "termplan-view/render_text.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "termplan-view/attention.h"
+#include "termplan-view/cell_texts.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/grid_blocks.h"
 #include "termplan-view/line_breaker.h"
@@ -22,34 +24,9 @@ constexpr int kSeparatorColumns = 2;
 // terminal set for East Asian text draws box-drawing lines and "…" two
 // columns wide, which would break the grid's alignment.
 const char kContinued[] = "|";
-// The columns of a name, four characters, that it keeps before an id goes
-// beside it in a block of one period.
-constexpr int kNameBesideId = 8;
 
 std::string periodLabel(int period) {
   return "第" + std::to_string(period + 1) + "节";
-}
-
-// What a block shows in each of its periods, `columns` wide: its name in the
-// first and its id in the second, each cut from the middle when too long; a
-// block of one period shows both, a space between, or the name alone when the
-// id would cut it below kNameBesideId columns; the periods after those show
-// "|".
-std::string blockText(const Course& course, const GridBlock& block, int period, int columns) {
-  int at = period - block.firstPeriod;
-  if (block.lastPeriod > block.firstPeriod) {
-    return at == 0   ? fittedMiddle(course.name, columns)
-           : at == 1 ? fittedMiddle(course.id, columns)
-                     : kContinued;
-  }
-  int idColumns = displayWidthUpTo(course.id, columns + 1);
-  // The name has room first: the id goes beside it only where the name keeps
-  // all of itself, or kNameBesideId columns of itself.
-  int nameColumns = displayWidthUpTo(course.name, kNameBesideId);
-  if (idColumns + 1 + nameColumns > columns) {
-    return fittedMiddle(course.name, columns);
-  }
-  return fittedMiddle(course.name, columns - idColumns - 1) + " " + printable(course.id);
 }
 
 // The columns of each day: a day with no block shown takes its name's width
@@ -91,16 +68,51 @@ std::vector<int> dayColumns(const ViewedPlan& plan, int width, int labelColumns,
 void renderSemester(const ViewedPlan& plan, int semester, const std::vector<GridBlock>& blocks,
                     int labelColumns, const std::vector<int>& columns,
                     console_io::OutputBuffer& out) {
-  // What each cell of this semester shows.
+  // The semester's courses, each once, and what their blocks show: every day
+  // with a block is as wide as every other (dayColumns).
+  std::vector<int> shownCourses;
+  int width = 0;
+  for (const GridBlock& block : blocks) {
+    if (block.semester == semester) {
+      shownCourses.push_back(block.course);
+      assert((width == 0 || width == columns[static_cast<std::size_t>(block.day)]) &&
+             "days with blocks of different widths");
+      width = columns[static_cast<std::size_t>(block.day)];
+    }
+  }
+  std::sort(shownCourses.begin(), shownCourses.end());
+  shownCourses.erase(std::unique(shownCourses.begin(), shownCourses.end()), shownCourses.end());
+  const auto slotOf = [&shownCourses](int course) {
+    return static_cast<std::size_t>(
+        std::lower_bound(shownCourses.begin(), shownCourses.end(), course) - shownCourses.begin());
+  };
+  std::vector<CellCourse> courses(shownCourses.size());
+  for (const GridBlock& block : blocks) {
+    if (block.semester == semester) {
+      const Course& course = plan.catalogue.courses[block.course];
+      CellCourse& shown = courses[slotOf(block.course)];
+      shown.name = course.name;
+      shown.id = course.id;
+      (block.lastPeriod > block.firstPeriod ? shown.longer : shown.onePeriod) = true;
+    }
+  }
+  const std::vector<CellText> texts = cellTexts(courses, width);
+  // What each cell shows: a block of one period its line; a longer block the
+  // name in its first period, the id in its second and "|" below.
   std::vector<std::string> cells(cellOf(0, kPeriods), "-");
   for (const GridBlock& block : blocks) {
     if (block.semester != semester) {
       continue;
     }
-    int width = columns[static_cast<std::size_t>(block.day)];
-    for (int p = block.firstPeriod; p <= block.lastPeriod; ++p) {
-      cells[cellOf(block.day, p)] =
-          blockText(plan.catalogue.courses[block.course], block, p, width);
+    const CellText& text = texts[slotOf(block.course)];
+    if (block.lastPeriod == block.firstPeriod) {
+      cells[cellOf(block.day, block.firstPeriod)] = text.line;
+      continue;
+    }
+    cells[cellOf(block.day, block.firstPeriod)] = text.name;
+    cells[cellOf(block.day, block.firstPeriod + 1)] = text.id;
+    for (int p = block.firstPeriod + 2; p <= block.lastPeriod; ++p) {
+      cells[cellOf(block.day, p)] = kContinued;
     }
   }
   out << "第" << semester + 1 << "学期  "

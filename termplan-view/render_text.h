@@ -11,11 +11,12 @@ namespace termplan::view {
 // The narrowest width the grid fits in: a day's name in each day's column.
 constexpr int kMinimumTextWidth = 36;
 
-// Every line fits in `width` columns: a cell shows its course's name,
-// shortened with "…" to leave the id whole, or the id alone, shortened, when
-// it fills the cell; the needs-attention entries are cut to a few lines and
-// wrapped. A day is no wider than its widest course needs. A block shows its
-// course in its first period and "|" below. The text is at most a few times
+// Every line fits in `width` columns: a block of one period shows its
+// course's name and id on one line, a longer block its name, its id below
+// and "|" further down, each cut to the cell as cellTexts says, so that no
+// two courses of a semester look alike where the cell can tell them apart;
+// the needs-attention entries are cut to a few lines and wrapped. A day is
+// no wider than its widest course needs. The text is at most a few times
 // the grid's cells times `width`, whatever the catalogue holds. The
 // catalogue's warnings close it, as standard error told them.
 // REQUIRES: width >= kMinimumTextWidth.

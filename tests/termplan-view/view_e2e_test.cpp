@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,112 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
     }
     if (!c.lacks.empty()) {
       EXPECT_FALSE(holds(run.out, c.lacks));
+    }
+  }
+}
+
+// A catalogue of `count` courses of `periods` periods each, all asked for the
+// first semester: the ith (from 1) named by `name(i)`, with the id `id(i)`.
+template <typename Name, typename Id>
+std::string series(int count, int periods, Name name, Id id) {
+  std::string catalogue = std::to_string(count) + "\n";
+  for (int i = 1; i <= count; ++i) {
+    catalogue += id(i) + " " + name(i) + " " + std::to_string(periods) + " 0\n";
+  }
+  return catalogue;
+}
+
+// `i` in two digits, or three.
+std::string twoDigits(int i) {
+  return (i < 10 ? "0" : "") + std::to_string(i);
+}
+std::string threeDigits(int i) {
+  return (i < 100 ? "0" : "") + twoDigits(i);
+}
+
+// The blocks of the first semester's grid in `text`, read from the grid as a
+// person reads it, each block of `periods` periods as it shows its course:
+// its one line, or its first two lines ("|" below them). A cell ends at two
+// spaces, as no course text here holds two.
+std::vector<std::string> firstSemesterBlocks(const std::string& text, int periods) {
+  std::vector<std::vector<std::string>> cells;  // [period][day]
+  std::istringstream lines(text.substr(text.find("第1学期")));
+  std::string line;
+  std::getline(lines, line);  // the heading
+  std::getline(lines, line);  // the days
+  for (int p = 0; p < 10 && std::getline(lines, line); ++p) {
+    std::vector<std::string> row;
+    for (std::size_t at = 0; at < line.size();) {
+      std::size_t end = line.find("  ", at);
+      end = end == std::string::npos ? line.size() : end;
+      row.push_back(line.substr(at, end - at));
+      at = line.find_first_not_of(' ', end);
+    }
+    row.erase(row.begin());  // the period
+    cells.push_back(row);
+  }
+  std::vector<std::string> blocks;
+  for (std::size_t d = 0; d < 5; ++d) {
+    for (std::size_t p = 0; p < cells.size();) {
+      if (d >= cells[p].size() || cells[p][d] == "-") {
+        ++p;
+        continue;
+      }
+      blocks.push_back(periods == 1 ? cells[p][d] : cells[p][d] + "\n" + cells[p + 1][d]);
+      p += static_cast<std::size_t>(periods);
+    }
+  }
+  return blocks;
+}
+
+// Courses whose names or ids share a long start and end, where a cell has
+// no room for the whole of either: every block of a semester still shows
+// its course otherwise than every other course's block, at 80 columns and
+// at the narrowest width; judged from the grid alone.
+TEST_F(TermplanView, NoTwoCoursesOfASemesterLookAlike) {
+  const auto gradeId = [](int i) { return "GE" + std::to_string(1000 + i); };
+  const auto longId = [](int i) { return "GE-SOC-2024-" + threeDigits(i) + "-A"; };
+  const auto middle = [](int i) { return "通识选修课程" + twoDigits(i) + "·社会与文化"; };
+  const auto start = [](int i) { return twoDigits(i) + "通识选修课程·社会与文化"; };
+  const auto end = [](int i) { return "通识选修课程·社会与文化" + twoDigits(i); };
+  const auto same = [](int) { return std::string("通识选修课程·社会与文化"); };
+  // Two of them named as the first is, each its own id.
+  std::string twoNamedAlike =
+      series(46, 1, middle, gradeId) + "X1 " + middle(1) + " 1 0\n" + "X2 " + middle(1) + " 1 0\n";
+  twoNamedAlike.replace(0, 2, "48");
+  const struct {
+    const char* what;
+    std::string catalogue;
+    int periods;
+    std::size_t blocks;
+  } cases[] = {
+      {"names that differ only in the middle", series(48, 1, middle, gradeId), 1, 48},
+      {"names that differ only at the start", series(48, 1, start, gradeId), 1, 48},
+      {"names that differ only at the end", series(48, 1, end, gradeId), 1, 48},
+      {"one name, each course its own id", series(48, 1, same, gradeId), 1, 48},
+      {"one name, ids that differ only in the middle", series(48, 1, same, longId), 1, 48},
+      {"two of the very same name among names that differ in the middle", twoNamedAlike, 1, 48},
+      {"blocks of three, names that differ only in the middle", series(10, 3, middle, longId), 3,
+       10},
+      {"blocks of three, one name, ids that differ only in the middle", series(10, 3, same, longId),
+       3, 10},
+      {"blocks of two, one name, ids that differ only in the middle", series(10, 2, same, longId),
+       2, 10},
+  };
+  for (const auto& c : cases) {
+    for (const char* width : {"80", "36"}) {
+      SCOPED_TRACE(std::string(c.what) + " at " + width + " columns");
+      ProgramRun run = view(c.catalogue, {"--width", width});
+      ASSERT_EQ(run.exitCode, 0);
+      const std::vector<std::string> blocks = firstSemesterBlocks(run.out, c.periods);
+      EXPECT_EQ(blocks.size(), c.blocks) << run.out;
+      std::map<std::string, int> shown;
+      for (const std::string& block : blocks) {
+        ++shown[block];
+      }
+      for (const auto& [text, times] : shown) {
+        EXPECT_EQ(times, 1) << "\"" << text << "\" shows " << times << " courses in\n" << run.out;
+      }
     }
   }
 }

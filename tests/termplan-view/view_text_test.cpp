@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "termplan-view/cell_texts.h"
 #include "termplan-view/display_width.h"
 #include "termplan-view/line_breaker.h"
 #include "termplan-view/render_csv.h"
@@ -108,6 +109,105 @@ TEST(ViewText, FittedMiddleKeepsTheStartAndTheEnd) {
   for (const auto& c : cases) {
     EXPECT_EQ(fittedMiddle(c.text, c.columns), c.fitted) << c.text << " in " << c.columns;
     EXPECT_LE(displayWidth(fittedMiddle(c.text, c.columns)), c.columns);
+  }
+}
+
+// What tells a text apart from others that share its start before `from` and
+// its end after `to` stays in it: in its start or its end grown to hold it,
+// else between two "~", cut at its end where the columns cannot hold it.
+TEST(ViewText, FittedAroundKeepsWhatTellsTheTextApart) {
+  const std::string series = "通识选修课程01·社会与文化";  // "01" at bytes 18 to 20
+  const struct {
+    std::string text;
+    std::size_t from;
+    std::size_t to;
+    int columns;
+    const char* fitted;
+  } cases[] = {
+      {series, 18, 20, 12, "通识~01~文化"},
+      {series, 18, 20, 4, "~01~"},
+      {series, 18, 20, 3, "~0~"},
+      {series, 19, 20, 12, "通识~01~文化"},  // the number the part starts inside, whole
+      {series, 19, 20, 4, "~01~"},
+      {"01通识选修课程·社会与文化", 0, 2, 12, "01通识~文化"},    // in the start, as fittedMiddle
+      {"通识选修课程·社会与文化01", 35, 37, 12, "通识选~化01"},  // in the end, as fittedMiddle
+      {"abcdefghij", 4, 5, 8, "abcde~ij"},                       // the start grown
+      {"abcdefghij", 5, 6, 8, "ab~fghij"},                       // the end grown
+      {"abcdefghijklmnop", 7, 9, 8, "ab~hi~op"},
+      {"abcdefghijklmnop", 4, 12, 6, "~efgh~"},  // too long: cut at its end
+      {"abcdefghijklmnop", 0, 12, 6, "abcde~"},
+      {"abcdefghijklmnop", 9, 4, 7, "ab~j~op"},  // its end before its start: one character
+      {"数学分析", 4, 5, 5, "数学~"},            // from inside a character: all of it
+      {"abcdefgh", 8, 8, 5, "ab~gh"},            // nothing past what it shares
+      {"abc", 1, 2, 3, "abc"},
+      {"abc", 1, 2, 0, ""},
+      {"abcdefghij\x1B"
+       "klmnopq",
+       10, 11, 8, "abc~\xEF\xBF\xBD~pq"},
+  };
+  for (const auto& c : cases) {
+    const std::string fitted = fittedAround(c.text, c.from, c.to, c.columns);
+    EXPECT_EQ(fitted, c.fitted) << c.text << " " << c.from << " to " << c.to << " in " << c.columns;
+    EXPECT_LE(displayWidth(fitted), c.columns);
+  }
+}
+
+// A semester's courses that one form shows alike each go on to the next form
+// until they differ; the others keep the first.
+TEST(ViewText, CellTextsTellTheCoursesShownAlikeApart) {
+  const std::string first = "通识选修课程01·社会与文化";
+  const std::string second = "通识选修课程02·社会与文化";
+  const struct {
+    const char* what;
+    std::vector<CellCourse> courses;
+    int columns;
+    std::vector<CellText> texts;
+  } cases[] = {
+      {"names alike cut: the part that differs, the rest as it was",
+       {{first, "GE1001", true, false},
+        {second, "GE1002", true, false},
+        {"数学分析", "C1", true, false}},
+       12,
+       {{"通识~01~文化", "", ""}, {"通识~02~文化", "", ""}, {"数学分析 C1", "", ""}}},
+      {"the very same name: the id whole beside it",
+       {{"同名课程", "X1", true, false}, {"同名课程", "X2", true, false}},
+       10,
+       {{"同~程 X1", "", ""}, {"同~程 X2", "", ""}}},
+      {"the very same name, no room for the id beside it: the id",
+       {{"同名课程", "GE1001", true, false}, {"同名课程", "GE1002", true, false}},
+       4,
+       {{"GE~1", "", ""}, {"GE~2", "", ""}}},
+      {"the very same name and id: alike, as nothing tells them apart",
+       {{"同名课程", "X1", true, false}, {"同名课程", "X1", true, false}},
+       4,
+       {{"X1", "", ""}, {"X1", "", ""}}},
+      {"longer blocks: the part of the id that differs",
+       {{"通识选修课程·社会与文化", "GE-SOC-2024-001-A", false, true},
+        {"通识选修课程·社会与文化", "GE-SOC-2024-002-A", false, true}},
+       6,
+       {{"", "通~化", "GE~1-A"}, {"", "通~化", "GE~2-A"}}},
+      {"longer blocks of the very same id: the part of the name that differs too",
+       {{first, "GE-SOC-2024-001-A", false, true}, {second, "GE-SOC-2024-001-A", false, true}},
+       6,
+       {{"", "~01~化", "GE-~-A"}, {"", "~02~化", "GE-~-A"}}},
+      {"blocks of each kind, each told apart from its own kind",
+       {{first, "GE1001", true, true},
+        {second, "GE1002", true, false},
+        {first, "GE1003", false, true}},
+       12,
+       {{"通识~01~文化", "通识选~文化", "GE1001"},
+        {"通识~02~文化", "", ""},
+        {"", "通识选~文化", "GE1003"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<CellText> texts = cellTexts(c.courses, c.columns);
+    ASSERT_EQ(texts.size(), c.texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].line, c.texts[i].line) << i;
+      EXPECT_EQ(texts[i].name, c.texts[i].name) << i;
+      EXPECT_EQ(texts[i].id, c.texts[i].id) << i;
+    }
   }
 }
 
@@ -253,9 +353,24 @@ TEST(ViewText, EveryLineFitsTheWidthWhateverTheCatalogueHolds) {
   for (int i = 0; i < 5000; ++i) {
     longName += "课";
   }
+  // A semester of courses alike but for a number amid their long names and ids.
+  std::string alike = "48\n";
+  const std::string idEnd(2000, 'X');
+  for (int i = 10; i < 58; ++i) {
+    const std::string number = std::to_string(i);
+    alike += idEnd;
+    alike += number;
+    alike += idEnd;
+    alike += ' ';
+    alike += longName;
+    alike += number;
+    alike += longName;
+    alike += " 1 0\n";
+  }
   const std::string catalogues[] = {
       "2\n" + longId + " 甲 3 0\nB " + longName + " 4 0 " + longId + "\n",
       "2\n" + longId + " " + longName + " 10 0 NOPE\nC1 数学 3 0\n",
+      alike,
   };
   TempDir dir;
   for (const std::string& catalogue : catalogues) {
