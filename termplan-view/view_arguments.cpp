@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "console_io/shown_text.h"
@@ -18,37 +18,64 @@ const char kUsage[] =
     "Usage: termplan-view [--format text|html|csv|xlsx] [--output FILE] [--width N] [--semester N] "
     "CATALOGUE";
 
-// The lower-case extension of `path`, dot included, or "".
+// The extensions the viewer writes, in any case, and the format each names.
+struct Extension {
+  const char* dotted;
+  ViewFormat format;
+};
+constexpr Extension kExtensions[] = {{".txt", ViewFormat::kText},
+                                     {".html", ViewFormat::kHtml},
+                                     {".htm", ViewFormat::kHtml},
+                                     {".csv", ViewFormat::kCsv},
+                                     {".xlsx", ViewFormat::kXlsx}};
+
+// The extension of the file name `path` ends in, dot included and as it is
+// written, or "" where that name has no dot: a dot in a folder's name is
+// none.
 std::string extensionOf(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
+  std::size_t nameStart = path.find_last_of('/');
+  nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
   std::size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-    return "";
-  }
-  std::string extension = path.substr(dot);
-  std::transform(extension.begin(), extension.end(), extension.begin(),
+  return dot == std::string::npos || dot < nameStart ? std::string() : path.substr(dot);
+}
+
+// The format `extension` names, of those the viewer writes.
+std::optional<ViewFormat> formatNamedBy(const std::string& extension) {
+  std::string lower = extension;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
+  for (const Extension& known : kExtensions) {
+    if (lower == known.dotted) {
+      return known.format;
+    }
+  }
+  return std::nullopt;
 }
 
-ViewFormat formatOfPath(const std::string& path) {
-  std::string extension = extensionOf(path);
-  if (extension == ".html" || extension == ".htm") {
-    return ViewFormat::kHtml;
+// "text", "html", "csv" or "xlsx", as --format names `format`.
+std::string formatName(ViewFormat format) {
+  switch (format) {
+    case ViewFormat::kHtml:
+      return "html";
+    case ViewFormat::kCsv:
+      return "csv";
+    case ViewFormat::kXlsx:
+      return "xlsx";
+    case ViewFormat::kText:
+      break;
   }
-  if (extension == ".xlsx") {
-    return ViewFormat::kXlsx;
-  }
-  return extension == ".csv" ? ViewFormat::kCsv : ViewFormat::kText;
+  return "text";
 }
 
-// Whether `path` names a kind of file the viewer does not write, which text
-// under its name would only pass off as one.
-bool namesAnotherFormat(const std::string& path) {
-  static const char* const kOthers[] = {".xls", ".ods", ".pdf", ".doc", ".docx", ".odt", ".json"};
-  std::string extension = extensionOf(path);
-  return std::any_of(std::begin(kOthers), std::end(kOthers),
-                     [&extension](const char* other) { return extension == other; });
+// ".html or .htm", the extensions that name `format`.
+std::string extensionsOf(ViewFormat format) {
+  std::string named;
+  for (const Extension& known : kExtensions) {
+    if (known.format == format) {
+      named += named.empty() ? known.dotted : std::string(" or ") + known.dotted;
+    }
+  }
+  return named;
 }
 
 // "" when `text` is a plain decimal number of columns the text can be fitted
@@ -99,10 +126,14 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
   std::string format;
   CLI::Option* formatOption =
       app.add_option("--format", format,
-                     "the format (default: from --output's extension, else text)")
+                     "the format (default: the one --output's extension names, else text)")
           ->option_text("text|html|csv|xlsx")
           ->check(CLI::IsMember({"text", "html", "csv", "xlsx"}));
-  app.add_option("--output", options.output, "write to FILE, safely, instead of standard output")
+  app.add_option("--output", options.output,
+                 "write to FILE, safely, instead of standard output. The extension, in\n"
+                 "any case, names the format: .txt text, .html or .htm html, .csv csv,\n"
+                 ".xlsx xlsx. A FILE with none gets --format's, else text; any other\n"
+                 "extension, or one that names another format than --format, is refused")
       ->option_text("FILE")
       ->check([](const std::string& path) {
         return path.empty() ? std::string("the file name is empty") : std::string();
@@ -133,15 +164,26 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
   } catch (const CLI::ParseError& error) {
     return usageError(error.what(), err);
   }
-  if (formatOption->count() == 0 && namesAnotherFormat(options.output)) {
-    return usageError("--output: " + extensionOf(options.output) +
-                          " is not a format termplan-view writes (text, html, csv, xlsx); "
-                          "give --format to write one of them under this name",
+  // A file gets the format its extension names, or, where it has none, the
+  // one --format names, else text: never one it does not name.
+  const std::string extension = extensionOf(options.output);
+  const std::optional<ViewFormat> named = formatNamedBy(extension);
+  if (!extension.empty() && !named) {
+    return usageError("--output: termplan-view writes no file ending in " + extension +
+                          ": end the name in .txt, .html, .htm, .csv or .xlsx, or give it no "
+                          "extension",
+                      err);
+  }
+  if (named && formatOption->count() > 0 && *named != formats.at(format)) {
+    return usageError("--output: a file ending in " + extension + " holds " + formatName(*named) +
+                          ", not the " + format + " that --format asks for: end the name in " +
+                          extensionsOf(formats.at(format)) + ", or give it no extension",
                       err);
   }
   options.width = width.empty() ? 0 : *plainDecimal(width);
   options.semester = semester.empty() ? 0 : std::stoi(semester);
-  options.format = formatOption->count() > 0 ? formats.at(format) : formatOfPath(options.output);
+  options.format =
+      formatOption->count() > 0 ? formats.at(format) : named.value_or(ViewFormat::kText);
   return std::nullopt;
 }
 

@@ -31,10 +31,12 @@ struct ViewOptions {
 // to exit with: 0 after --help or --version (printed on `out`), 2 after a bad
 // argument (told on `err` by the message rule, with the usage): a width that
 // is not a plain decimal from kMinimumTextWidth to kMaximumTextWidth, an
-// empty --output, or an --output whose extension names a format the viewer
-// does not write (.xls, .ods, .pdf, …) without --format, or a --semester that is
-// not a plain decimal from 1 to 8. The format comes from --format, else from
-// the extension of --output (.html, .htm, .csv, .xlsx), else text.
+// empty --output, an --output whose file name ends in an extension the
+// viewer does not write (anything but .txt, .html, .htm, .csv and .xlsx, in
+// any case), or in one that names another format than --format, or a
+// --semester that is not a plain decimal from 1 to 8. The format comes from
+// --format, else from the extension of --output, else text: a file never
+// gets a format its name does not name.
 std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options,
                                      console_io::OutputBuffer& out, std::ostream& err);
 

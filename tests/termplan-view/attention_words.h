@@ -1,8 +1,8 @@
 // The words of termplan-view's list of what needs attention as the tests
 // expect them, beside termplan's report words: the list's heading, an entry
 // of the text view, the parts of an entry's detail, and the heading of the
-// report's copy. Written out here once and plainly, sharing nothing with the
-// views' own wording.
+// report's copy; and the viewer's refusals of an --output name. Written out
+// here once and plainly, sharing nothing with the views' own wording.
 //
 // As in report_words.h, a function named for a line returns it with its
 // "\n"; a part of a line ends in none. Catalogue text is passed as the view
@@ -103,6 +103,31 @@ inline std::string textSummary(int entries) {
 // The same where only notices of the whole catalogue need attention.
 inline std::string textSummaryOfNotices() {
   return "课程文件需要注意，见文末\n\n";
+}
+
+// The lines after a bad command line's first: the usage, and where to look.
+inline std::string viewUsage() {
+  return "Usage: termplan-view [--format text|html|csv|xlsx] [--output FILE] [--width N] "
+         "[--semester N] CATALOGUE\n"
+         "Try 'termplan-view --help'.\n";
+}
+
+// The first line of the refusal of an --output name ending in `extension`,
+// which the viewer does not write, as written.
+inline std::string outputExtensionNotWritten(const std::string& extension) {
+  return "termplan-view: --output: termplan-view writes no file ending in " + extension +
+         ": end the name in .txt, .html, .htm, .csv or .xlsx, or give it no extension\n";
+}
+
+// The same for one ending in `extension`, which names the format `named`,
+// where --format asks for `asked`, whose extensions are `askedExtensions`
+// (".html or .htm").
+inline std::string outputExtensionNotTheFormat(const std::string& extension,
+                                               const std::string& named, const std::string& asked,
+                                               const std::string& askedExtensions) {
+  return "termplan-view: --output: a file ending in " + extension + " holds " + named +
+         ", not the " + asked + " that --format asks for: end the name in " + askedExtensions +
+         ", or give it no extension\n";
 }
 
 }  // namespace termplan::expected

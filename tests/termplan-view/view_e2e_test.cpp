@@ -48,6 +48,8 @@ using expected::kNotPlacedAfterAll;
 using expected::kReportCopy;
 using expected::morePeriodsThanTheGrid;
 using expected::needsAttention;
+using expected::outputExtensionNotTheFormat;
+using expected::outputExtensionNotWritten;
 using expected::periodsIn;
 using expected::placedAs;
 using expected::prerequisiteSitsIn;
@@ -471,6 +473,82 @@ TEST_F(TermplanView, TheFormatFollowsTheOutputFileAndTheSaveIsSafe) {
   EXPECT_EQ(device.err, kEmptyCatalogueWarnings);
 }
 
+// The file --output names gets the format its extension names, in any case,
+// or, where its name has none (a dot in a folder's name is none), the one
+// --format names, else text. An extension the viewer does not write, with
+// --format or without, and one naming another format than --format's, are
+// refused before anything is written.
+TEST_F(TermplanView, AnOutputFileGetsTheFormatItsNameNamesOrIsRefused) {
+  enum class Holds { kText, kHtml, kCsv, kXlsx, kNothing };
+  const struct {
+    std::string output;
+    std::string format;  // "" for none given
+    Holds holds;
+    std::string refusal;  // the first line of standard error, where refused
+  } cases[] = {
+      {"plan.txt", "", Holds::kText, ""},
+      {"plan.TXT", "", Holds::kText, ""},
+      {"page.html", "", Holds::kHtml, ""},
+      {"page.HTM", "", Holds::kHtml, ""},
+      {"page.Html", "html", Holds::kHtml, ""},
+      {"sheet.CSV", "", Holds::kCsv, ""},
+      {"book.xlsx", "", Holds::kXlsx, ""},
+      {"book.XLSX", "xlsx", Holds::kXlsx, ""},
+      {".csv", "", Holds::kCsv, ""},
+      {"plan", "", Holds::kText, ""},
+      {"plan", "html", Holds::kHtml, ""},
+      {"plan", "xlsx", Holds::kXlsx, ""},
+      {"v1.2/plan", "", Holds::kText, ""},
+      {"v1.2/plan", "csv", Holds::kCsv, ""},
+      {"plan.tsv", "", Holds::kNothing, outputExtensionNotWritten(".tsv")},
+      {"plan.pdf", "", Holds::kNothing, outputExtensionNotWritten(".pdf")},
+      {"plan.PDF", "", Holds::kNothing, outputExtensionNotWritten(".PDF")},
+      {"plan.xls", "", Holds::kNothing, outputExtensionNotWritten(".xls")},
+      {"plan.ods", "", Holds::kNothing, outputExtensionNotWritten(".ods")},
+      {"plan.md", "", Holds::kNothing, outputExtensionNotWritten(".md")},
+      {"plan.", "", Holds::kNothing, outputExtensionNotWritten(".")},
+      {"plan.csv.gz", "", Holds::kNothing, outputExtensionNotWritten(".gz")},
+      {"v1.2/plan.tsv", "", Holds::kNothing, outputExtensionNotWritten(".tsv")},
+      {"plan.tsv", "text", Holds::kNothing, outputExtensionNotWritten(".tsv")},
+      {"plan.pdf", "html", Holds::kNothing, outputExtensionNotWritten(".pdf")},
+      {"page.html", "csv", Holds::kNothing,
+       outputExtensionNotTheFormat(".html", "html", "csv", ".csv")},
+      {"plan.TXT", "html", Holds::kNothing,
+       outputExtensionNotTheFormat(".TXT", "text", "html", ".html or .htm")},
+      {"sheet.csv", "xlsx", Holds::kNothing,
+       outputExtensionNotTheFormat(".csv", "csv", "xlsx", ".xlsx")},
+      {"book.xlsx", "text", Holds::kNothing,
+       outputExtensionNotTheFormat(".xlsx", "xlsx", "text", ".txt")},
+  };
+  const std::string catalogue = "1\nC1 数学 3 0\n";
+  std::filesystem::create_directory(dir.file("v1.2"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output + (c.format.empty() ? "" : " --format " + c.format));
+    std::vector<std::string> arguments = {"--output", c.output};
+    if (!c.format.empty()) {
+      arguments.insert(arguments.end(), {"--format", c.format});
+    }
+    ProgramRun run = view(catalogue, arguments);
+    EXPECT_EQ(run.out, "");
+    if (c.holds == Holds::kNothing) {
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.err, c.refusal + expected::viewUsage());
+      EXPECT_FALSE(std::filesystem::exists(dir.file(c.output)));
+      continue;
+    }
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const std::string start = c.holds == Holds::kText   ? textSummary(0) + "第1学期  "
+                              : c.holds == Holds::kHtml ? "<!DOCTYPE html>"
+                              : c.holds == Holds::kCsv  ? "\xEF\xBB\xBF学期"
+                                                        : "PK\x03\x04";
+    const std::string file = readFile(dir.file(c.output));
+    EXPECT_EQ(file.compare(0, start.size(), start), 0)
+        << testing::PrintToString(file.substr(0, 40));
+    std::filesystem::remove(dir.file(c.output));
+  }
+}
+
 // A page of 10^5 courses, some 25 MB, written over a file with a second name
 // and so in place, gets a signal as soon as the file starts to grow: the file
 // is then the old bytes or the new whole, never a mix of the two. A signal
@@ -518,11 +596,7 @@ TEST_F(TermplanView, ASignalWhileAFileIsWrittenInPlaceLeavesItOldOrNewNeverAMix)
 }
 
 TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
-  const std::string usage =
-      "Usage: termplan-view [--format text|html|csv|xlsx] [--output FILE] [--width N] [--semester "
-      "N] "
-      "CATALOGUE\n"
-      "Try 'termplan-view --help'.\n";
+  const std::string usage = expected::viewUsage();
   std::filesystem::create_directory(dir.file("folder"));
   writeFile(dir.file("c.txt"), "1\nA 甲 1 0\n");
   // A terminal's controls and a line end, in a file name as in `for f in inbox/*`:
@@ -603,10 +677,7 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
        {"--output", "plan.pdf", "x.txt"},
        2,
        "",
-       "termplan-view: --output: .pdf is not a format termplan-view writes (text, html, csv, "
-       "xlsx); "
-       "give --format to write one of them under this name\n" +
-           usage},
+       outputExtensionNotWritten(".pdf") + usage},
       {"a catalogue that is not there",
        {"missing.txt"},
        1,
