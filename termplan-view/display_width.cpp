@@ -239,6 +239,9 @@ std::string fittedAround(std::string_view text, std::size_t from, std::size_t to
   // character at least.
   const std::size_t last = characterStartAt(text, std::max(start, to > 0 ? to - 1 : 0));
   const std::size_t end = last + console_io::characterAt(text, last).length;
+  if (start == 0 && end == text.size()) {
+    return fittedMiddle(text, columns);  // nothing of it shared
+  }
   // Each measure reads no further than the columns there are.
   const int limit = columns + 1;
   const int headNeeds = displayWidthUpTo(text.substr(0, end), limit);

@@ -55,7 +55,8 @@ std::string fittedMiddle(std::string_view text, int columns);
 // `to`: where its start or its end cannot hold them, they stand between two
 // "~", as much of its start and its end beside them as fits, and are
 // themselves cut at their end, "~" after, where they are too long for the
-// columns. Reads no more of `text` than it keeps and measures.
+// columns. Where it shares nothing, as fittedMiddle. Reads no more of `text`
+// than it keeps and measures.
 std::string fittedAround(std::string_view text, std::size_t from, std::size_t to, int columns);
 
 // `text` followed by spaces up to `columns` columns.

@@ -139,6 +139,7 @@ TEST(ViewText, FittedAroundKeepsWhatTellsTheTextApart) {
       {"abcdefghijklmnop", 9, 4, 7, "ab~j~op"},  // its end before its start: one character
       {"数学分析", 4, 5, 5, "数学~"},            // from inside a character: all of it
       {"abcdefgh", 8, 8, 5, "ab~gh"},            // nothing past what it shares
+      {"abcdefgh", 0, 8, 5, "ab~gh"},            // nothing shared
       {"abc", 1, 2, 3, "abc"},
       {"abc", 1, 2, 0, ""},
       {"abcdefghij\x1B"
