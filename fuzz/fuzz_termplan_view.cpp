@@ -102,9 +102,9 @@ std::string unsafeIn(std::string_view text, bool newlinesAllowed) {
 
 bool knownTag(const std::string& name) {
   static const std::set<std::string> kTags = {
-      "html",  "head",    "title", "style", "body", "h1", "h2",  "section",
-      "table", "caption", "thead", "tbody", "tr",   "th", "td",  "span",
-      "ul",    "li",      "b",     "p",     "bdi",  "a",  "div", "h3"};
+      "html",    "head",  "title", "style", "body", "h1", "h2",     "section", "table",
+      "caption", "thead", "tbody", "tr",    "th",   "td", "span",   "ul",      "li",
+      "b",       "p",     "bdi",   "a",     "div",  "h3", "header", "nav",     "main"};
   return kTags.count(name) > 0;
 }
 

@@ -320,54 +320,93 @@ ReadGrid pageGridCells(const std::string& page) {
   return read;
 }
 
+// The days a semester's lists by day name as having no course, "周二、周四没有课程"
+// at the cursor, in `free`; none when the cursor is elsewhere. "" when they
+// read: each day once, in order, and not all five.
+std::string readFreeDays(Cursor& cursor, std::vector<bool>& free) {
+  if (!cursor.take("<p class=\"free\">")) {
+    return "";
+  }
+  int named = 0;
+  int last = -1;
+  do {
+    const int d = cursor.weekday();
+    if (d <= last) {
+      return "days with no course that do not read";
+    }
+    free[static_cast<std::size_t>(d)] = true;
+    last = d;
+    ++named;
+  } while (cursor.take("、"));
+  if (!cursor.take("没有课程</p>\n")) {
+    return "days with no course that do not read";
+  }
+  return named == kDays ? "every day named as having no course" : "";
+}
+
 ReadGrid pageDayCells(const std::string& page) {
   ReadGrid read;
+  const std::string_view kDaysStart = "<div class=\"days\">\n<h2 class=\"semester\">";
   for (std::size_t start : pageSections(page)) {
-    std::size_t days = page.find("<div class=\"days\">\n<h3 class=\"semester\">", start);
+    std::size_t days = page.find(kDaysStart, start);
     if (days == std::string::npos) {
       read.problem = "a semester section with no lists by day";
       break;
     }
-    Cursor cursor(page,
-                  days + std::string_view("<div class=\"days\">\n<h3 class=\"semester\">").size());
+    Cursor cursor(page, days + kDaysStart.size());
     const int semester = semesterHeading(cursor);
     std::string skipped;
     if (semester < 0 || !read.semesters.insert(semester).second ||
-        !cursor.until("</h3>\n", skipped)) {
+        !cursor.until("</h2>\n", skipped)) {
       read.problem = "lists by day of no semester, or of one shown twice";
       break;
     }
+    const std::string of = "semester " + std::to_string(semester + 1) + "'s lists by day: ";
+    // The days with no course named first; then a list for each of the
+    // others, unless the semester has none (and says so once, after them).
+    std::vector<bool> free(kDays, false);
+    read.problem = readFreeDays(cursor, free);
+    const bool someNamed = std::find(free.begin(), free.end(), true) != free.end();
     for (int d = 0; d < kDays && read.problem.empty(); ++d) {
-      if (!cursor.take("<div class=\"day\"><h3>") || cursor.weekday() != d ||
-          !cursor.take("</h3>")) {
-        read.problem =
-            "semester " + std::to_string(semester + 1) + "'s lists by day have no " + kWeekdays[d];
-        break;
-      }
-      if (cursor.take("<p>没有课程</p></div>\n")) {
+      if (free[static_cast<std::size_t>(d)]) {
         continue;
       }
-      if (!cursor.take("<ul>")) {
-        read.problem = "a day's list that is neither empty nor a list";
+      if (!cursor.take("<div class=\"day\"><h3>")) {
+        if (d == 0 && !someNamed) {
+          break;  // a semester with no course
+        }
+        read.problem = std::string("no ") + kWeekdays[d];
         break;
       }
+      if (cursor.weekday() != d || !cursor.take("</h3><ul>")) {
+        read.problem = std::string("no list of ") + kWeekdays[d];
+        break;
+      }
+      int entries = 0;
       while (read.problem.empty() && cursor.take("<li><span class=\"periods\">")) {
         int first = 0;
         int last = 0;
         std::string name;
         std::string id;
-        if (!cursor.periods(first, last) || !cursor.take("</span> <bdi>") ||
+        if (!cursor.periods(first, last) || !cursor.take("</span> <span class=\"course\"><bdi>") ||
             !cursor.until("</bdi> <span class=\"id\"><bdi>", name) ||
-            !cursor.until("</bdi></span></li>", id)) {
-          read.problem = "semester " + std::to_string(semester + 1) + " " + kWeekdays[d] +
-                         " has an entry that does not read";
+            !cursor.until("</bdi></span></span></li>", id)) {
+          read.problem = std::string(kWeekdays[d]) + " has an entry that does not read";
           break;
         }
         put(read, semester, d, first, last, named(id, name));
+        ++entries;
       }
-      if (read.problem.empty() && !cursor.take("</ul></div>\n")) {
-        read.problem = "a day's list not closed";
+      if (read.problem.empty() && (entries == 0 || !cursor.take("</ul></div>\n"))) {
+        read.problem = std::string(kWeekdays[d]) + "'s list is empty or not closed";
       }
+    }
+    if (read.problem.empty() && !cursor.take("</div>\n")) {
+      read.problem = "not closed after the days";
+    }
+    if (!read.problem.empty()) {
+      read.problem = of + read.problem;
+      break;
     }
   }
   return read;

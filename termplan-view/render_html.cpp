@@ -20,11 +20,18 @@ namespace termplan::view {
 
 namespace {
 
+// The page's one stylesheet. On a narrow screen the lists by day stand in for
+// the grids. Printed, a semester's grid and its courses share one A4
+// landscape page: a smaller type with a set line height (so that no font's
+// own leading decides it), tighter cells and the courses in two columns.
 const char kStyle[] = R"(
 body { font-family: "Noto Sans CJK SC", "Source Han Sans SC", "WenQuanYi Zen Hei",
   "Microsoft YaHei", "PingFang SC", "Hiragino Sans GB", sans-serif; margin: 1.5em; color: #222; }
 h1 { font-size: 1.4em; }
-p.summary { font-size: 1.05em; margin: 0 0 1em; }
+p.summary { font-size: 1.05em; margin: 0 0 0.5em; }
+nav ul { list-style: none; margin: 0 0 1em; padding: 0; display: flex; flex-wrap: wrap;
+  gap: 0 0.6em; }
+nav a { display: inline-block; padding: 0.25em 0; }
 table.grid { border-collapse: collapse; table-layout: fixed; width: 100%; margin-bottom: 0.5em; }
 table.grid caption { font-weight: bold; font-size: 1.15em; text-align: left; padding: 0.3em 0; }
 table.grid th, table.grid td { border: 1px solid #999; padding: 0.2em 0.3em; vertical-align: top;
@@ -44,12 +51,13 @@ table.attention td:nth-child(1), table.attention td:nth-child(4) { white-space: 
 table.attention td:nth-child(2) { min-width: 5.5em; }
 table.attention td:nth-child(3) { min-width: 6em; }
 div.days { display: none; }
-div.day h3 { font-size: 1em; margin: 0.6em 0 0.2em; }
-div.days h3.semester { font-size: 1.15em; margin: 1em 0 0.3em; }
+div.days h2.semester { font-size: 1.15em; margin: 1em 0 0.3em; }
 div.days .totals { font-weight: normal; font-size: 0.8em; color: #555; }
-div.day ul { margin: 0; padding-left: 1.2em; }
-div.day p { margin: 0; color: #777; }
-div.day .periods { display: inline-block; min-width: 4.5em; color: #444; }
+div.days p.free { margin: 0.3em 0; color: #555; }
+div.day h3 { font-size: 1em; margin: 0.6em 0 0.2em; }
+div.day ul { margin: 0; padding: 0; list-style: none; }
+div.day li { display: grid; grid-template-columns: 4.5em 1fr; column-gap: 0.3em; }
+div.day .periods { color: #444; }
 div.day .id { font-size: 0.85em; color: #444; }
 @media screen and (max-width: 600px) {
   body { margin: 0.8em; }
@@ -63,15 +71,22 @@ div.day .id { font-size: 0.85em; color: #444; }
 }
 @page { size: A4 landscape; margin: 1cm; }
 @media print {
-  body { margin: 0; }
-  h1 { font-size: 1.1em; margin: 0 0 0.2em; }
+  body { margin: 0; font-size: 10pt; line-height: 1.3; }
+  nav { display: none; }
+  h1 { font-size: 1.3em; margin: 0 0 0.2em; }
   p.summary { margin: 0 0 0.3em; }
   section.semester { break-after: page; page-break-after: always; }
   section.semester.empty { break-after: auto; page-break-after: auto; }
   section.semester.empty table.grid { display: none; }
+  table.grid { margin-bottom: 0.3em; }
+  table.grid caption { padding: 0 0 0.2em; }
   table.grid tr, table.grid td { break-inside: avoid; page-break-inside: avoid; }
-  table.grid { font-size: 0.85em; }
   table.grid th, table.grid td { padding: 0.1em 0.25em; }
+  table.grid td.block { print-color-adjust: exact; -webkit-print-color-adjust: exact; }
+  ul.courses { columns: 2; column-gap: 2em; margin: 0; padding: 0; list-style: none;
+    break-before: avoid; page-break-before: avoid; }
+  ul.courses li { padding-left: 1em; text-indent: -1em; break-inside: avoid;
+    page-break-inside: avoid; }
 }
 )";
 
@@ -235,28 +250,48 @@ void renderGrid(const ViewedPlan& plan, int semester, const std::vector<GridBloc
 
 // The same semester a day at a time, the periods as rows, for a screen too
 // narrow for five columns (a phone): the stylesheet shows one or the other.
+// The days with no course are named once, before the others; a semester with
+// none at all says so once, under its lists.
 void renderDays(const ViewedPlan& plan, int semester, const std::vector<GridBlock>& blocks,
                 console_io::OutputBuffer& out) {
-  out << "<div class=\"days\">\n<h3 class=\"semester\">第" << semester + 1
+  out << "<div class=\"days\">\n<h2 class=\"semester\">第" << semester + 1
       << "学期 <span class=\"totals\">"
-      << totalsText(semesterTotals(plan.schedule.courseTable, semester)) << "</span></h3>\n";
+      << totalsText(semesterTotals(plan.schedule.courseTable, semester)) << "</span></h2>\n";
+  bool busy[kDays] = {};
+  for (const GridBlock& block : blocks) {
+    if (block.semester == semester) {
+      busy[block.day] = true;
+    }
+  }
+  const int busyDays = static_cast<int>(std::count(std::begin(busy), std::end(busy), true));
+  if (busyDays > 0 && busyDays < kDays) {
+    out << "<p class=\"free\">";
+    const char* separator = "";
+    for (int d = 0; d < kDays; ++d) {
+      if (!busy[d]) {
+        out << separator << kDayNames[d];
+        separator = "、";
+      }
+    }
+    out << "没有课程</p>\n";
+  }
   for (int d = 0; d < kDays; ++d) {
-    out << "<div class=\"day\"><h3>" << kDayNames[d] << "</h3>";
-    bool any = false;
+    if (!busy[d]) {
+      continue;
+    }
+    out << "<div class=\"day\"><h3>" << kDayNames[d] << "</h3><ul>";
     for (const GridBlock& block : blocks) {
       if (block.semester != semester || block.day != d) {
         continue;
       }
-      if (!any) {
-        out << "<ul>";
-        any = true;
-      }
+      // The name and id in one box beside the periods, so that a name that
+      // wraps goes on under itself, not under the periods.
       const Course& course = plan.catalogue.courses[block.course];
       out << "<li><span class=\"periods\">" << periodsText(block.firstPeriod, block.lastPeriod)
-          << "</span> " << Isolated{course.name} << " <span class=\"id\">" << Isolated{course.id}
-          << "</span></li>";
+          << "</span> <span class=\"course\">" << Isolated{course.name} << " <span class=\"id\">"
+          << Isolated{course.id} << "</span></span></li>";
     }
-    out << (any ? "</ul>" : "<p>没有课程</p>") << "</div>\n";
+    out << "</ul></div>\n";
   }
   out << "</div>\n";
 }
@@ -343,7 +378,7 @@ void renderHtml(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
       << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       << "<title>课表：" << Shown{fileName(plan.path)} << "</title>\n<style>" << kStyle
-      << "</style>\n</head>\n<body>\n"
+      << "</style>\n</head>\n<body>\n<header>\n"
       << "<h1>课表：" << Isolated{fileName(plan.path)} << "</h1>\n";
   // What needs attention is at the end; the top says whether there is any.
   std::string summary;
@@ -353,14 +388,27 @@ void renderHtml(const ViewedPlan& plan, console_io::OutputBuffer& out) {
     out << "，<a href=\"#attention\">见文末</a>";
   }
   out << "。</p>\n";
-  std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
+  std::vector<int> shown;
   for (int s = 0; s < kSemesters; ++s) {
-    if (!shows(plan, s)) {
-      continue;
+    if (shows(plan, s)) {
+      shown.push_back(s);
     }
+  }
+  // A link to each semester, where there is more than one to go to.
+  if (shown.size() > 1) {
+    out << "<nav aria-label=\"学期\"><ul>";
+    for (int s : shown) {
+      out << "<li><a href=\"#semester-" << s + 1 << "\">第" << s + 1 << "学期</a></li>";
+    }
+    out << "</ul></nav>\n";
+  }
+  out << "</header>\n<main>\n";
+  std::vector<GridBlock> blocks = gridBlocks(plan.schedule.courseTable);
+  for (int s : shown) {
     bool empty = semesterTotals(plan.schedule.courseTable, s).periods == 0;
     // Printed, an empty semester is one line, not a page of empty cells.
-    out << (empty ? "<section class=\"semester empty\">\n" : "<section class=\"semester\">\n");
+    out << (empty ? "<section class=\"semester empty\"" : "<section class=\"semester\"")
+        << " id=\"semester-" << s + 1 << "\">\n";
     renderGrid(plan, s, blocks, out);
     renderDays(plan, s, blocks, out);
     renderSemesterCourses(plan, s, blocks, out);
@@ -368,7 +416,7 @@ void renderHtml(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   }
   renderAttention(plan, out);
   renderWarnings(plan, out);
-  out << "</body>\n</html>\n";
+  out << "</main>\n</body>\n</html>\n";
 }
 
 }  // namespace termplan::view

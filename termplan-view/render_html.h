@@ -10,8 +10,9 @@
 
 namespace termplan::view {
 
-// A table per semester (周一…周五 over the columns, 第1节…第10节 beside the
-// rows, each block one cell spanning its periods, a colour per course id),
+// Under a header with a link to each semester, a table per semester (周一…周五
+// over the columns, 第1节…第10节 beside the rows, each block one cell spanning
+// its periods, a colour per course id) and its lists by day for a phone,
 // that semester's courses under it, then the courses that need attention and
 // the catalogue's warnings. A print stylesheet puts a semester on a page.
 void renderHtml(const ViewedPlan& plan, console_io::OutputBuffer& out);

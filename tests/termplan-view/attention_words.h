@@ -1,8 +1,9 @@
 // The words of termplan-view's list of what needs attention as the tests
 // expect them, beside termplan's report words: the list's heading, an entry
 // of the text view, the parts of an entry's detail, and the heading of the
-// report's copy; and the viewer's refusals of an --output name. Written out
-// here once and plainly, sharing nothing with the views' own wording.
+// report's copy; the viewer's refusals of an --output name; and what the
+// page says of the days and the semesters with no course. Written out here
+// once and plainly, sharing nothing with the views' own wording.
 //
 // As in report_words.h, a function named for a line returns it with its
 // "\n"; a part of a line ends in none. Catalogue text is passed as the view
@@ -128,6 +129,21 @@ inline std::string outputExtensionNotTheFormat(const std::string& extension,
   return "termplan-view: --output: a file ending in " + extension + " holds " + named +
          ", not the " + asked + " that --format asks for: end the name in " + askedExtensions +
          ", or give it no extension\n";
+}
+
+// What the page's lists by day say once of the days of a semester that
+// have no course, named in turn ("周二、周四没有课程").
+inline std::string daysWithoutCourses(std::initializer_list<std::string> days) {
+  std::string said;
+  for (const std::string& day : days) {
+    said += (said.empty() ? "" : "、") + day;
+  }
+  return said + "没有课程";
+}
+
+// What the page says once of a semester with no course at all.
+inline std::string semesterWithoutCourses(int semester) {
+  return "第" + std::to_string(semester) + "学期没有课程。";
 }
 
 }  // namespace termplan::expected

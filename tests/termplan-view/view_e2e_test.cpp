@@ -34,6 +34,7 @@ using expected::attentionDetail;
 using expected::attentionEntry;
 using expected::blockPlacesFull;
 using expected::countWas;
+using expected::daysWithoutCourses;
 using expected::Field;
 using expected::fieldMissing;
 using expected::fieldNotAnInteger;
@@ -55,6 +56,7 @@ using expected::placedAs;
 using expected::prerequisiteSitsIn;
 using expected::raisedBy;
 using expected::semestersFromOne;
+using expected::semesterWithoutCourses;
 using expected::spaceInName;
 using expected::Status;
 using expected::statusWords;
@@ -256,6 +258,37 @@ TEST_F(TermplanView, EachFormatShowsWhatBecameOfTheCourses) {
        {"--format", "html"},
        {"<caption>第1学期 <span class=\"totals\">1门课程，3/50学时</span></caption>"},
        ""},
+      {"html: the days of a semester with no course named once, before the others",
+       "1\nC1 数学 3 0\n",
+       {"--format", "html"},
+       {"<h2 class=\"semester\">第1学期 <span class=\"totals\">1门课程，3/50学时</span></h2>\n"
+        "<p class=\"free\">" +
+        daysWithoutCourses({"周二", "周三", "周四", "周五"}) +
+        "</p>\n<div class=\"day\"><h3>周一</h3><ul><li><span class=\"periods\">第3–5节</span> "
+        "<span class=\"course\"><bdi>数学</bdi> <span class=\"id\"><bdi>C1</bdi></span></span>"
+        "</li></ul></div>\n</div>\n"},
+       "<h3>周二</h3>"},
+      {"html: a semester with no course says so once",
+       "2\nC1 数学 3 0\nC2 物理 2 2\n",
+       {"--format", "html"},
+       {"<h2 class=\"semester\">第2学期 <span class=\"totals\">0门课程，0/50学时</span></h2>\n"
+        "</div>\n<p class=\"courses\">" +
+        semesterWithoutCourses(2) + "</p>\n</section>\n"},
+       daysWithoutCourses({"周一", "周二", "周三", "周四", "周五"})},
+      {"html: a link to each semester in the header, the semesters in the main part",
+       "1\nC1 数学 3 0\n",
+       {"--format", "html"},
+       {"<nav aria-label=\"学期\"><ul><li><a href=\"#semester-1\">第1学期</a></li><li><a "
+        "href=\"#semester-2\">第2学期</a></li>",
+        "<li><a href=\"#semester-8\">第8学期</a></li></ul></nav>\n</header>\n<main>\n"
+        "<section class=\"semester\" id=\"semester-1\">\n",
+        "</main>\n</body>\n</html>\n"},
+       ""},
+      {"html: one semester alone, with no links to others",
+       "2\nC1 数学 3 0\nC2 物理 2 1\n",
+       {"--format", "html", "--semester", "2"},
+       {"</p>\n</header>\n<main>\n<section class=\"semester\" id=\"semester-2\">\n"},
+       "<nav"},
       {"csv: one semester alone, its rows the courses' only",
        "2\nC1 数学 3 0\nC2 物理 2 1\n",
        {"--format", "csv", "--semester", "2"},
