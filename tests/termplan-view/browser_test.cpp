@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/termplan-view/view_support.h"
@@ -58,7 +62,8 @@ const char kChecker[] = R"(<script id="checker">
 </script>
 )";
 
-// What the checker wrote, from Chromium's dump of the page.
+// What the checker wrote, from Chromium's dump of the page, the dump's
+// escapes of &, < and > undone.
 std::string findingsOf(const std::string& dom) {
   std::size_t start = dom.find("<pre id=\"findings\">");
   std::size_t end = dom.find("</pre>", start);
@@ -66,7 +71,23 @@ std::string findingsOf(const std::string& dom) {
     return "";
   }
   start += std::string("<pre id=\"findings\">").size();
-  return dom.substr(start, end - start);
+  std::string findings;
+  for (std::size_t at = start; at < end;) {
+    bool undone = false;
+    for (const auto& [escape, c] :
+         {std::pair<std::string_view, char>{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}}) {
+      if (dom.compare(at, escape.size(), escape) == 0) {
+        findings += c;
+        at += escape.size();
+        undone = true;
+        break;
+      }
+    }
+    if (!undone) {
+      findings += dom[at++];
+    }
+  }
+  return findings;
 }
 
 using Block = std::tuple<int, int, int, int, std::string>;  // semester, day, first, last, text
@@ -93,23 +114,29 @@ std::set<Block> blocksOf(const Grid& grid) {
   return blocks;
 }
 
-// What the checker script in `file` (a page in `dir`) writes into it when
-// Chromium lays it out in a window `size` wide and high ("700,900"); "" when
-// Chromium gave nothing.
-std::string findingsInChromium(const std::string& file, const std::string& size,
-                               const TempDir& dir) {
+// Headless Chromium with a profile of its own in `dir`, before what it is to do.
+std::vector<std::string> chromiumIn(const TempDir& dir) {
   std::vector<std::string> chromium = {
       CHROMIUM_PATH, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
       "--hide-scrollbars",
       // so that a checker may look into a page it frames
-      "--allow-file-access-from-files", "--user-data-dir=" + dir.file("profile"),
-      "--window-size=" + size, "--virtual-time-budget=5000", "--dump-dom",
-      "file://" + dir.file(file)};
+      "--allow-file-access-from-files", "--user-data-dir=" + dir.file("profile")};
   // Chromium will not start as root without it; the tests' users are not root.
   if (geteuid() == 0) {
     chromium.insert(chromium.begin() + 1, "--no-sandbox");
   }
+  return chromium;
+}
+
+// What the checker script in `file` (a page in `dir`) writes into it when
+// Chromium lays it out in a window `size` wide and high ("700,900"); "" when
+// Chromium gave nothing.
+std::string findingsInChromium(const std::string& file, const std::string& size,
+                               const TempDir& dir) {
+  std::vector<std::string> chromium = chromiumIn(dir);
+  chromium.insert(chromium.end(), {"--window-size=" + size, "--virtual-time-budget=5000",
+                                   "--dump-dom", "file://" + dir.file(file)});
   RunOptions options;
   options.timeoutSeconds = 120;
   ProgramRun dump = runCommand(chromium, options);
@@ -239,6 +266,193 @@ TEST(TermplanViewInABrowser, OnAPhoneNothingIsWiderThanTheScreenAndNoIdBreaks) {
   // Its line, id, name and status on one line, what happened on two, and the
   // entry's border and padding.
   EXPECT_LE(found["tallest"], 4);
+}
+
+// The page as printed on one sheet of A4 landscape within its 1 cm margins
+// (277 by 190 mm): framed at that width, its print rules made to hold on the
+// screen. It writes the height of a sheet, then for each semester with
+// courses the height of what its sheet holds (from the end of the previous
+// such semester, after which the page breaks, or from the top), and the
+// height of what follows the last of them.
+const char kPaper[] = R"(<!DOCTYPE html>
+<html><body style="margin: 0">
+<iframe id="paper" src="page.html" style="width: 277mm; height: 190mm; border: 0"></iframe>
+<script>
+document.getElementById('paper').addEventListener('load', function () {
+  const page = this.contentDocument;
+  for (const sheet of page.styleSheets) {
+    for (const rule of sheet.cssRules) {
+      if (rule.media && rule.media.mediaText === 'print') {
+        rule.media.mediaText = 'all';
+      }
+    }
+  }
+  const lines = ['sheet ' + this.getBoundingClientRect().height];
+  let from = 0;
+  page.querySelectorAll('section.semester:not(.empty)').forEach(function (section) {
+    const bottom = section.getBoundingClientRect().bottom;
+    lines.push('semester ' + section.id.replace('semester-', '') + ' ' + (bottom - from));
+    from = bottom;
+  });
+  lines.push('rest ' + (page.querySelector('main').getBoundingClientRect().bottom - from));
+  const findings = document.createElement('pre');
+  findings.id = 'findings';
+  findings.textContent = lines.join('\n');
+  document.body.appendChild(findings);
+});
+</script>
+</body></html>
+)";
+
+// The pages of a PDF that Chromium wrote: its page objects, each "/Type /Page"
+// where the page tree's nodes are "/Type /Pages".
+int pagesOfPdf(const std::string& pdf) {
+  const std::string kPage = "/Type /Page";
+  int pages = 0;
+  for (std::size_t at = pdf.find(kPage); at != std::string::npos; at = pdf.find(kPage, at + 1)) {
+    pages += pdf.compare(at, kPage.size() + 1, kPage + "s") != 0 ? 1 : 0;
+  }
+  return pages;
+}
+
+// Printed, a programme of 62 courses (semesters of 3 to 12 courses, real names
+// up to 20 characters long, some of them wrapping in their cells) takes a
+// page for each semester, its grid and its list together, and the pages that
+// what follows needs: no list runs on alone onto a page of its own.
+TEST(TermplanViewInABrowser, PrintedEachSemesterTakesOnePage) {
+  if (!chromiumIsThere()) {
+    GTEST_SKIP() << "Chromium is not installed; scripts/install-packages brings it";
+  }
+  TempDir dir;
+  writeFile(dir.file("catalogue.txt"), readFile(FIXTURES_DIR "/programme_of_62_courses.txt"));
+  ProgramRun page = runView({"--format", "html", "catalogue.txt"}, dir.path());
+  ASSERT_EQ(page.exitCode, 0);
+  writeFile(dir.file("page.html"), page.out);
+  writeFile(dir.file("paper.html"), kPaper);
+  std::istringstream findings(findingsInChromium("paper.html", "1200,900", dir));
+  double sheet = 0;
+  double rest = 0;
+  int semesters = 0;
+  for (std::string kind; findings >> kind;) {
+    if (kind == "sheet") {
+      findings >> sheet;
+    } else if (kind == "semester") {
+      int semester = 0;
+      double height = 0;
+      findings >> semester >> height;
+      EXPECT_LE(height, sheet) << "semester " << semester << " is taller than a page";
+      ++semesters;
+    } else if (kind == "rest") {
+      findings >> rest;
+    }
+  }
+  EXPECT_EQ(semesters, 8);
+  ASSERT_GT(sheet, 0);
+  const int restPages = static_cast<int>(std::ceil(rest / sheet));
+  EXPECT_EQ(restPages, 1);
+
+  std::vector<std::string> print = chromiumIn(dir);
+  print.insert(print.end(), {"--no-pdf-header-footer", "--print-to-pdf=" + dir.file("page.pdf"),
+                             "file://" + dir.file("page.html")});
+  RunOptions options;
+  options.timeoutSeconds = 120;
+  ProgramRun printed = runCommand(print, options);
+  EXPECT_FALSE(printed.timedOut);
+  EXPECT_EQ(pagesOfPdf(readFile(dir.file("page.pdf"))), semesters + restPages) << printed.err;
+}
+
+// A phone's screen framing the page, as kPhone does: for each semester, how
+// many times its shown text says a day or the semester has no course, and
+// over the lists by day, how many names wrap and how many lines of a name or
+// id start left of where its periods end.
+const char kPhoneDays[] = R"(<!DOCTYPE html>
+<html><body style="margin: 0">
+<iframe id="phone" src="page.html" style="width: 390px; height: 844px; border: 0"></iframe>
+<script>
+document.getElementById('phone').addEventListener('load', function () {
+  const page = this.contentDocument;
+  const lines = [];
+  page.querySelectorAll('section.semester').forEach(function (section) {
+    lines.push('said ' + section.id.replace('semester-', '') + ' ' +
+               (section.innerText.split('没有课程').length - 1));
+  });
+  let wrapped = 0;
+  let under = 0;
+  page.querySelectorAll('div.days li').forEach(function (entry) {
+    const periods = entry.querySelector('.periods').getBoundingClientRect();
+    const name = entry.querySelector('.course > bdi');
+    if (new Set(Array.from(name.getClientRects(), function (line) { return line.top; })).size > 1) {
+      ++wrapped;
+    }
+    entry.querySelectorAll('.course bdi').forEach(function (text) {
+      Array.from(text.getClientRects()).forEach(function (line) {
+        if (line.left < periods.right) {
+          ++under;
+        }
+      });
+    });
+  });
+  lines.push('wrapped ' + wrapped);
+  lines.push('under ' + under);
+  const findings = document.createElement('pre');
+  findings.id = 'findings';
+  findings.textContent = lines.join('\n');
+  document.body.appendChild(findings);
+});
+</script>
+</body></html>
+)";
+
+// On a phone, the days of a semester with no course are named once, and a
+// semester with none says so once; a name that wraps goes on under itself,
+// never under its periods.
+TEST(TermplanViewInABrowser, OnAPhoneEmptyDaysAreSaidOnceAndNamesHang) {
+  if (!chromiumIsThere()) {
+    GTEST_SKIP() << "Chromium is not installed; scripts/install-packages brings it";
+  }
+  const struct {
+    const char* what;
+    std::string catalogue;
+    bool someWrap;
+  } cases[] = {
+      {"a programme of 62 courses", readFile(FIXTURES_DIR "/programme_of_62_courses.txt"), true},
+      {"semesters with no course", "2\nA 甲 3 0\nB 乙 2 2\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    writeFile(dir.file("catalogue.txt"), c.catalogue);
+    ASSERT_EQ(runTermplan("catalogue.txt", dir.path()).exitCode, 0);
+    const Grid grid = gridOfTimetable(readFile(dir.file("output.txt")));
+    ProgramRun page = runView({"--format", "html", "catalogue.txt"}, dir.path());
+    ASSERT_EQ(page.exitCode, 0);
+    writeFile(dir.file("page.html"), page.out);
+    writeFile(dir.file("phone.html"), kPhoneDays);
+    std::istringstream findings(findingsInChromium("phone.html", "700,900", dir));
+    std::map<std::string, int> found;
+    int semesters = 0;
+    for (std::string kind; findings >> kind;) {
+      if (kind != "said") {
+        findings >> found[kind];
+        continue;
+      }
+      int semester = 0;
+      int said = 0;
+      findings >> semester >> said;
+      ASSERT_TRUE(semester >= 1 && semester <= 8);
+      bool someDayFree = false;
+      for (const auto& day : grid[static_cast<std::size_t>(semester - 1)]) {
+        someDayFree =
+            someDayFree || std::all_of(day.begin(), day.end(),
+                                       [](const std::string& cell) { return cell.empty(); });
+      }
+      EXPECT_EQ(said, someDayFree ? 1 : 0) << "semester " << semester;
+      ++semesters;
+    }
+    EXPECT_EQ(semesters, 8);
+    EXPECT_EQ(found["wrapped"] > 0, c.someWrap) << found["wrapped"];
+    EXPECT_EQ(found["under"], 0);
+  }
 }
 
 TEST(TermplanViewPage, TheSamplePagePassesTidy) {
