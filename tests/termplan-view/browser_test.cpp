@@ -455,6 +455,90 @@ TEST(TermplanViewInABrowser, OnAPhoneEmptyDaysAreSaidOnceAndNamesHang) {
   }
 }
 
+// axe-core run in the page framed `WIDTH` pixels wide, the frame as tall as
+// the page so that all of it is on the screen: a line for each element in
+// violation of a rule, and the number of rules that passed.
+const char kAxe[] = R"(<!DOCTYPE html>
+<html><body style="margin: 0">
+<iframe id="screen" src="page.html" style="width: WIDTHpx; height: 800px; border: 0"></iframe>
+<script>
+document.getElementById('screen').addEventListener('load', function () {
+  const frame = this;
+  const page = frame.contentDocument;
+  frame.style.height = page.documentElement.scrollHeight + 'px';
+  const axe = page.createElement('script');
+  axe.src = 'AXE';
+  axe.onload = function () {
+    frame.contentWindow.axe.run(page, {resultTypes: ['violations']}).then(function (results) {
+      const lines = ['passed ' + results.passes.length];
+      results.violations.forEach(function (rule) {
+        rule.nodes.forEach(function (node) {
+          lines.push('violation ' + rule.id + ' ' + node.target.join(' '));
+        });
+      });
+      const findings = document.createElement('pre');
+      findings.id = 'findings';
+      findings.textContent = lines.join('\n');
+      document.body.appendChild(findings);
+    });
+  };
+  page.head.appendChild(axe);
+});
+</script>
+</body></html>
+)";
+
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+  text.replace(text.find(what), what.size(), with);
+  return text;
+}
+
+// axe-core finds nothing to fault on a phone or a laptop's screen: contrast,
+// headings in order, every text inside a landmark, one main.
+TEST(TermplanViewInABrowser, AxeFindsNothingOnAPhoneOrALaptop) {
+  if (!chromiumIsThere()) {
+    GTEST_SKIP() << "Chromium is not installed; scripts/install-packages brings it";
+  }
+  if (access(AXE_CORE_PATH, R_OK) != 0) {
+    GTEST_SKIP() << "axe-core is not installed at " AXE_CORE_PATH
+                    "; scripts/install-packages brings it";
+  }
+  const std::string programme = readFile(FIXTURES_DIR "/programme_of_62_courses.txt");
+  const std::string small = "2\nA 甲 3 0\nB 乙 2 2 Z\n";  // empty semesters, a warning
+  const struct {
+    const char* what;
+    const std::string& catalogue;
+    const char* width;
+  } cases[] = {
+      {"the programme on a phone", programme, "390"},
+      {"the programme on a laptop", programme, "1366"},
+      {"empty semesters on a phone", small, "390"},
+      {"empty semesters on a laptop", small, "1366"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    writeFile(dir.file("catalogue.txt"), c.catalogue);
+    ProgramRun page = runView({"--format", "html", "catalogue.txt"}, dir.path());
+    ASSERT_EQ(page.exitCode, 0);
+    writeFile(dir.file("page.html"), page.out);
+    writeFile(dir.file("axe.html"), replaced(replaced(kAxe, "WIDTH", c.width), "AXE",
+                                             std::string("file://") + AXE_CORE_PATH));
+    std::istringstream findings(findingsInChromium("axe.html", "1400,900", dir));
+    int passed = 0;
+    std::string violations;
+    for (std::string line; std::getline(findings, line);) {
+      if (line.rfind("passed ", 0) == 0) {
+        passed = std::stoi(line.substr(7));
+      } else {
+        violations += line + "\n";
+      }
+    }
+    EXPECT_GT(passed, 0);
+    EXPECT_EQ(violations, "");
+  }
+}
+
 TEST(TermplanViewPage, TheSamplePagePassesTidy) {
   if (std::string(TIDY_PATH).empty()) {
     GTEST_SKIP() << "HTML Tidy is not installed; scripts/install-packages brings it";
