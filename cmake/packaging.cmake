@@ -1,5 +1,5 @@
 # Installing the programs with their papers, and the packages cpack makes of
-# them: from a Windows build a zip of the three console programs with a note
+# them: from a Windows build a zip of the four console programs with a note
 # on running them and the licence; from a Linux build a tarball or a Debian
 # package of the four programs and termplan-view with their man pages, the README, the
 # changelog, the licence and the sample catalogue.

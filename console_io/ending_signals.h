@@ -3,9 +3,13 @@
 #ifndef CONSOLE_IO_ENDING_SIGNALS_H_
 #define CONSOLE_IO_ENDING_SIGNALS_H_
 
+#ifndef _WIN32
 #include <signal.h>
+#endif
 
 namespace console_io {
+
+#ifndef _WIN32
 
 // Every signal whose default action ends the run and that a program can hold
 // back: HUP, INT, QUIT, TERM, PIPE, ALRM, USR1, USR2, XCPU, XFSZ, VTALRM,
@@ -14,10 +18,13 @@ namespace console_io {
 // SYS), which held back would leave it running on at the fault, nor ABRT,
 // which a failed check raises to end it there.
 const sigset_t& endingSignals();
+#endif
 
 // For as long as it lives, the ending signals wait; one that arrived meanwhile
 // takes effect when the last holder goes, and so ends the run there. Holders
-// may nest.
+// may nest. On Windows the ending signals are the console's Ctrl-C,
+// Ctrl-Break and the closing of its window (and the user's logging off or the
+// system's shutting down), which a console control handler holds back.
 class EndingSignalsHeld {
  public:
   EndingSignalsHeld();
@@ -30,7 +37,9 @@ class EndingSignalsHeld {
   static bool endingSignalWaits();
 
  private:
+#ifndef _WIN32
   sigset_t before_;
+#endif
 };
 
 }  // namespace console_io

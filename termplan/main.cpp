@@ -1,7 +1,5 @@
 // termplan: reads a course catalogue, schedules its courses by prerequisites and
 // writes the eight semester timetables to a file.
-#include <unistd.h>
-
 #include <csignal>
 #include <iostream>
 #include <new>
@@ -9,6 +7,7 @@
 #include "console_io/descriptor_sink.h"
 #include "console_io/out_of_memory.h"
 #include "console_io/output_buffer.h"
+#include "console_io/program_streams.h"
 #include "termplan/planner.h"
 
 // Memory may already run out before main, in the C++ runtime's own start. An
@@ -17,13 +16,22 @@
 [[gnu::init_priority(101)]] const console_io::OutOfMemoryToldFromStartUp kOutOfMemoryTold(
     "termplan");
 
+namespace {
+
+constexpr int kStandardOutput = 1;
+
+}  // namespace
+
 int main() {
+#ifndef _WIN32
   // A console that has gone must not end the run before the timetable is saved:
-  // its writes fail instead, and the status tells at the end.
+  // its writes fail instead, and the status tells at the end. (Windows has
+  // neither signal: a write to a closed pipe fails there anyway.)
   std::signal(SIGPIPE, SIG_IGN);
   // A file-size limit makes a write fail with EFBIG, told like any failed
   // write, instead of ending the run with the old file half written.
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   // Standard error buffers on its own rather than hand each piece to C's
   // stdio, which nothing here writes through: a long catalogue can have a
   // warning for each of a million lines. The dialogue flushes it, and the
@@ -31,13 +39,14 @@ int main() {
   std::ios_base::sync_with_stdio(false);
   std::cerr.unsetf(std::ios_base::unitbuf);
   std::cerr.tie(nullptr);
+  console_io::useUtf8StandardStreams();
   int status = 1;
-  console_io::DescriptorSink standardOutput(STDOUT_FILENO);
+  console_io::DescriptorSink standardOutput(kStandardOutput);
   console_io::OutputBuffer console(standardOutput);
   try {
     // A terminal shows a person someone else's catalogue and file names; a
     // pipe or a file gets their bytes as they stand.
-    termplan::ProgressText progressText = isatty(STDOUT_FILENO) != 0
+    termplan::ProgressText progressText = console_io::isScreen(kStandardOutput)
                                               ? termplan::ProgressText::kEscaped
                                               : termplan::ProgressText::kAsRead;
     status = termplan::runPlanner(std::cin, console, std::cerr, progressText);

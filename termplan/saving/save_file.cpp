@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "console_io/ending_signals.h"
-#include "console_io/error_category.h"
 #include "termplan/saving/open_file.h"
 #include "termplan/saving/overwrite_file.h"
 #include "termplan/saving/replace_file.h"
@@ -21,16 +20,6 @@ namespace termplan {
 namespace {
 
 using console_io::lastSystemError;
-
-const char* refusalWords(SaveRefusal refusal) {
-  switch (refusal) {
-    case SaveRefusal::kPathHoldsNul:
-      return "the path holds a NUL byte";
-    case SaveRefusal::kIsTheCatalogue:
-      break;
-  }
-  return "it is the catalogue being read";
-}
 
 // For what is no regular file (a FIFO, a device, a terminal): there are no old bytes to keep.
 std::error_code writeDirectly(const std::string& path, const StreamWriter& write) {
@@ -168,15 +157,6 @@ std::error_code save(const std::string& path, const FileIdentity& catalogue,
 }
 
 }  // namespace
-
-std::error_code make_error_code(SaveRefusal refusal) {
-  static const console_io::ReasonCategory<SaveRefusal> category("save", refusalWords);
-  return category.code(refusal);
-}
-
-console_io::Status cannotWrite(const std::string& path, std::error_code reason) {
-  return console_io::Status("cannot write " + path, reason);
-}
 
 console_io::Status saveFile(const std::string& path, const FileIdentity& catalogue,
                             const StreamWriter& write) {

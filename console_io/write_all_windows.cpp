@@ -1,0 +1,28 @@
+#include <cerrno>
+#include <climits>
+
+#include "console_io/status.h"
+#include "console_io/write_all.h"
+
+namespace console_io {
+
+std::error_code writeAll(int descriptor, const char* bytes, std::size_t count,
+                         DescriptorWrite write) {
+  while (count > 0) {
+    // _write takes an unsigned count and returns an int.
+    const unsigned asked = count < INT_MAX ? static_cast<unsigned>(count) : INT_MAX;
+    errno = 0;  // _write may fail without setting it
+    int written = write(descriptor, bytes, asked);
+    if (written < 0) {
+      return errnoCode(errno != 0 ? errno : EIO);
+    }
+    if (written == 0) {
+      return errnoCode(EIO);
+    }
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return {};
+}
+
+}  // namespace console_io

@@ -1,0 +1,405 @@
+// saveFile on Windows: the same ways, chosen by the same rule (save_way.h),
+// each taken through Windows' own calls.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+
+#include "console_io/ending_signals.h"
+#include "console_io/status.h"
+#include "console_io/wide_path.h"
+#include "termplan/saving/save_file.h"
+#include "termplan/saving/save_way.h"
+#include "termplan/saving/stream_writer.h"
+
+namespace termplan {
+
+namespace {
+
+using console_io::errnoCode;
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Windows' reason as the POSIX one that tells it in the same words as on Linux.
+std::error_code windowsError(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+      return errnoCode(ENOENT);
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+      return errnoCode(EACCES);
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_BUSY:
+      return errnoCode(EBUSY);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return errnoCode(ENOSPC);
+    case ERROR_FILENAME_EXCED_RANGE:
+      return errnoCode(ENAMETOOLONG);
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+      return errnoCode(EINVAL);
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return errnoCode(EEXIST);
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return errnoCode(ENOMEM);
+    default:
+      return errnoCode(EIO);
+  }
+}
+
+std::error_code lastWindowsError() {
+  return windowsError(GetLastError());
+}
+
+// A handle that is closed when it goes.
+struct OpenHandle {
+  explicit OpenHandle(HANDLE opened = INVALID_HANDLE_VALUE) : handle(opened) {}
+  ~OpenHandle() { close(); }
+  OpenHandle(const OpenHandle&) = delete;
+  OpenHandle& operator=(const OpenHandle&) = delete;
+  bool open() const { return handle != INVALID_HANDLE_VALUE; }
+  void close() {
+    if (open()) {
+      CloseHandle(handle);
+    }
+    handle = INVALID_HANDLE_VALUE;
+  }
+  HANDLE handle;
+};
+
+// Runs `write` into the open `handle`, which it closes, through a descriptor
+// of the C library's in binary mode: a console among them is written in
+// UTF-16 (console_io::DescriptorSink).
+std::error_code writeAndClose(OpenHandle& file, const StreamWriter& write, bool flush) {
+  const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file.handle), _O_BINARY);
+  if (descriptor < 0) {
+    return errnoCode(EIO);
+  }
+  HANDLE handle = file.handle;
+  file.handle = INVALID_HANDLE_VALUE;  // the descriptor owns it now
+  std::error_code error = writeThrough(descriptor, write);
+  if (!error && flush && FlushFileBuffers(handle) == 0) {
+    error = lastWindowsError();
+  }
+  if (_close(descriptor) != 0 && !error) {
+    error = errnoCode(EIO);
+  }
+  return error;
+}
+
+// What a path names, as the save sees it.
+struct Target {
+  TargetFacts facts;
+  std::wstring finalPath;  // a regular file's, links followed; empty otherwise
+  bool folder = false;
+};
+
+// The file a handle is open on, links followed, as a path Windows takes.
+std::wstring finalPathOf(HANDLE handle) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD length = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                             FILE_NAME_NORMALIZED);
+    if (length == 0) {
+      return {};
+    }
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(length + 1);
+  }
+}
+
+Target lookAt(const std::wstring& path, const FileIdentity& catalogue) {
+  Target target;
+  TargetFacts& facts = target.facts;
+  // No access asked: a file the user may not write can still be looked at.
+  OpenHandle file(CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file.open()) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+      return target;
+    }
+    // A device (CON, say) opens only for the way it is to be used.
+    file.handle =
+        CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (!file.open()) {
+      facts.lookFailed = windowsError(error);
+      return target;
+    }
+  }
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileType(file.handle) != FILE_TYPE_DISK ||
+      GetFileInformationByHandle(file.handle, &information) == 0) {
+    facts.kind = TargetKind::kOther;
+    return target;
+  }
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    facts.kind = TargetKind::kOther;
+    target.folder = true;
+    return target;
+  }
+  facts.kind = TargetKind::kRegular;
+  const FileIdentity identity = identityOfHandle(file.handle);
+  facts.isCatalogue = identity.sameAs(catalogue);
+  for (int console : {1, 2}) {
+    if (facts.consoleStream < 0 && identity.sameAs(identityOfDescriptor(console))) {
+      facts.consoleStream = console;
+    }
+  }
+  facts.hasOtherNames = information.nNumberOfLinks > 1;
+  target.finalPath = finalPathOf(file.handle);
+  if (target.finalPath.empty()) {
+    target.finalPath = path;
+  }
+  file.close();
+  // Windows' counterpart of a file without its write bit; the access control
+  // list may deny writing too, and another program may hold the file.
+  if ((information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    facts.unwritable = errnoCode(EACCES);
+  } else {
+    OpenHandle writable(CreateFileW(target.finalPath.c_str(), GENERIC_WRITE, kShareAll, nullptr,
+                                    OPEN_EXISTING, 0, nullptr));
+    if (!writable.open()) {
+      facts.unwritable = lastWindowsError();
+    }
+  }
+  return target;
+}
+
+// For what is no regular file (a device, the console, a pipe): there are no
+// old bytes to keep.
+std::error_code writeDirectly(const std::wstring& path, const StreamWriter& write) {
+  OpenHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr));
+  if (!file.open()) {
+    return lastWindowsError();
+  }
+  return writeAndClose(file, write, false);
+}
+
+// The folder `path` is in, with its separator, or nothing for the current one.
+std::wstring folderOf(const std::wstring& path) {
+  const std::size_t last = path.find_last_of(L"\\/:");
+  return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
+}
+
+// Makes a new file beside `target` that no other save of it shares.
+OpenHandle makeTemporary(const std::wstring& target, std::wstring& temporary,
+                         std::error_code& error) {
+  const std::wstring folder = folderOf(target);
+  const std::wstring name = target.substr(folder.size());
+  for (unsigned attempt = 0; attempt < 100; ++attempt) {
+    temporary = folder + L"." + name + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                std::to_wstring(GetTickCount() + attempt) + L".tmp";
+    HANDLE made = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (made != INVALID_HANDLE_VALUE) {
+      return OpenHandle(made);
+    }
+    if (GetLastError() != ERROR_FILE_EXISTS) {
+      error = lastWindowsError();
+      return OpenHandle();
+    }
+  }
+  error = errnoCode(EEXIST);
+  return OpenHandle();
+}
+
+// What became of a replacement.
+enum class Replaced { kDone, kFailed, kWriteInPlace };
+
+// Writes a new file beside `target`, flushed, and puts it in the old one's
+// place (ReplaceFileW keeps the old one's attributes and access control
+// list), or where there was none. A failure, or an ending event waiting
+// before the new file is in place, leaves no temporary file.
+Replaced replace(const std::wstring& target, bool exists, const StreamWriter& write,
+                 std::error_code& error) {
+  std::wstring temporary;
+  OpenHandle file = makeTemporary(target, temporary, error);
+  if (!file.open()) {
+    // A folder that takes no new file may still let the old one be written.
+    return exists && error == errnoCode(EACCES) ? Replaced::kWriteInPlace : Replaced::kFailed;
+  }
+  try {
+    error = writeAndClose(file, write, true);
+  } catch (...) {
+    DeleteFileW(temporary.c_str());
+    throw;
+  }
+  // An ending event cancels the save as long as the old file stands.
+  if (!error && console_io::EndingSignalsHeld::endingSignalWaits()) {
+    error = errnoCode(EINTR);
+  }
+  if (!error) {
+    const BOOL moved =
+        exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, 0, nullptr, nullptr)
+               : MoveFileExW(temporary.c_str(), target.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (moved != 0) {
+      return Replaced::kDone;
+    }
+    const DWORD reason = GetLastError();
+    error = windowsError(reason);
+    DeleteFileW(temporary.c_str());
+    if (exists && (reason == ERROR_UNABLE_TO_REMOVE_REPLACED || reason == ERROR_ACCESS_DENIED)) {
+      return Replaced::kWriteInPlace;
+    }
+    return Replaced::kFailed;
+  }
+  DeleteFileW(temporary.c_str());
+  return Replaced::kFailed;
+}
+
+// The bytes `write` makes, in memory.
+class MemorySink final : public console_io::ByteSink {
+ public:
+  std::error_code write(const char* bytes, std::size_t count) override {
+    bytes_.append(bytes, count);
+    return {};
+  }
+  console_io::TextForm textForm() const override { return console_io::TextForm::kUtf8; }
+  std::string bytes_;
+};
+
+std::error_code writeFromStart(HANDLE file, const std::string& bytes) {
+  LARGE_INTEGER start{};
+  if (SetFilePointerEx(file, start, nullptr, FILE_BEGIN) == 0) {
+    return lastWindowsError();
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const std::size_t left = bytes.size() - done;
+    DWORD asked = left < 0x40000000 ? static_cast<DWORD>(left) : 0x40000000;
+    DWORD written = 0;
+    if (WriteFile(file, bytes.data() + done, asked, &written, nullptr) == 0 || written == 0) {
+      return lastWindowsError();
+    }
+    done += written;
+  }
+  return SetEndOfFile(file) != 0 ? std::error_code() : lastWindowsError();
+}
+
+// Writes the file where it stands, for one whose other names must go on
+// showing its bytes: room for the new bytes is reserved first and the old
+// ones kept to put back on any failure.
+std::error_code overwrite(const std::wstring& target, const StreamWriter& write) {
+  OpenHandle file(CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                              nullptr));
+  if (!file.open()) {
+    return lastWindowsError();
+  }
+  MemorySink rendered;
+  {
+    console_io::OutputBuffer out(rendered);
+    write(out);
+    out.flush();
+  }
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file.handle, &size) == 0) {
+    return lastWindowsError();
+  }
+  std::string old(static_cast<std::size_t>(size.QuadPart), '\0');
+  DWORD got = 0;
+  std::size_t done = 0;
+  while (done < old.size()) {
+    const std::size_t left = old.size() - done;
+    DWORD asked = left < 0x40000000 ? static_cast<DWORD>(left) : 0x40000000;
+    if (ReadFile(file.handle, old.data() + done, asked, &got, nullptr) == 0 || got == 0) {
+      return got == 0 ? errnoCode(EIO) : lastWindowsError();
+    }
+    done += got;
+  }
+  if (rendered.bytes_.size() > old.size()) {
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(rendered.bytes_.size());
+    if (SetFilePointerEx(file.handle, end, nullptr, FILE_BEGIN) == 0 ||
+        SetEndOfFile(file.handle) == 0) {
+      std::error_code error = lastWindowsError();
+      static_cast<void>(writeFromStart(file.handle, old));
+      return error;
+    }
+  }
+  std::error_code error = writeFromStart(file.handle, rendered.bytes_);
+  if (!error && FlushFileBuffers(file.handle) == 0) {
+    error = lastWindowsError();
+  }
+  if (!error && console_io::EndingSignalsHeld::endingSignalWaits()) {
+    error = errnoCode(EINTR);
+  }
+  if (error) {
+    static_cast<void>(writeFromStart(file.handle, old));
+  }
+  return error;
+}
+
+std::error_code save(const std::string& path, const FileIdentity& catalogue,
+                     const StreamWriter& write) {
+  if (path.find('\0') != std::string::npos) {
+    return make_error_code(SaveRefusal::kPathHoldsNul);
+  }
+  std::wstring wide;
+  if (!console_io::toWidePath(path, wide)) {
+    // No name on Windows is spelled by bytes that are no UTF-8.
+    return errnoCode(EILSEQ);
+  }
+  // From before the target is looked at, so that an ending event meanwhile
+  // cancels the save.
+  std::optional<console_io::EndingSignalsHeld> held(std::in_place);
+  const Target target = lookAt(wide, catalogue);
+  const SaveWay way = chooseSaveWay(target.facts);
+  std::error_code error;
+  switch (way) {
+    case SaveWay::kRefuseNul:
+      return make_error_code(SaveRefusal::kPathHoldsNul);
+    case SaveWay::kRefuseCatalogue:
+      return make_error_code(SaveRefusal::kIsTheCatalogue);
+    case SaveWay::kFailLooking:
+      return target.facts.lookFailed;
+    case SaveWay::kRefuseUnwritable:
+      return target.facts.unwritable;
+    case SaveWay::kConsoleStream:
+      held.reset();
+      return writeThrough(target.facts.consoleStream, write);
+    case SaveWay::kWriteDirectly:
+      held.reset();
+      return target.folder ? errnoCode(EISDIR) : writeDirectly(wide, write);
+    case SaveWay::kCreate:
+      replace(wide, false, write, error);
+      return error;
+    case SaveWay::kReplace:
+      if (replace(target.finalPath, true, write, error) != Replaced::kWriteInPlace) {
+        return error;
+      }
+      break;
+    case SaveWay::kOverwrite:
+      break;
+  }
+  return overwrite(target.finalPath, write);
+}
+
+}  // namespace
+
+console_io::Status saveFile(const std::string& path, const FileIdentity& catalogue,
+                            const StreamWriter& write) {
+  std::error_code error = save(path, catalogue, write);
+  return error ? cannotWrite(path, error) : console_io::Status();
+}
+
+}  // namespace termplan
