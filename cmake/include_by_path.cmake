@@ -3,12 +3,18 @@
 # folder alone (a link to it, made when the build is configured), so that a
 # source sees only the headers of the libraries its target links: an include
 # that reaches up or sideways in the layers fails to build.
+# A build whose project is not the root one (the wine tests') says where the
+# root is in PROGRAMS_SOURCE_ROOT.
 #   include_by_path(TARGET PUBLIC|INTERFACE)
 function(include_by_path target scope)
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(source_root ${PROJECT_SOURCE_DIR})
+  if(DEFINED PROGRAMS_SOURCE_ROOT)
+    set(source_root ${PROGRAMS_SOURCE_ROOT})
+  endif()
+  file(RELATIVE_PATH folder ${source_root} ${CMAKE_CURRENT_SOURCE_DIR})
   if(CMAKE_HOST_WIN32)
     # A folder link needs privileges there; the layers are held by the other hosts' builds.
-    target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR})
+    target_include_directories(${target} ${scope} ${source_root})
     return()
   endif()
   set(root ${PROJECT_BINARY_DIR}/include/${target})

@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include <cerrno>
 #include <climits>
 
@@ -14,6 +16,13 @@ std::error_code writeAll(int descriptor, const char* bytes, std::size_t count,
     errno = 0;  // _write may fail without setting it
     int written = write(descriptor, bytes, asked);
     if (written < 0) {
+      // The C library tells a pipe whose reader has gone as EINVAL; POSIX, and
+      // so the programs' message, as a broken pipe.
+      const DWORD reason = GetLastError();
+      if (reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE ||
+          reason == ERROR_PIPE_NOT_CONNECTED) {
+        return errnoCode(EPIPE);
+      }
       return errnoCode(errno != 0 ? errno : EIO);
     }
     if (written == 0) {

@@ -124,6 +124,51 @@ std::wstring finalPathOf(HANDLE handle) {
   }
 }
 
+// Why a path whose folder is not there cannot be looked at, as Linux tells it
+// by the first part that is missing (none: the save finds nothing there) or
+// is no folder (ENOTDIR).
+std::error_code missingFolder(const std::wstring& path) {
+  for (std::size_t end = path.find_first_of(L"\\/"); end != std::wstring::npos;
+       end = path.find_first_of(L"\\/", end + 1)) {
+    if (end == 0 || path[end - 1] == L':' || path[end - 1] == L'\\' || path[end - 1] == L'/') {
+      continue;  // a root, or a doubled separator
+    }
+    const DWORD attributes = GetFileAttributesW(path.substr(0, end).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      return {};
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      return errnoCode(ENOTDIR);
+    }
+  }
+  return {};
+}
+
+// Why a path that is no UTF-8 cannot be written: as on Linux, the folders
+// before the part that is none must be there first.
+std::error_code notUtf8(const std::string& path) {
+  std::wstring folder;
+  for (std::size_t end = path.find_first_of("\\/"); end != std::string::npos;
+       end = path.find_first_of("\\/", end + 1)) {
+    std::wstring wide;
+    if (!console_io::toWidePath(path.substr(0, end), wide)) {
+      break;
+    }
+    folder = wide;
+  }
+  if (!folder.empty()) {
+    std::error_code missing = missingFolder(folder + L"/");
+    if (missing) {
+      return missing;
+    }
+    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) {
+      return errnoCode(ENOENT);
+    }
+  }
+  // No name on Windows is spelled by bytes that are no UTF-8.
+  return errnoCode(EILSEQ);
+}
+
 Target lookAt(const std::wstring& path, const FileIdentity& catalogue) {
   Target target;
   TargetFacts& facts = target.facts;
@@ -133,6 +178,7 @@ Target lookAt(const std::wstring& path, const FileIdentity& catalogue) {
   if (!file.open()) {
     const DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+      facts.lookFailed = missingFolder(path);
       return target;
     }
     // A device (CON, say) opens only for the way it is to be used.
@@ -356,8 +402,7 @@ std::error_code save(const std::string& path, const FileIdentity& catalogue,
   }
   std::wstring wide;
   if (!console_io::toWidePath(path, wide)) {
-    // No name on Windows is spelled by bytes that are no UTF-8.
-    return errnoCode(EILSEQ);
+    return notUtf8(path);
   }
   // From before the target is looked at, so that an ending event meanwhile
   // cancels the save.

@@ -315,11 +315,25 @@ bool runsWindowsPrograms() {
 #endif
 }
 
+namespace {
+
+// Whether the Windows programs under test write in text mode, as the C
+// library's streams do unless told otherwise.
+bool windowsProgramsWriteText = true;
+
+}  // namespace
+
+void expectTheSameBytesFromWindowsPrograms() {
+  windowsProgramsWriteText = false;
+}
+
 ProgramRun runProgram(const std::string& program, const RunOptions& options) {
 #ifdef PROGRAM_LAUNCHER
   ProgramRun run = runCommand({PROGRAM_LAUNCHER, program}, options);
-  run.out = fromTextMode(run.out);
-  run.err = fromTextMode(run.err);
+  if (windowsProgramsWriteText) {
+    run.out = fromTextMode(run.out);
+    run.err = fromTextMode(run.err);
+  }
   return run;
 #else
   return runCommand({program}, options);

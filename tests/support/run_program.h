@@ -64,8 +64,9 @@ bool allocationsCanBeFailed();
 // Runs `program` with no arguments as `options` say, with SIGPIPE at its default
 // unless the output sink asks otherwise. Where the tests run Windows programs
 // under a launcher, the output is given back as on Linux: "\r\n" becomes "\n"
-// on standard output and standard error (unless some "\n" came alone);
-// nothing else is changed, so a pause message would show.
+// on standard output and standard error (unless some "\n" came alone, or
+// expectTheSameBytesFromWindowsPrograms was called); nothing else is changed,
+// so a pause message would show.
 ProgramRun runProgram(const std::string& program, const RunOptions& options);
 
 // Runs `command`, a Linux program and its arguments, as `options` say.
@@ -74,6 +75,12 @@ ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions&
 // True where the programs under test are Windows ones, run under a launcher, so
 // POSIX descriptors and terminals do not reach them.
 bool runsWindowsPrograms();
+
+// Says that the programs this test runs write the same bytes on Windows as on
+// Linux, in binary mode: runProgram then gives back what a Windows program
+// wrote exactly, with no "\r\n" turned into "\n". Called before any run, by
+// a test of such a program.
+void expectTheSameBytesFromWindowsPrograms();
 
 // A fresh directory under the system's temporary directory, removed with its contents.
 class TempDir {

@@ -71,6 +71,8 @@ PlannerRun freshProcess(const TempDir& dir, const std::string& catalogue) {
   RunOptions options;
   options.input = "0\n0\n";
   options.workingDirectory = dir.path();
+  // On Windows too, termplan's bytes are the planner's exactly.
+  expectTheSameBytesFromWindowsPrograms();
   ProgramRun ran = runProgram(TERMPLAN_PATH, options);
   return PlannerRun{ran.out, ran.err, ran.exitCode, readFile(dir.file("output.txt"))};
 }

@@ -99,6 +99,9 @@ std::string attributeOf(const std::string& path, const char* name) {
 
 class Termplan : public ::testing::Test {
  protected:
+  // On Windows too, termplan writes the bytes it writes on Linux.
+  Termplan() { expectTheSameBytesFromWindowsPrograms(); }
+
   // Runs with `catalogue` as input.txt, answering "0" at both prompts.
   ProgramRun runDefault(const std::string& catalogue) {
     writeFile(dir.file("input.txt"), catalogue);
@@ -162,6 +165,10 @@ TEST_F(Termplan, TheWarningsNeverPassCatalogueControlsToTheTerminal) {
 // On a terminal the progress lines show the ids and names as the warnings
 // do, escaped: the screen gets none of the catalogue's controls.
 TEST_F(Termplan, OnATerminalTheProgressLinesShowCatalogueTextEscaped) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal: a Windows program under wine gets no console on a "
+                    "pseudo-terminal";
+  }
   writeFile(
       dir.file("catalogue.txt"),
       "2\nA1\x1B[2J 名\xE2\x80\xAE字 3 0\nB\xFF 乙\xC2\x85\x1B]8;;http://x.example/\x07 3 9\n");
@@ -190,6 +197,10 @@ TEST_F(Termplan, OnATerminalTheProgressLinesShowCatalogueTextEscaped) {
 // terminal's controls: on a terminal escaped, as the progress lines show
 // catalogue text; through a pipe as typed, as tools have always compared it.
 TEST_F(Termplan, OnATerminalThePathsEchoedShowEscaped) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal: a Windows program under wine gets no console on a "
+                    "pseudo-terminal";
+  }
   writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\n");
   const std::string controls = "\x1B[2J\x1B]52;c;aGk=\x07";
   const std::string escaped = "\\x1B[2J\\x1B]52;c;aGk=\\x07";
@@ -339,6 +350,10 @@ TEST_F(Termplan, TheCatalogueIsNeverWrittenOver) {
 // file-size limit stops it as a full disk would; the program must not die of
 // the limit's signal.
 TEST_F(Termplan, AFailedSaveLeavesTheOldFileAsItWas) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP()
+        << "needs a file-size limit, which Windows has not (under wine its signal ends the run)";
+  }
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   for (bool secondName : {false, true}) {
     SCOPED_TRACE(secondName ? "written in place" : "renamed into place");
@@ -369,6 +384,10 @@ TEST_F(Termplan, AFailedSaveLeavesTheOldFileAsItWas) {
 }
 
 TEST_F(Termplan, AReplacedFileKeepsItsPermissionsAttributesAndLinks) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs POSIX permission and set-ID bits, extended attributes and symbolic "
+                    "links, which a Windows program does not keep";
+  }
   namespace fs = std::filesystem;
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   // An extended attribute of the user's, which a file made to stand in for
@@ -435,6 +454,10 @@ std::string systemProgram(const std::string& name) {
 // default list goes to a new file, as to any file a plain create makes, but
 // not to a file that had none.
 TEST_F(Termplan, AReplacedFileKeepsItsAccessControlList) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs POSIX access control lists; a Windows one is kept by ReplaceFileW, "
+                    "which wine does not show as one";
+  }
   const std::string setfacl = systemProgram("setfacl");
   const std::string getfacl = systemProgram("getfacl");
   if (setfacl.empty() || getfacl.empty()) {
@@ -484,7 +507,9 @@ TEST_F(Termplan, AFileTheUserMayNotWriteIsNeverReplaced) {
   RunOptions options;
   options.input = "0\nkept.txt\n0\n";
   options.workingDirectory = dir.path();
-  options.unprivileged = true;
+  // wine runs only as its prefix's owner, and shows it a file without its
+  // write bits as read-only, which Windows refuses to write whoever asks.
+  options.unprivileged = !runsWindowsPrograms();
   ProgramRun result = runProgram(PROGRAM_PATH, options);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out,
@@ -494,7 +519,30 @@ TEST_F(Termplan, AFileTheUserMayNotWriteIsNeverReplaced) {
   EXPECT_EQ(readFile(dir.file("kept.txt")), "last term's timetable\n");
 }
 
+// The one way of writing in place that Windows shares: a file with a second
+// name keeps its identity, and both names show the new bytes.
+TEST_F(Termplan, AFileWithASecondNameIsWrittenWhereItStands) {
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  writeFile(dir.file("named.txt"), "last term's timetable, longer than nothing\n");
+  std::filesystem::create_hard_link(dir.file("named.txt"), dir.file("other-name.txt"));
+  struct stat before;
+  ASSERT_EQ(stat(dir.file("named.txt").c_str(), &before), 0);
+  ProgramRun result = run("0\nnamed.txt\n\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+  struct stat after;
+  ASSERT_EQ(stat(dir.file("named.txt").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  const std::string expected = ExpectedTimetable().set(0, 0, 0, "甲A").bytes();
+  EXPECT_EQ(timetable("named.txt"), expected);
+  EXPECT_EQ(timetable("other-name.txt"), expected);
+}
+
 TEST_F(Termplan, AFileNoOtherFileCanStandInForIsWrittenInPlace) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs running as another user, whom POSIX permissions, owners and "
+                    "attributes bind; wine runs only as its prefix's owner";
+  }
   namespace fs = std::filesystem;
   const fs::perms anyoneMayWrite = fs::perms::owner_read | fs::perms::owner_write |
                                    fs::perms::group_read | fs::perms::group_write |
@@ -583,6 +631,10 @@ TEST_F(Termplan, AFileNoOtherFileCanStandInForIsWrittenInPlace) {
 }
 
 TEST_F(Termplan, ATimetableSentToTheConsoleComesWholeAndInOrder) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs /dev/stdout: Windows has no name for the program's own standard output "
+                    "when it is a pipe";
+  }
   writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
   ProgramRun result = run("0\n/dev/stdout\n");
   EXPECT_EQ(result.exitCode, 0);
@@ -674,6 +726,9 @@ TEST_F(Termplan, AnOutputAnswerWithMoreOnItsLineIsRefused) {
 // A file that opens and then cannot be read ends the run, naming the file,
 // the line and the system's reason; nothing is saved.
 TEST_F(Termplan, ACatalogueThatCannotBeReadIsAReadError) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs /proc/self/mem, which a Windows program does not read as Linux gives it";
+  }
   if (!fileExists("/proc/self/mem")) {
     GTEST_SKIP() << "needs /proc/self/mem, whose first bytes cannot be read";
   }
@@ -1068,6 +1123,9 @@ TEST_F(Termplan, ASoundCatalogueThatFitsLeavesStandardErrorEmpty) {
 // longest line, ends the run with one line, and no course is taken with a
 // field read short. The limit leaves less room than one longest line needs.
 TEST_F(Termplan, RunningOutOfMemoryWhileReadingTheCatalogueIsTold) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs an address-space limit, which wine itself cannot start under";
+  }
   if (!addressSpaceCanBeLimited()) {
     GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
   }
@@ -1101,6 +1159,9 @@ TEST_F(Termplan, RunningOutOfMemoryWhileReadingTheCatalogueIsTold) {
 // (the limit is far below what an endless line would take), and nothing is
 // saved. One at the longest reads as any other.
 TEST_F(Termplan, ALineLongerThan16MiBIsAReadErrorAtItsLine) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs an address-space limit, which wine itself cannot start under";
+  }
   if (!addressSpaceCanBeLimited()) {
     GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
   }
@@ -1185,6 +1246,10 @@ TEST_F(Termplan, ExitWaitsForOneMoreCharacterAfterTheOutputLine) {
 // after the second, leave the line end to the look past the answer, and the
 // key wait still waits for a key of its own.
 TEST_F(Termplan, OnATerminalAGoodOutputAnswerLeavesItsLineEndToTheKeyWait) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal: a Windows program under wine gets no console on a "
+                    "pseudo-terminal";
+  }
   writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\n");
   TerminalSession session(PROGRAM_PATH);
   ASSERT_TRUE(session.started());
@@ -1200,6 +1265,10 @@ TEST_F(Termplan, OnATerminalAGoodOutputAnswerLeavesItsLineEndToTheKeyWait) {
 // its line end (Ctrl-D on a terminal, or a pipe's writer in mid-line) is
 // saved at once, without waiting for the rest of the line.
 TEST_F(Termplan, AGoodOutputAnswerIsSavedWithoutWaitingForItsLineEnd) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal: a Windows program under wine gets no console on a "
+                    "pseudo-terminal";
+  }
   writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\n");
   TerminalSession session(PROGRAM_PATH);
   ASSERT_TRUE(session.started());
