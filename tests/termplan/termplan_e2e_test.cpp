@@ -263,6 +263,29 @@ TEST_F(Termplan, NamedPathsAreUsedAsTyped) {
   EXPECT_FALSE(fileExists(dir.file("output.txt")));
 }
 
+// Names in any language, the old timetable's among them, reach the file
+// system as typed (on Windows, in UTF-16).
+TEST_F(Termplan, PathsInAnyLanguageAreUsedAsTyped) {
+  const std::string folder = "学期Ω";
+  std::filesystem::create_directory(std::filesystem::u8path(dir.file(folder)));
+  const std::string catalogue = folder + "/课程目录.txt";
+  const std::string saved = folder + "/课表😀.txt";
+  writeFile(dir.file(catalogue), readFile(FIXTURES_DIR "/worked_example.txt"));
+  writeFile(dir.file(saved), "last term's timetable\n");
+  ProgramRun result = run(catalogue + "\n" + saved + "\n\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, joined({kInputPrompt, done("C1", "数学"), done("C2", "物理"), kOutputPrompt,
+                                savedTo(saved), kExit}));
+
+  EXPECT_EQ(timetable(saved), readFile(FIXTURES_DIR "/worked_example_timetable.txt"));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.file(folder))) {
+    left.push_back(entry.path().filename().string());
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"课程目录.txt", "课表😀.txt"}));
+}
+
 TEST_F(Termplan, MissingCataloguesAreReportedUntilOneOpens) {
   writeFile(dir.file("real.txt"), "1\nA 语文 1 0\n");
   ProgramRun result = run("0\nnope.txt\nreal.txt\n0\n");
