@@ -70,9 +70,10 @@ class ConsoleInputBuffer final : public std::streambuf {
 
  protected:
   int_type underflow() override {
-    while (!ended_ && line_.empty()) {
+    // Called once what the last line gave is used up.
+    do {
       readLine();
-    }
+    } while (!ended_ && line_.empty());
     if (line_.empty()) {
       return traits_type::eof();
     }

@@ -653,6 +653,24 @@ TEST_F(Termplan, AFileNoOtherFileCanStandInForIsWrittenInPlace) {
   fs::permissions(dir.file("closed"), fs::perms::all);
 }
 
+// Windows' device names are no files: a save to one writes it in place, and
+// nothing is made in the folder.
+TEST_F(Termplan, ATimetableSavedToWindowsNullDeviceIsWrittenThere) {
+  if (!runsWindowsPrograms()) {
+    GTEST_SKIP() << "NUL names the null device on Windows alone";
+  }
+  writeFile(dir.file("input.txt"), "1\nA 甲 1 0\n");
+  for (const std::string device : {"NUL", "nul"}) {
+    SCOPED_TRACE(device);
+    ProgramRun result = run("0\n" + device + "\n\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, joined({kInputPrompt, kDefaultNotice, done("A", "甲"), kOutputPrompt,
+                                  savedTo(device), kExit}));
+    EXPECT_EQ(result.err, "");
+    EXPECT_FALSE(fileExists(dir.file(device)));
+  }
+}
+
 TEST_F(Termplan, ATimetableSentToTheConsoleComesWholeAndInOrder) {
   if (runsWindowsPrograms()) {
     GTEST_SKIP() << "needs /dev/stdout: Windows has no name for the program's own standard output "
