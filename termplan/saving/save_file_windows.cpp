@@ -104,6 +104,7 @@ std::error_code writeAndClose(OpenHandle& file, const StreamWriter& write, bool 
 struct Target {
   TargetFacts facts;
   std::wstring finalPath;  // a regular file's, links followed; empty otherwise
+  FileIdentity identity;   // a regular file's
   bool folder = false;
 };
 
@@ -202,6 +203,7 @@ Target lookAt(const std::wstring& path, const FileIdentity& catalogue) {
   }
   facts.kind = TargetKind::kRegular;
   const FileIdentity identity = identityOfHandle(file.handle);
+  target.identity = identity;
   facts.isCatalogue = identity.sameAs(catalogue);
   for (int console : {1, 2}) {
     if (facts.consoleStream < 0 && identity.sameAs(identityOfDescriptor(console))) {
@@ -395,6 +397,80 @@ std::error_code overwrite(const std::wstring& target, const StreamWriter& write)
   return error;
 }
 
+// An exclusive LockFileEx lock, held while it lives, on one byte far past the
+// end of the regular file a save writes, so that a second save of it, from
+// this run or another, waits until the first is done; the file's own bytes
+// stay free to read and write, and the handle lets the file be replaced.
+class TargetLock {
+ public:
+  enum class Outcome {
+    kLocked,  // the path names the locked file
+    kMoved,   // the path names another file now, or none: it is to be looked at again
+    kFailed,  // the error says why; nothing is held
+  };
+
+  // Locks the file `path` names, which `named` identifies, waiting while
+  // another save holds it, then makes sure the path still names it (a save
+  // before may have put a new file in its place). The wait gives up with
+  // EINTR once an ending event waits, the caller holding them. A file that
+  // opens for neither reading nor writing, or a file system that keeps no
+  // locks, leaves it unlocked.
+  Outcome lock(const std::wstring& path, const FileIdentity& named, std::error_code& error) {
+    release();
+    const DWORD kinds[] = {GENERIC_READ, GENERIC_WRITE};
+    for (const DWORD access : kinds) {
+      file_.handle =
+          CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+      if (file_.open()) {
+        break;
+      }
+    }
+    if (!file_.open()) {
+      return Outcome::kLocked;
+    }
+    for (;;) {
+      OVERLAPPED at{};
+      at.Offset = 0xFFFFFFFEU;
+      at.OffsetHigh = 0x7FFFFFFFU;
+      if (LockFileEx(file_.handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                     &at) != 0) {
+        break;
+      }
+      if (GetLastError() != ERROR_LOCK_VIOLATION) {
+        break;  // no locks here
+      }
+      if (console_io::EndingSignalsHeld::endingSignalWaits()) {
+        release();
+        error = errnoCode(EINTR);
+        return Outcome::kFailed;
+      }
+      // Waiting in steps, so that an ending event is seen between them.
+      Sleep(10);
+    }
+    if (!identityOfHandle(file_.handle).sameAs(named)) {
+      release();
+      return Outcome::kMoved;
+    }
+    return Outcome::kLocked;
+  }
+
+  const FileIdentity& identity() const { return identity_; }
+  bool held() const { return held_; }
+  void release() {
+    file_.close();
+    held_ = false;
+  }
+  void hold(const FileIdentity& identity) {
+    identity_ = identity;
+    held_ = true;
+  }
+
+ private:
+  OpenHandle file_;
+  FileIdentity identity_;
+  bool held_ = false;
+};
+
 std::error_code save(const std::string& path, const FileIdentity& catalogue,
                      const StreamWriter& write) {
   if (path.find('\0') != std::string::npos) {
@@ -407,9 +483,32 @@ std::error_code save(const std::string& path, const FileIdentity& catalogue,
   // From before the target is looked at, so that an ending event meanwhile
   // cancels the save.
   std::optional<console_io::EndingSignalsHeld> held(std::in_place);
-  const Target target = lookAt(wide, catalogue);
-  const SaveWay way = chooseSaveWay(target.facts);
+  TargetLock lock;
+  Target target;
+  SaveWay way;
   std::error_code error;
+  // An existing file is locked before the way is chosen, and the way chosen
+  // again from what the path names once it is: another save may have changed
+  // it meanwhile.
+  for (;;) {
+    target = lookAt(wide, catalogue);
+    way = chooseSaveWay(target.facts);
+    if (way != SaveWay::kReplace && way != SaveWay::kOverwrite) {
+      break;
+    }
+    if (lock.held() && lock.identity().sameAs(target.identity)) {
+      break;
+    }
+    switch (lock.lock(target.finalPath, target.identity, error)) {
+      case TargetLock::Outcome::kFailed:
+        return error;
+      case TargetLock::Outcome::kMoved:
+        continue;
+      case TargetLock::Outcome::kLocked:
+        lock.hold(target.identity);
+        continue;
+    }
+  }
   switch (way) {
     case SaveWay::kRefuseNul:
       return make_error_code(SaveRefusal::kPathHoldsNul);
