@@ -233,8 +233,15 @@ Target lookAt(const std::wstring& path, const FileIdentity& catalogue) {
 // For what is no regular file (a device, the console, a pipe): there are no
 // old bytes to keep.
 std::error_code writeDirectly(const std::wstring& path, const StreamWriter& write) {
-  OpenHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, 0, nullptr));
+  // A console tells that it is one (GetConsoleMode) only through a handle
+  // that may read it too: it is then written in UTF-16.
+  OpenHandle file(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                              nullptr));
+  if (!file.open()) {
+    file.handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+  }
   if (!file.open()) {
     return lastWindowsError();
   }
