@@ -1,6 +1,5 @@
 // termplan-view: shows a course catalogue's timetable, as termplan plans it,
 // as text, a web page or a spreadsheet file.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -14,49 +13,15 @@
 #include "console_io/out_of_memory.h"
 #include "console_io/output_buffer.h"
 #include "console_io/status.h"
-#include "termplan-view/render_csv.h"
-#include "termplan-view/render_html.h"
-#include "termplan-view/render_text.h"
 #include "termplan-view/spreadsheet_file.h"
-#include "termplan-view/text_width.h"
 #include "termplan-view/view_arguments.h"
-#include "termplan-view/viewed_plan.h"
+#include "termplan-view/watch.h"
+#include "termplan-view/write_view.h"
 #include "termplan/saving/file_identity.h"
 #include "termplan/saving/save_file.h"
 
 namespace termplan::view {
 namespace {
-
-// Whether standard output and standard error are one terminal, where a view
-// that closes with the report would show each of its lines a second time.
-bool outputAndErrorShareATerminal() {
-  struct stat output {};
-  struct stat error {};
-  return isatty(STDOUT_FILENO) != 0 && isatty(STDERR_FILENO) != 0 &&
-         fstat(STDOUT_FILENO, &output) == 0 && fstat(STDERR_FILENO, &error) == 0 &&
-         output.st_rdev == error.st_rdev;
-}
-
-// Whether the view shows the report again, as the text and the page do.
-bool showsTheReport(const ViewOptions& options) {
-  return options.format == ViewFormat::kText || options.format == ViewFormat::kHtml;
-}
-
-void render(const ViewedPlan& plan, const ViewOptions& options, console_io::OutputBuffer& out) {
-  switch (options.format) {
-    case ViewFormat::kXlsx:
-      return;  // written to a file of its own, by writeSpreadsheet
-    case ViewFormat::kHtml:
-      renderHtml(plan, out);
-      return;
-    case ViewFormat::kCsv:
-      renderCsv(plan, out);
-      return;
-    case ViewFormat::kText:
-      renderText(plan, textWidth(options), out);
-      return;
-  }
-}
 
 int view(const ViewOptions& options, console_io::OutputBuffer& standardOutput) {
   if (options.format == ViewFormat::kXlsx && spreadsheetRefusedForTerminal(options)) {
@@ -72,34 +37,15 @@ int view(const ViewOptions& options, console_io::OutputBuffer& standardOutput) {
               << make_error_code(SaveRefusal::kIsTheCatalogue).message() << '\n';
     return 1;
   }
-  ViewedPlan plan;
+  if (options.watch) {
+    return watchCatalogue(options, standardOutput);
+  }
   // A view on the terminal that standard error shows too tells the report
   // once, at its end.
   std::ostream untold(nullptr);
   const bool toldInTheView =
       options.output.empty() && showsTheReport(options) && outputAndErrorShareATerminal();
-  console_io::Status planned =
-      planCatalogue(options.catalogue, toldInTheView ? untold : std::cerr, plan);
-  if (!planned.ok()) {
-    std::cerr << "termplan-view: " << planned.message() << '\n';
-    return 1;
-  }
-  plan.onlySemester = options.semester - 1;
-  if (options.format == ViewFormat::kXlsx) {
-    return writeSpreadsheet(plan, options, standardOutput);
-  }
-  if (options.output.empty()) {
-    render(plan, options, standardOutput);
-    return 0;
-  }
-  console_io::Status save =
-      saveFile(options.output, identityOfPath(options.catalogue),
-               [&plan, &options](console_io::OutputBuffer& file) { render(plan, options, file); });
-  if (!save.ok()) {
-    std::cerr << "termplan-view: " << save.message() << '\n';
-    return 1;
-  }
-  return 0;
+  return writeView(options, standardOutput, toldInTheView ? untold : std::cerr);
 }
 
 int run(int argc, char** argv, console_io::OutputBuffer& standardOutput) {

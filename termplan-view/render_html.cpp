@@ -376,8 +376,12 @@ std::string escapedHtml(const std::string& text) {
 
 void renderHtml(const ViewedPlan& plan, console_io::OutputBuffer& out) {
   out << "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
-      << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      << "<title>课表：" << Shown{fileName(plan.path)} << "</title>\n<style>" << kStyle
+      << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
+  // A page kept up to date as its catalogue is edited reloads itself.
+  if (plan.reloadSeconds > 0) {
+    out << "<meta http-equiv=\"refresh\" content=\"" << plan.reloadSeconds << "\">\n";
+  }
+  out << "<title>课表：" << Shown{fileName(plan.path)} << "</title>\n<style>" << kStyle
       << "</style>\n</head>\n<body>\n<header>\n"
       << "<h1>课表：" << Isolated{fileName(plan.path)} << "</h1>\n";
   // What needs attention is at the end; the top says whether there is any.

@@ -16,7 +16,7 @@ namespace {
 
 const char kUsage[] =
     "Usage: termplan-view [--format text|html|csv|xlsx] [--output FILE] [--width N] [--semester N] "
-    "CATALOGUE";
+    "[--watch] CATALOGUE";
 
 // The extensions the viewer writes, in any case, and the format each names.
 struct Extension {
@@ -151,6 +151,9 @@ std::optional<int> readViewArguments(int argc, char** argv, ViewOptions& options
         bool plain = text.size() == 1 && text[0] >= '1' && text[0] <= '8';
         return plain ? std::string() : text + " is not a semester from 1 to 8";
       });
+  app.add_flag("--watch", options.watch,
+               "plan again each time the catalogue is saved, until Ctrl-C: the grid drawn\n"
+               "again on the terminal, or FILE written again whole (a page reloads itself)");
   app.add_option("CATALOGUE", options.catalogue, "the course catalogue, as termplan reads it")
       ->required();
   try {

@@ -24,6 +24,7 @@ struct ViewOptions {
   std::string output;  // "" for standard output
   int width = 0;       // 0 when not given
   int semester = 0;    // the one semester to show, from 1; 0 for every one
+  bool watch = false;  // plan again each time the catalogue is saved
   std::string catalogue;
 };
 

@@ -16,6 +16,7 @@ namespace termplan::view {
 struct ViewedPlan : Plan {
   std::string path;       // the catalogue's, as given, for titles
   int onlySemester = -1;  // the one semester to show, from 0; -1 for every one
+  int reloadSeconds = 0;  // how often a page made of it reloads itself; 0 for never
 };
 
 // Whether `plan` shows semester `semester` (from 0).

@@ -109,7 +109,7 @@ inline std::string textSummaryOfNotices() {
 // The lines after a bad command line's first: the usage, and where to look.
 inline std::string viewUsage() {
   return "Usage: termplan-view [--format text|html|csv|xlsx] [--output FILE] [--width N] "
-         "[--semester N] CATALOGUE\n"
+         "[--semester N] [--watch] CATALOGUE\n"
          "Try 'termplan-view --help'.\n";
 }
 
@@ -129,6 +129,11 @@ inline std::string outputExtensionNotTheFormat(const std::string& extension,
   return "termplan-view: --output: a file ending in " + extension + " holds " + named +
          ", not the " + asked + " that --format asks for: end the name in " + askedExtensions +
          ", or give it no extension\n";
+}
+
+// The refusal of --watch with neither --output nor a terminal.
+inline std::string watchNeedsATerminal() {
+  return "termplan-view: --watch draws on a terminal: run it on one, or give --output FILE\n";
 }
 
 // What the page's lists by day say once of the days of a semester that

@@ -1,0 +1,193 @@
+#include "termplan-view/watch.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "console_io/status.h"
+#include "termplan-view/write_view.h"
+
+namespace termplan::view {
+
+namespace {
+
+// The alternate screen, entered and left, and the cursor home with the
+// screen cleared.
+constexpr char kEnterAlternateScreen[] = "\x1b[?1049h";
+constexpr char kLeaveAlternateScreen[] = "\x1b[?1049l";
+constexpr char kClearScreen[] = "\x1b[H\x1b[2J";
+
+// The folder and the file name of `path`, as inotify watches a folder and
+// names the file an event is about.
+struct FolderAndName {
+  std::string folder;
+  std::string name;
+};
+
+FolderAndName splitPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) {
+    return {".", path};
+  }
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// A descriptor closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  ~Descriptor() {
+    if (descriptor_ >= 0) {
+      close(descriptor_);
+    }
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+// While it lives, the signals that end the watch, and SIGWINCH, wait to be
+// read from a signalfd instead of acting; what was blocked before is
+// blocked again when it goes.
+class WatchedSignals {
+ public:
+  WatchedSignals() {
+    sigemptyset(&watched_);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH}) {
+      sigaddset(&watched_, signal);
+    }
+    sigprocmask(SIG_BLOCK, &watched_, &before_);
+    descriptor_ = signalfd(-1, &watched_, SFD_CLOEXEC | SFD_NONBLOCK);
+  }
+  ~WatchedSignals() {
+    if (descriptor_ >= 0) {
+      close(descriptor_);
+    }
+    sigprocmask(SIG_SETMASK, &before_, nullptr);
+  }
+  WatchedSignals(const WatchedSignals&) = delete;
+  WatchedSignals& operator=(const WatchedSignals&) = delete;
+
+  int descriptor() const { return descriptor_; }
+
+  // The signals read since the last call: whether one asks to end, and
+  // whether the terminal was resized.
+  struct Read {
+    bool end = false;
+    bool resized = false;
+  };
+  Read read() const {
+    Read got;
+    signalfd_siginfo info{};
+    while (::read(descriptor_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
+      if (info.ssi_signo == SIGWINCH) {
+        got.resized = true;
+      } else {
+        got.end = true;
+      }
+    }
+    return got;
+  }
+
+ private:
+  sigset_t watched_{};
+  sigset_t before_{};
+  int descriptor_ = -1;
+};
+
+// Reads the folder's pending events; true when one is about `name`.
+bool eventsAbout(int watch, const std::string& name) {
+  alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + 256)];
+  bool about = false;
+  for (;;) {
+    const ssize_t got = ::read(watch, buffer, sizeof buffer);
+    if (got <= 0) {
+      return about;
+    }
+    for (ssize_t at = 0; at < got;) {
+      inotify_event event{};
+      std::memcpy(&event, buffer + at, sizeof event);
+      const char* named = buffer + at + sizeof(inotify_event);
+      about = about || (event.len > 0 && name == named);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+    }
+  }
+}
+
+}  // namespace
+
+int watchCatalogue(const ViewOptions& options, console_io::OutputBuffer& standardOutput) {
+  const bool onTheTerminal = options.output.empty();
+  if (onTheTerminal && isatty(STDOUT_FILENO) == 0) {
+    std::cerr << "termplan-view: --watch draws on a terminal: run it on one, or give --output FILE"
+              << '\n';
+    return 2;
+  }
+  const FolderAndName watched = splitPath(options.catalogue);
+  Descriptor folder(inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+  if (folder.get() < 0 ||
+      inotify_add_watch(folder.get(), watched.folder.c_str(),
+                        IN_CLOSE_WRITE | IN_MODIFY | IN_MOVED_TO | IN_CREATE | IN_ATTRIB) < 0) {
+    std::cerr << "termplan-view: "
+              << console_io::Status("cannot watch " + watched.folder, console_io::errnoCode(errno))
+                     .message()
+              << '\n';
+    return 1;
+  }
+  WatchedSignals signals;
+  // On the terminal the report shows in the view, unless standard error
+  // goes elsewhere; with --output it is told on standard error each time.
+  std::ostream untold(nullptr);
+  std::ostream& report = onTheTerminal && outputAndErrorShareATerminal() ? untold : std::cerr;
+  auto draw = [&] {
+    if (onTheTerminal) {
+      standardOutput << kClearScreen;
+    }
+    writeView(options, standardOutput, report, onTheTerminal ? 0 : kReloadSeconds);
+    standardOutput.flush();
+    std::cerr.flush();
+  };
+  if (onTheTerminal) {
+    standardOutput << kEnterAlternateScreen;
+  }
+  draw();
+  for (bool ending = false; !ending;) {
+    pollfd waits[] = {{folder.get(), POLLIN, 0}, {signals.descriptor(), POLLIN, 0}};
+    if (poll(waits, 2, -1) < 0 && errno != EINTR) {
+      break;
+    }
+    WatchedSignals::Read got = signals.read();
+    ending = got.end;
+    bool changed = eventsAbout(folder.get(), watched.name);
+    // An editor's save is often several events: the view waits for quiet.
+    while (changed && !ending) {
+      pollfd settle[] = {{folder.get(), POLLIN, 0}, {signals.descriptor(), POLLIN, 0}};
+      if (poll(settle, 2, kSettleMilliseconds) <= 0) {
+        break;
+      }
+      got = signals.read();
+      ending = got.end;
+      eventsAbout(folder.get(), watched.name);
+    }
+    if (!ending && (changed || (got.resized && onTheTerminal))) {
+      draw();
+    }
+  }
+  if (onTheTerminal) {
+    standardOutput << kLeaveAlternateScreen;
+    standardOutput.flush();
+  }
+  return 0;
+}
+
+}  // namespace termplan::view
