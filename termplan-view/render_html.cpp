@@ -152,8 +152,10 @@ constexpr bool holdsAnEscapedByte(std::uint64_t word) {
 }
 
 constexpr bool holdsExactlyTheEscapedBytes() {
-  for (std::uint64_t byte = 0; byte < 256; ++byte) {
-    const bool escaped = byte < kHtmlEscapes.size() && kHtmlEscapes[byte] != nullptr;
+  // Indexed by a size_t, which is 32 bits wide in WebAssembly.
+  for (std::size_t index = 0; index < 256; ++index) {
+    const std::uint64_t byte = index;
+    const bool escaped = index < kHtmlEscapes.size() && kHtmlEscapes[index] != nullptr;
     // The byte alone, and among seven plain ones.
     if (holdsAnEscapedByte(byte) != escaped ||
         holdsAnEscapedByte(byte << 32 | 0x6161610061616161u) != escaped) {

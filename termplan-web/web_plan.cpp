@@ -1,0 +1,69 @@
+#include "termplan-web/web_plan.h"
+
+#include <cassert>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "console_io/output_buffer.h"
+#include "console_io/sinks.h"
+#include "console_io/status.h"
+#include "termplan-view/render_csv.h"
+#include "termplan-view/render_html.h"
+#include "termplan-view/viewed_plan.h"
+#include "termplan/timetable.h"
+
+namespace termplan::web {
+
+namespace {
+
+// Writes what `render` writes into a string, through the OutputBuffer the
+// programs write files through.
+template <typename Render>
+std::string rendered(Render render) {
+  std::string bytes;
+  {
+    console_io::StringSink sink(bytes);
+    console_io::OutputBuffer out(sink);
+    render(out);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+WebPlan planBytes(const std::string& name, std::string_view bytes) {
+  assert(!name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string::npos);
+  WebPlan web;
+  // The catalogue is read as the programs read one, from a file: in the
+  // module's memory, gone once planned.
+  {
+    std::ofstream file(name, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) {
+      web.failure = "termplan-view: cannot hold " + name + " in memory";
+      std::remove(name.c_str());
+      return web;
+    }
+  }
+  view::ViewedPlan plan;
+  std::ostringstream report;
+  console_io::Status status = view::planCatalogue(name, report, plan);
+  std::remove(name.c_str());
+  web.report = report.str();
+  if (!status.ok()) {
+    web.failure = "termplan-view: " + status.message();
+    return web;
+  }
+  web.planned = true;
+  web.html = rendered([&plan](console_io::OutputBuffer& out) { view::renderHtml(plan, out); });
+  web.timetable = rendered([&plan](console_io::OutputBuffer& out) {
+    writeTimetable(plan.catalogue, plan.schedule, out);
+  });
+  web.csv = rendered([&plan](console_io::OutputBuffer& out) { view::renderCsv(plan, out); });
+  return web;
+}
+
+}  // namespace termplan::web
