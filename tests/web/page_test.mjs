@@ -225,6 +225,8 @@ try {
       });
       return { scroll: document.documentElement.scrollWidth, over };
     });
+    // For a person to look at: what the page shows at this width.
+    await page.screenshot({ path: path.join(path.dirname(pagePath), `termplan-web-${width}.png`) });
     check(wide.scroll <= width && wide.over.length === 0,
           `${width} px: nothing wider than the screen (${wide.scroll} px; ${wide.over.slice(0, 5)})`);
     if (fs.existsSync(axePath)) {
@@ -236,8 +238,6 @@ try {
       check(violations.length === 0, `${width} px: axe-core finds nothing (${violations.join('; ')})`);
     }
   }
-  await page.screenshot({ path: path.join(path.dirname(pagePath), 'termplan-web-1280.png'),
-                          fullPage: false });
   check(errors.length === 0, `no script error (${errors.join('; ')})`);
   const away = requests.filter((url) => !/^(file|data|blob):/.test(url));
   check(away.length === 0, `no request leaves the device (${away.join(' ')})`);
