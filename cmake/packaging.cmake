@@ -12,8 +12,15 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES ON)
 
+# The page that plans in the browser is made by the web preset, in a build of
+# its own; each package ships it when that build has made it, so that a
+# teaching office can send one file. Build the web preset before packaging.
+set(PROGRAMS_WEB_PAGE ${PROJECT_SOURCE_DIR}/build/web/termplan-web.html CACHE FILEPATH
+    "The page the web preset makes, shipped where it exists when the packages are made")
+
 if(WIN32)
   install(TARGETS ${PROGRAMS} RUNTIME DESTINATION .)
+  install(FILES ${PROGRAMS_WEB_PAGE} DESTINATION . OPTIONAL)
   # Windows' own Notepad wants CRLF line ends.
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
                  ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
@@ -60,6 +67,7 @@ if(WIN32)
   endif()
 else()
   install(TARGETS ${PROGRAMS} termplan-view RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROGRAMS_WEB_PAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME} OPTIONAL)
   # Man pages and the changelog are installed compressed, as Debian's policy
   # asks; -n leaves out the name and time, so the same build gives the same bytes.
   find_program(GZIP gzip REQUIRED)

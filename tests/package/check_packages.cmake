@@ -1,7 +1,8 @@
 # Makes the Linux packages from a build tree and checks what they hold and,
 # for the Debian package, what its control fields say.
 #   cmake -DCPACK=path -DBUILD_DIR=dir -DOUT_DIR=dir -DVERSION=x.y.z [-DLINTIAN=path]
-#         -P check_packages.cmake
+#         [-DWEB_PAGE=ON] -P check_packages.cmake
+# WEB_PAGE: the web preset has made its page, which the packages must then hold.
 file(REMOVE_RECURSE ${OUT_DIR})
 execute_process(
   COMMAND ${CPACK} -G "TGZ;DEB" -B ${OUT_DIR}
@@ -20,6 +21,9 @@ set(expected ${doc}/README.md ${doc}/LICENSE ${doc}/copyright ${doc}/changelog.g
 foreach(program IN LISTS programs)
   list(APPEND expected bin/${program} share/man/man1/${program}.1.gz)
 endforeach()
+if(WEB_PAGE)
+  list(APPEND expected share/console-programs/termplan-web.html)
+endif()
 
 # Fails unless every expected path, under `prefix`, is a line of `listing`,
 # the programs executable by all.
