@@ -1,6 +1,7 @@
 # Installing the programs with their papers, and the packages cpack makes of
-# them: from a Windows build a zip of the four console programs with a note
-# on running them and the licence; from a Linux build a tarball or a Debian
+# them: from a Windows build a zip (and an installer) of the four console
+# programs and termplan-view, with a note on running them, the licence and
+# those of the libraries termplan-view carries; from a Linux build a tarball or a Debian
 # package of the four programs and termplan-view with their man pages, the README, the
 # changelog, the licence and the sample catalogue.
 include(GNUInstallDirs)
@@ -19,7 +20,16 @@ set(PROGRAMS_WEB_PAGE ${PROJECT_SOURCE_DIR}/build/web/termplan-web.html CACHE FI
     "The page the web preset makes, shipped where it exists when the packages are made")
 
 if(WIN32)
-  install(TARGETS ${PROGRAMS} RUNTIME DESTINATION .)
+  set(windows_programs ${PROGRAMS})
+  if(TARGET termplan-view)
+    list(APPEND windows_programs termplan-view)
+  endif()
+  install(TARGETS ${windows_programs} RUNTIME DESTINATION .)
+  # termplan-view.exe carries the libraries it links; their copyright notes
+  # and licences go with it, a folder for each.
+  if(TARGET termplan-view)
+    install(DIRECTORY ${WINDOWS_LIBRARIES_PREFIX}/share/licenses/ DESTINATION licenses)
+  endif()
   install(FILES ${PROGRAMS_WEB_PAGE} DESTINATION . OPTIONAL)
   # Windows' own Notepad wants CRLF line ends.
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt.in
@@ -32,7 +42,7 @@ if(WIN32)
   find_program(GROFF groff)
   if(GROFF)
     set(manuals)
-    foreach(program IN LISTS PROGRAMS)
+    foreach(program IN LISTS windows_programs)
       configure_file(${PROJECT_SOURCE_DIR}/man/${program}.1 ${CMAKE_BINARY_DIR}/man/${program}.1
                      @ONLY)
       add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/manuals/${program}.txt
@@ -60,7 +70,7 @@ if(WIN32)
         -DSCRIPT=${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi
         -DVERSION=${PROJECT_VERSION} -DOUTFILE=${WINDOWS_INSTALLER}
         -P ${PROJECT_SOURCE_DIR}/cmake/windows_installer.cmake
-      DEPENDS ${PROGRAMS} windows_manuals ${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi
+      DEPENDS ${windows_programs} windows_manuals ${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi
         ${PROJECT_SOURCE_DIR}/cmake/windows_installer.cmake
       VERBATIM)
     add_custom_target(installer ALL DEPENDS ${WINDOWS_INSTALLER})

@@ -1,7 +1,5 @@
 // termplan-view: shows a course catalogue's timetable, as termplan plans it,
 // as text, a web page or a spreadsheet file.
-#include <unistd.h>
-
 #include <csignal>
 #include <iostream>
 #include <new>
@@ -12,8 +10,11 @@
 #include "console_io/descriptor_sink.h"
 #include "console_io/out_of_memory.h"
 #include "console_io/output_buffer.h"
+#include "console_io/program_streams.h"
 #include "console_io/status.h"
+#include "termplan-view/program_arguments.h"
 #include "termplan-view/spreadsheet_file.h"
+#include "termplan-view/terminal_output.h"
 #include "termplan-view/view_arguments.h"
 #include "termplan-view/watch.h"
 #include "termplan-view/write_view.h"
@@ -23,6 +24,8 @@
 namespace termplan::view {
 namespace {
 
+constexpr int kStandardOutput = 1;
+
 int view(const ViewOptions& options, console_io::OutputBuffer& standardOutput) {
   if (options.format == ViewFormat::kXlsx && spreadsheetRefusedForTerminal(options)) {
     return 2;
@@ -30,7 +33,7 @@ int view(const ViewOptions& options, console_io::OutputBuffer& standardOutput) {
   // As `termplan-view c.txt >> c.txt` would: the view must not go into the
   // catalogue. A device or a FIFO it is read from too (`termplan-view
   // /dev/null >/dev/null`) loses nothing.
-  const FileIdentity output = identityOfDescriptor(STDOUT_FILENO);
+  const FileIdentity output = identityOfDescriptor(kStandardOutput);
   if (options.output.empty() && output.regular &&
       output.sameAs(identityOfPath(options.catalogue))) {
     std::cerr << "termplan-view: cannot write the output: "
@@ -72,18 +75,25 @@ int run(int argc, char** argv, console_io::OutputBuffer& standardOutput) {
     "termplan-view");
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
   // SIGPIPE stays as it came: a reader that has gone (`| head`) ends a
   // filter, as it does any other. A file-size limit makes a write fail, told.
+  // (Windows has neither: a write to a pipe whose reader has gone fails, told.)
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   // Standard error buffers on its own rather than hand each piece to C's
   // stdio, which nothing here writes through: a catalogue can give a warning
   // for each of a million lines. It is told before the view is written.
   std::ios_base::sync_with_stdio(false);
   std::cerr.unsetf(std::ios_base::unitbuf);
   std::cerr.tie(nullptr);
-  console_io::DescriptorSink standardOutput(STDOUT_FILENO);
+  // On Windows: binary mode, so that a pipe or a file gets the Linux bytes,
+  // and a console shown in UTF-16.
+  console_io::useUtf8StandardStreams();
+  termplan::view::ProgramArguments arguments(argc, argv);
+  console_io::DescriptorSink standardOutput(termplan::view::kStandardOutput);
   console_io::OutputBuffer output(standardOutput);
-  int status = termplan::view::run(argc, argv, output);
+  int status = termplan::view::run(arguments.count(), arguments.values(), output);
   std::cerr.flush();
   bool written = output.finish("termplan-view", std::cerr, console_io::ReaderGone::kQuiet);
   std::cerr.flush();

@@ -27,7 +27,28 @@ bool opensTheSameFile(const std::string& path, int descriptor) {
          byPath.st_dev == held.st_dev && byPath.st_ino == held.st_ino;
 }
 
+// The folder a file named `path` is in.
+std::string folderOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
+
+std::vector<std::string> scratchFolders(const std::string& output) {
+  std::vector<std::string> folders;
+  struct stat named {};
+  if (!output.empty() &&
+      (stat(output.c_str(), &named) == 0 ? S_ISREG(named.st_mode) : errno == ENOENT)) {
+    folders.push_back(folderOf(output));
+  }
+  const char* temporary = std::getenv("TMPDIR");
+  if (temporary != nullptr && *temporary != '\0') {
+    folders.emplace_back(temporary);
+  }
+  folders.emplace_back("/tmp");
+  return folders;
+}
 
 ScratchFile::ScratchFile(const std::vector<std::string>& folders, Making making) {
   for (const std::string& folder : folders) {
@@ -103,5 +124,14 @@ bool ScratchFile::copyTo(console_io::OutputBuffer& out) const {
     at += got;
   }
 }
+
+}  // namespace termplan::view
+
+namespace termplan::view {
+
+ScratchFileNames::ScratchFileNames(ScratchFile& file)
+    : path_(file.path()), folder_(file.folder()) {}
+
+ScratchFileNames::~ScratchFileNames() = default;
 
 }  // namespace termplan::view

@@ -1,13 +1,8 @@
 #include "termplan-view/spreadsheet_file.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "console_io/shown_text.h"
 #include "console_io/status.h"
@@ -37,31 +32,6 @@ int toldCannotWrite(const std::string& output, std::error_code reason) {
   return 1;
 }
 
-// The folder a file named `path` is in.
-std::string folderOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Where the workbook may be made, best first: beside the file it becomes,
-// where a full disk shows before anything is saved and the save copies it
-// within one disk (not beside a device or a FIFO, as in /dev); else TMPDIR;
-// else /tmp.
-std::vector<std::string> scratchFolders(const std::string& output) {
-  std::vector<std::string> folders;
-  struct stat named {};
-  if (!output.empty() &&
-      (stat(output.c_str(), &named) == 0 ? S_ISREG(named.st_mode) : errno == ENOENT)) {
-    folders.push_back(folderOf(output));
-  }
-  const char* temporary = std::getenv("TMPDIR");
-  if (temporary != nullptr && *temporary != '\0') {
-    folders.emplace_back(temporary);
-  }
-  folders.emplace_back("/tmp");
-  return folders;
-}
-
 }  // namespace
 
 bool spreadsheetRefusedForTerminal(const ViewOptions& options) {
@@ -84,8 +54,14 @@ int writeSpreadsheet(const ViewedPlan& plan, const ViewOptions& options,
   if (!scratch.made()) {
     return toldCannotWrite(options.output, scratch.error());
   }
-  console_io::Status written =
-      renderXlsx(plan, {scratch.path(), shownName(options.output), scratch.folder()});
+  console_io::Status written;
+  {
+    ScratchFileNames names(scratch);
+    if (names.error()) {
+      return toldCannotWrite(options.output, names.error());
+    }
+    written = renderXlsx(plan, {names.path(), shownName(options.output), names.folder()});
+  }
   if (!written.ok()) {
     std::cerr << "termplan-view: " << written.message() << '\n';
     return 1;

@@ -1,43 +1,17 @@
 #include "termplan-view/text_width.h"
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 
 #include "termplan-view/render_text.h"
+#include "termplan-view/terminal_output.h"
 
 namespace termplan::view {
 
 namespace {
 
 constexpr int kDefaultWidth = 100;
-
-// The width of the terminal `descriptor` is, or 0.
-int terminalColumns(int descriptor) {
-  struct winsize size {};
-  return isatty(descriptor) != 0 && ioctl(descriptor, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
-}
-
-// The width of the terminal a pipe on standard output most likely ends at (a
-// pager, `| head`): the process's own terminal. 0 when there is none.
-int pipedToTerminalColumns() {
-  struct stat output {};
-  if (fstat(STDOUT_FILENO, &output) != 0 || !S_ISFIFO(output.st_mode)) {
-    return 0;
-  }
-  int terminal = open("/dev/tty", O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (terminal < 0) {
-    return 0;
-  }
-  int columns = terminalColumns(terminal);
-  close(terminal);
-  return columns;
-}
 
 }  // namespace
 
@@ -46,10 +20,7 @@ int textWidth(const ViewOptions& options) {
     return options.width;
   }
   if (options.output.empty()) {
-    int columns = terminalColumns(STDOUT_FILENO);
-    if (columns == 0) {
-      columns = pipedToTerminalColumns();
-    }
+    int columns = standardOutputColumns();
     if (columns > 0) {
       return std::max(columns, kMinimumTextWidth);
     }

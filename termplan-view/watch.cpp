@@ -12,6 +12,7 @@
 #include <string>
 
 #include "console_io/status.h"
+#include "termplan-view/terminal_output.h"
 #include "termplan-view/write_view.h"
 
 namespace termplan::view {

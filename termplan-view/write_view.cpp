@@ -1,8 +1,5 @@
 #include "termplan-view/write_view.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <iostream>
 
 #include "console_io/status.h"
@@ -10,6 +7,7 @@
 #include "termplan-view/render_html.h"
 #include "termplan-view/render_text.h"
 #include "termplan-view/spreadsheet_file.h"
+#include "termplan-view/terminal_output.h"
 #include "termplan-view/text_width.h"
 #include "termplan-view/viewed_plan.h"
 #include "termplan/saving/file_identity.h"
@@ -36,14 +34,6 @@ void render(const ViewedPlan& plan, const ViewOptions& options, console_io::Outp
 }
 
 }  // namespace
-
-bool outputAndErrorShareATerminal() {
-  struct stat output {};
-  struct stat error {};
-  return isatty(STDOUT_FILENO) != 0 && isatty(STDERR_FILENO) != 0 &&
-         fstat(STDOUT_FILENO, &output) == 0 && fstat(STDERR_FILENO, &error) == 0 &&
-         output.st_rdev == error.st_rdev;
-}
 
 bool showsTheReport(const ViewOptions& options) {
   return options.format == ViewFormat::kText || options.format == ViewFormat::kHtml;

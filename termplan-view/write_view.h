@@ -10,10 +10,6 @@
 
 namespace termplan::view {
 
-// Whether standard output and standard error are one terminal, where a view
-// that closes with the report would show each of its lines a second time.
-bool outputAndErrorShareATerminal();
-
 // Whether the view shows the report again at its end, as the text and the
 // page do.
 bool showsTheReport(const ViewOptions& options);

@@ -1,45 +1,14 @@
 #include "termplan-view/xlsx_workbook.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "console_io/ending_signals.h"
 #include "console_io/shown_text.h"
+#include "termplan-view/quiet_standard_error.h"
 #include "termplan-view/xlsx_sheet.h"
 #include "termplan-view/zip_check.h"
 
 namespace termplan::view {
-
-namespace {
-
-// Standard error sent to /dev/null while one lives, and back when it goes.
-class QuietStandardError {
- public:
-  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && null >= 0) {
-      dup2(null, STDERR_FILENO);
-    }
-    if (null >= 0) {
-      close(null);
-    }
-  }
-  ~QuietStandardError() {
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_;
-};
-
-}  // namespace
 
 XlsxWorkbook::XlsxWorkbook(const WorkbookFile& file) : file_(file) {
   lxw_workbook_options options{};

@@ -307,6 +307,13 @@ bool addressSpaceCanBeLimited() {
 #endif
 }
 
+std::vector<std::string> launched(std::vector<std::string> command) {
+#ifdef PROGRAM_LAUNCHER
+  command.insert(command.begin(), PROGRAM_LAUNCHER);
+#endif
+  return command;
+}
+
 bool runsWindowsPrograms() {
 #ifdef PROGRAM_LAUNCHER
   return true;

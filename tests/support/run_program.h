@@ -72,6 +72,11 @@ ProgramRun runProgram(const std::string& program, const RunOptions& options);
 // Runs `command`, a Linux program and its arguments, as `options` say.
 ProgramRun runCommand(const std::vector<std::string>& command, const RunOptions& options);
 
+// `command`, whose first word is a program under test, as it is run: under
+// the launcher where the tests run Windows programs under one. Its output is
+// what the program wrote, byte for byte.
+std::vector<std::string> launched(std::vector<std::string> command);
+
 // True where the programs under test are Windows ones, run under a launcher, so
 // POSIX descriptors and terminals do not reach them.
 bool runsWindowsPrograms();

@@ -501,7 +501,9 @@ TEST_F(TermplanView, TheFormatFollowsTheOutputFileAndTheSaveIsSafe) {
   EXPECT_EQ(over.exitCode, 1);
   EXPECT_TRUE(holds(over.err, "termplan-view: cannot write catalogue.txt: "));
   EXPECT_EQ(readFile(dir.file("catalogue.txt")), catalogue);
-  ProgramRun device = runView({"--output", "/dev/null", "/dev/null"}, dir.path());
+  // Windows' null device is NUL.
+  const std::string null = runsWindowsPrograms() ? "NUL" : "/dev/null";
+  ProgramRun device = runView({"--output", null, null}, dir.path());
   EXPECT_EQ(device.exitCode, 0);
   EXPECT_EQ(device.err, kEmptyCatalogueWarnings);
 }
@@ -587,6 +589,10 @@ TEST_F(TermplanView, AnOutputFileGetsTheFormatItsNameNamesOrIsRefused) {
 // is then the old bytes or the new whole, never a mix of the two. A signal
 // termplan-view ignores lets the save go on.
 TEST_F(TermplanView, ASignalWhileAFileIsWrittenInPlaceLeavesItOldOrNewNeverAMix) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs POSIX signals sent to the program, which a Windows program under wine "
+                    "is not sent";
+  }
   std::string catalogue = "100000\n";
   for (int i = 0; i < 100000; ++i) {
     catalogue += "C" + std::to_string(i) + " 课程" + std::to_string(i) + " " +
@@ -617,7 +623,8 @@ TEST_F(TermplanView, ASignalWhileAFileIsWrittenInPlaceLeavesItOldOrNewNeverAMix)
         sent = kill(program, c.signal) == 0;
       }
     };
-    ProgramRun run = runCommand({VIEW_PATH, "--output", "plan.html", "catalogue.txt"}, options);
+    ProgramRun run =
+        runCommand(launched({VIEW_PATH, "--output", "plan.html", "catalogue.txt"}), options);
     EXPECT_TRUE(sent);
     EXPECT_EQ(run.exitCode, c.ignored ? 0 : 128 + c.signal);
     const std::string written = readFile(target);
@@ -745,20 +752,33 @@ TEST_F(TermplanView, ABadCommandLineOrCatalogueIsTold) {
     if (c.out.empty()) {
       EXPECT_EQ(run.out, "");
     }
-    EXPECT_EQ(run.err, c.err);
+    // Windows takes no control character in a file's name: where Linux
+    // finds no such file, it says the name is not one.
+    std::string err = c.err;
+    const std::string missing = "No such file or directory\n";
+    if (runsWindowsPrograms() && err.find("\\x1B") != std::string::npos &&
+        err.size() >= missing.size() &&
+        err.compare(err.size() - missing.size(), missing.size(), missing) == 0) {
+      err.replace(err.size() - missing.size(), missing.size(), "Invalid argument\n");
+    }
+    EXPECT_EQ(run.err, err);
   }
 }
 
 // An endless catalogue line is a read error at its line, found in bounded
 // memory (the limit is far below what the line would take), as termplan tells it.
 TEST_F(TermplanView, AnEndlessLineIsAReadErrorAtItsLine) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP()
+        << "needs /dev/zero and an address-space limit, which wine itself cannot start under";
+  }
   if (!addressSpaceCanBeLimited()) {
     GTEST_SKIP() << "the sanitizers reserve more address space than the limit leaves";
   }
   RunOptions options;
   options.workingDirectory = dir.path();
   options.addressSpaceLimitBytes = std::size_t{128} << 20;
-  ProgramRun run = runCommand({VIEW_PATH, "/dev/zero"}, options);
+  ProgramRun run = runCommand(launched({VIEW_PATH, "/dev/zero"}), options);
   EXPECT_FALSE(run.timedOut);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
@@ -774,8 +794,8 @@ TEST_F(TermplanView, PipedTextFitsColumnsWhenGiven) {
     SCOPED_TRACE(columns);
     RunOptions options;
     options.workingDirectory = dir.path();
-    std::vector<std::string> command = {"/usr/bin/env", "COLUMNS=" + std::string(columns),
-                                        VIEW_PATH, "catalogue.txt"};
+    std::vector<std::string> command = launched({VIEW_PATH, "catalogue.txt"});
+    command.insert(command.begin(), {"/usr/bin/env", "COLUMNS=" + std::string(columns)});
     ProgramRun run = runCommand(command, options);
     const std::string cell =
         std::string(columns) == "40" ? "第3节   一门~程" : "第3节   一门名字非常非常长的课程";
@@ -786,6 +806,10 @@ TEST_F(TermplanView, PipedTextFitsColumnsWhenGiven) {
 // The view never goes into the catalogue it reads, as `>> catalogue` would put
 // it; a device it reads from too loses nothing by it.
 TEST_F(TermplanView, StandardOutputThatIsTheCatalogueIsRefused) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX shell redirecting into the program, and FIFOs and /dev/stdout, "
+                    "which Windows has not";
+  }
   const std::string catalogue = "1\nA 甲 1 0\n";
   writeFile(dir.file("catalogue.txt"), catalogue);
   const struct {
@@ -815,7 +839,7 @@ TEST_F(TermplanView, LostHelpOrVersionFails) {
     SCOPED_TRACE(option);
     RunOptions options;
     options.output = OutputSink::kFullDevice;
-    ProgramRun run = runCommand({VIEW_PATH, option}, options);
+    ProgramRun run = runCommand(launched({VIEW_PATH, option}), options);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "termplan-view: cannot write the output: No space left on device\n");
   }
@@ -824,6 +848,10 @@ TEST_F(TermplanView, LostHelpOrVersionFails) {
 // Lost output is told with its reason, as by the other programs, except a
 // reader that has gone (`| head`), on which a filter ends without a word.
 TEST_F(TermplanView, LostOutputIsToldAndAGoneReaderEndsItQuietly) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a closed POSIX descriptor, a full device (/dev/full) and SIGPIPE, which "
+                    "Windows has not";
+  }
   writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\n");
   const std::string told = "termplan-view: cannot write the output: ";
   const struct {
@@ -842,7 +870,7 @@ TEST_F(TermplanView, LostOutputIsToldAndAGoneReaderEndsItQuietly) {
     RunOptions options;
     options.workingDirectory = dir.path();
     options.output = c.output;
-    ProgramRun run = runCommand({VIEW_PATH, "catalogue.txt"}, options);
+    ProgramRun run = runCommand(launched({VIEW_PATH, "catalogue.txt"}), options);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.err, c.err);
   }
@@ -861,6 +889,10 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 // the terminal they are shown on, the report is not told there again. Where
 // standard error goes elsewhere, or the view does, it is told there as always.
 TEST_F(TermplanView, OnOneTerminalEachWarningShowsOnce) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal: a Windows program under wine gets no console on a "
+                    "pseudo-terminal";
+  }
   writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0 Z\n");
   const std::string warning = withoutLineEnd(unknownId(2, "Z"));
   const std::string count = withoutLineEnd(expected::countLine(1, 0, {{Status::kNotPlaced, 1}}));
@@ -902,6 +934,10 @@ TEST_F(TermplanView, OnOneTerminalEachWarningShowsOnce) {
 // catalogue's warnings shows either. Standard output in a file takes it, by
 // those names too.
 TEST_F(TermplanView, AWorkbookNeverReachesATerminal) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs a POSIX terminal: a Windows program under wine gets no console on a "
+                    "pseudo-terminal";
+  }
   writeFile(dir.file("catalogue.txt"), "1\nA 甲 1 0\nB 乙 1 0\n");
   const std::string refusal =
       "termplan-view: a spreadsheet file is not for a terminal: give --output FILE.xlsx, or "
@@ -1009,6 +1045,10 @@ std::string largeCatalogue(int count) {
 // the attention sheet's XML does, which the library does not check as it
 // writes it.
 TEST_F(TermplanView, ASpreadsheetNotWrittenWholeIsToldInOneLineAndNotSaved) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP()
+        << "needs a file-size limit (RLIMIT_FSIZE) and POSIX file modes, which Windows has not";
+  }
   std::string unplaced = "600\n";
   for (int i = 0; i < 600; ++i) {
     unplaced += "C" + std::to_string(i) + " 课程" + std::to_string(i) + " 10 7\n";
@@ -1046,7 +1086,7 @@ TEST_F(TermplanView, ASpreadsheetNotWrittenWholeIsToldInOneLineAndNotSaved) {
       command.insert(command.end() - 1, {"--output", c.output});
     }
     TemporaryFolderSet temporary(dir.file("tmp"));
-    ProgramRun run = runCommand(command, options);
+    ProgramRun run = runCommand(launched(command), options);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     std::size_t last = run.err.rfind('\n', run.err.size() - 2) + 1;
@@ -1061,6 +1101,10 @@ TEST_F(TermplanView, ASpreadsheetNotWrittenWholeIsToldInOneLineAndNotSaved) {
 // /tmp: a TMPDIR that is missing or that the user may not write stops none,
 // and each is the workbook made as usual.
 TEST_F(TermplanView, AWorkbookIsMadeWhereverItsScratchFileCanGo) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs TMPDIR, which is wine's own folder for its server: a Windows program "
+                    "takes TMP or TEMP";
+  }
   writeFile(dir.file("catalogue.txt"), "3\nA 甲 2 0\nB 乙 3 1 A\nC 丙 1 7\n");
   ASSERT_EQ(runView({"--output", "reference.xlsx", "catalogue.txt"}, dir.path()).exitCode, 0);
   const std::map<std::string, std::string> reference = workbookMembers(dir.file("reference.xlsx"));
@@ -1099,7 +1143,7 @@ TEST_F(TermplanView, AWorkbookIsMadeWhereverItsScratchFileCanGo) {
     ProgramRun run;
     {
       TemporaryFolderSet temporary(dir.file(c.temporaryFolder));
-      run = runCommand(command, options);
+      run = runCommand(launched(command), options);
     }
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
@@ -1126,6 +1170,10 @@ TEST_F(TermplanView, AWorkbookIsMadeWhereverItsScratchFileCanGo) {
 // progress (its first write, a quarter, half and most of what a whole run
 // writes), sent INT, TERM or HUP, and let go on.
 TEST_F(TermplanView, AnInterruptedWorkbookLeavesNothingBehind) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs POSIX signals sent to the program, and /proc, which a Windows program "
+                    "under wine is not sent or given";
+  }
   writeFile(dir.file("catalogue.txt"), largeCatalogue(100000));
   std::filesystem::create_directory(dir.file("tmp"));
   TempDir elsewhere;  // standard output's file
@@ -1175,6 +1223,10 @@ TEST_F(TermplanView, AnInterruptedWorkbookLeavesNothingBehind) {
 // has been made: the first sheet's, and the first and last of the zip's (a
 // single semester's workbook has three sheets, and eight parts beside them).
 TEST_F(TermplanView, ASignalWhileTheLibraryNamesATemporaryFileLeavesNothing) {
+  if (runsWindowsPrograms()) {
+    GTEST_SKIP() << "needs POSIX signals and traced system calls, which a Windows program under "
+                    "wine is not sent or made";
+  }
   if (!systemCallsCanBeTraced()) {
     GTEST_SKIP() << "system calls are traced on x86-64 Linux alone";
   }

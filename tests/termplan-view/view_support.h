@@ -18,7 +18,7 @@ inline ProgramRun runView(const std::vector<std::string>& arguments, const std::
   command.insert(command.end(), arguments.begin(), arguments.end());
   RunOptions options;
   options.workingDirectory = directory;
-  ProgramRun run = runCommand(command, options);
+  ProgramRun run = runCommand(launched(command), options);
   EXPECT_FALSE(run.timedOut);
   return run;
 }
