@@ -3,13 +3,18 @@
 #include <cassert>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <system_error>
+#include <utility>
 
 #include "console_io/output_buffer.h"
+#include "console_io/shown_text.h"
 #include "console_io/sinks.h"
 #include "console_io/status.h"
 #include "termplan-view/render_csv.h"
 #include "termplan-view/render_html.h"
+#include "termplan-view/render_xlsx.h"
 #include "termplan-view/viewed_plan.h"
 #include "termplan/timetable.h"
 
@@ -63,7 +68,33 @@ WebPlan planBytes(const std::string& name, std::string_view bytes) {
     writeTimetable(plan.catalogue, plan.schedule, out);
   });
   web.csv = rendered([&plan](console_io::OutputBuffer& out) { view::renderCsv(plan, out); });
+  web.plan = std::move(plan);
   return web;
+}
+
+// libxlsxwriter writes only to a file by name: here one in the module's
+// memory, read back and removed.
+WebWorkbook workbookOf(const WebPlan& web, const std::string& folder,
+                       const std::string& shownName) {
+  assert(web.planned);
+  WebWorkbook workbook;
+  const std::string path = folder + "/workbook.xlsx";
+  console_io::Status written = view::renderXlsx(web.plan, {path, shownName, folder});
+  if (written.ok()) {
+    std::ifstream file(path, std::ios::binary);
+    workbook.bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    workbook.written = !file.bad() && file.is_open();
+    if (!workbook.written) {
+      written = console_io::Status("cannot write " + console_io::escapedUnsafe(shownName),
+                                   std::make_error_code(std::errc::io_error));
+    }
+  }
+  std::remove(path.c_str());
+  if (!workbook.written) {
+    workbook.bytes.clear();
+    workbook.failure = "termplan-view: " + written.message();
+  }
+  return workbook;
 }
 
 }  // namespace termplan::web

@@ -1,8 +1,9 @@
 // The web page opened from disk in headless Chromium, fed catalogues one after
 // another through its file chooser: what it shows must be termplan-view's page
 // for the same file, what it saves termplan's timetable and termplan-view's
-// CSV byte for byte, it must ask for nothing over a network, fit a phone's
-// width, and give axe-core nothing to fault.
+// CSV byte for byte and termplan-view's workbook member for member; it must
+// ask for nothing over a network, fit a phone's width, and give axe-core
+// nothing to fault.
 //
 // node page_test.mjs PAGE PUPPETEER_FOLDER AXE_FILE LINUX_PROGRAMS_FOLDER CATALOGUE...
 // Exits 77 (skipped) when Chromium or puppeteer-core is not there.
@@ -10,6 +11,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 
@@ -58,6 +60,45 @@ function sameBytes(actual, expected, what) {
   check(same, what);
 }
 
+// A zip archive's members, name and inflated bytes, in the order of its
+// central directory; null when it is not a zip archive this can read.
+function zipMembers(bytes) {
+  let end = bytes.length - 22;
+  while (end >= 0 && bytes.readUInt32LE(end) !== 0x06054b50) --end;
+  if (end < 0) return null;
+  const count = bytes.readUInt16LE(end + 10);
+  let entry = bytes.readUInt32LE(end + 16);
+  const members = [];
+  for (let i = 0; i < count; ++i) {
+    if (bytes.readUInt32LE(entry) !== 0x02014b50) return null;
+    const method = bytes.readUInt16LE(entry + 10);
+    const packed = bytes.readUInt32LE(entry + 20);
+    const nameLength = bytes.readUInt16LE(entry + 28);
+    const skipped = nameLength + bytes.readUInt16LE(entry + 30) + bytes.readUInt16LE(entry + 32);
+    const local = bytes.readUInt32LE(entry + 42);
+    const name = bytes.toString('utf8', entry + 46, entry + 46 + nameLength);
+    const start = local + 30 + bytes.readUInt16LE(local + 26) + bytes.readUInt16LE(local + 28);
+    const data = bytes.subarray(start, start + packed);
+    members.push({ name, bytes: method === 8 ? zlib.inflateRawSync(data) : Buffer.from(data) });
+    entry += 46 + skipped;
+  }
+  return members;
+}
+
+// Whether two workbooks hold the same members with the same bytes, but for
+// the times docProps/core.xml says they were made at; what differs, if not.
+function workbookDifference(actual, expected) {
+  const a = zipMembers(actual);
+  const e = zipMembers(expected);
+  if (a === null || e === null) return a === null ? 'the saved file is no zip archive' : 'no workbook';
+  const names = (members) => members.map((member) => member.name).join(' ');
+  if (names(a) !== names(e)) return `members ${names(a)}, expected ${names(e)}`;
+  const timeless = (member) => member.name !== 'docProps/core.xml' ? member.bytes
+    : Buffer.from(member.bytes.toString('utf8').replace(/\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ/g, 'TIME'));
+  const different = a.filter((member, i) => Buffer.compare(timeless(member), timeless(e[i])) !== 0);
+  return different.length === 0 ? '' : `${different.map((member) => member.name).join(' ')} differ`;
+}
+
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'termplan-web-test-'));
 const downloads = path.join(work, 'downloads');
 fs.mkdirSync(downloads);
@@ -71,6 +112,8 @@ function expectedOf(catalogue) {
   const view = (args) => spawnSync(termplanView, args, { cwd: folder, maxBuffer: 1 << 28 });
   const html = view(['--format', 'html', name]);
   const csv = view(['--format', 'csv', name]);
+  const workbookPath = path.join(folder, 'expected.xlsx');
+  view(['--output', workbookPath, name]);
   const dialogue = spawnSync(termplan, [], {
     cwd: folder, input: `${name}\ntimetable.txt\n\n`, maxBuffer: 1 << 28,
   });
@@ -82,6 +125,7 @@ function expectedOf(catalogue) {
     report: html.stderr.toString('utf8'),
     csv: csv.stdout,
     timetable: fs.existsSync(timetablePath) ? fs.readFileSync(timetablePath) : null,
+    workbook: fs.existsSync(workbookPath) ? fs.readFileSync(workbookPath) : null,
     dialogueStatus: dialogue.status,
   };
 }
@@ -98,16 +142,27 @@ function generatedCatalogue(count) {
   return file;
 }
 
-// A saved file: waits until Chromium has finished writing `name`.
-async function savedFile(name) {
+// Downloads as Chromium tells of them: each one's name when it began, and
+// those that ended, completed or canceled, with what to call when one ends.
+const downloadNames = new Map();
+const downloadsEnded = new Map();
+let downloadEnded = () => {};
+
+// The file that clicking `button` saves as `name`, once Chromium says it is
+// written whole; null when it is not saved.
+async function savedFile(page, button, name) {
+  downloadsEnded.clear();
+  const ended = () => [...downloadsEnded].find(([guid]) => downloadNames.get(guid) === name);
+  const waited = new Promise((resolve) => {
+    downloadEnded = () => { if (ended()) resolve(); };
+  });
+  // Held down a moment, as a person presses: after a press that ended at
+  // once, headless Chromium was seen to start no download at all, now and then.
+  await page.click(button, { delay: 100 });
+  await Promise.race([waited, new Promise((resolve) => setTimeout(resolve, 20000))]);
+  const end = ended();
   const file = path.join(downloads, name);
-  for (let tries = 0; tries < 200; ++tries) {
-    if (fs.existsSync(file) && !fs.existsSync(file + '.crdownload')) {
-      return fs.readFileSync(file);
-    }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  return null;
+  return end && end[1] === 'completed' && fs.existsSync(file) ? fs.readFileSync(file) : null;
 }
 
 const pageText = fs.readFileSync(pagePath, 'utf8');
@@ -124,7 +179,18 @@ try {
   const requests = [];
   page.on('request', (request) => requests.push(request.url()));
   const client = await page.createCDPSession();
-  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await client.send('Browser.setDownloadBehavior', {
+    behavior: 'allow', downloadPath: downloads, eventsEnabled: true,
+  });
+  client.on('Browser.downloadWillBegin', (event) => {
+    downloadNames.set(event.guid, event.suggestedFilename);
+  });
+  client.on('Browser.downloadProgress', (event) => {
+    if (event.state !== 'inProgress') {
+      downloadsEnded.set(event.guid, event.state);
+      downloadEnded();
+    }
+  });
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => {
@@ -187,17 +253,21 @@ try {
           `${name}: termplan-view's styles and title`);
 
     const stem = name.replace(/\.[^.]*$/, '');
-    await page.click('#save-timetable');
-    const timetable = await savedFile(`${stem}-课表.txt`);
+    const timetable = await savedFile(page, '#save-timetable', `${stem}-课表.txt`);
     check(timetable !== null && expected.timetable !== null, `${name}: the timetable is saved`);
     if (timetable !== null && expected.timetable !== null) {
       sameBytes(timetable, expected.timetable, `${name}: the saved timetable is termplan's`);
     }
-    await page.click('#save-csv');
-    const csv = await savedFile(`${stem}.csv`);
+    const csv = await savedFile(page, '#save-csv', `${stem}.csv`);
     check(csv !== null, `${name}: the CSV is saved`);
     if (csv !== null) {
       sameBytes(csv, expected.csv, `${name}: the saved CSV is termplan-view's`);
+    }
+    const workbook = await savedFile(page, '#save-workbook', `${stem}.xlsx`);
+    check(workbook !== null && expected.workbook !== null, `${name}: the workbook is saved`);
+    if (workbook !== null && expected.workbook !== null) {
+      const difference = workbookDifference(workbook, expected.workbook);
+      check(difference === '', `${name}: the saved workbook is termplan-view's (${difference})`);
     }
     fs.rmSync(downloads, { recursive: true, force: true });
     fs.mkdirSync(downloads);
