@@ -1,9 +1,9 @@
 // The web page opened from disk in headless Chromium, fed catalogues one after
 // another through its file chooser: what it shows must be termplan-view's page
 // for the same file, what it saves termplan's timetable and termplan-view's
-// CSV byte for byte and termplan-view's workbook member for member; it must
-// ask for nothing over a network, fit a phone's width, and give axe-core
-// nothing to fault.
+// CSV byte for byte and termplan-view's workbook member for member; a file
+// dropped on it must be planned as a chosen one; it must ask for nothing over
+// a network, fit a phone's width, and give axe-core nothing to fault.
 //
 // node page_test.mjs PAGE PUPPETEER_FOLDER AXE_FILE LINUX_PROGRAMS_FOLDER CATALOGUE...
 // Exits 77 (skipped) when Chromium or puppeteer-core is not there.
@@ -272,6 +272,46 @@ try {
     fs.rmSync(downloads, { recursive: true, force: true });
     fs.mkdirSync(downloads);
   }
+
+  // A file dropped on the drop zone, as a person drags one there: planned as
+  // a chosen one, the drop not left to the browser, which would open it.
+  const dropped = catalogues[0];
+  const droppedExpected = expectedOf(dropped);
+  await page.evaluate(() => {
+    document.getElementById('message').textContent = '';
+    document.getElementById('view').replaceChildren();
+  });
+  const dropShown = await page.evaluate(async (name, base64, expectedHtml) => {
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([bytes], name, { type: 'text/plain' }));
+    const zone = document.getElementById('drop');
+    const over = new DragEvent('dragover', { dataTransfer: transfer, bubbles: true, cancelable: true });
+    zone.dispatchEvent(over);
+    const lit = zone.classList.contains('over');
+    const drop = new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true });
+    zone.dispatchEvent(drop);
+    const message = document.getElementById('message');
+    for (let tries = 0; tries < 1000 && !message.textContent.startsWith('已排好') &&
+         message.className !== 'failed'; ++tries) {
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    const cells = (root) => Array.from(root.querySelectorAll('table.grid td')).map(
+      (cell) => `${cell.rowSpan} ${cell.className} ${cell.textContent}`);
+    return {
+      lit,
+      kept: over.defaultPrevented && drop.defaultPrevented,
+      message: message.textContent,
+      cells: cells(document.getElementById('view')),
+      expectedCells: cells(new DOMParser().parseFromString(expectedHtml, 'text/html')),
+    };
+  }, droppedExpected.name, fs.readFileSync(dropped).toString('base64'), droppedExpected.html);
+  check(dropShown.lit && dropShown.kept,
+        'a file dragged over the page lights the drop zone, and the page takes the drop');
+  check(dropShown.message === `已排好 ${droppedExpected.name}。`,
+        `a dropped file is planned (${dropShown.message})`);
+  check(dropShown.cells.length > 0 && dropShown.cells.join('\n') === dropShown.expectedCells.join('\n'),
+        `a dropped file's grid is termplan-view's, cell for cell (${dropShown.cells.length} cells)`);
 
   // How long 1,000 courses take from the file chosen to the page shown.
   const thousand = generatedCatalogue(1000);
