@@ -18,6 +18,14 @@ namespace console_io {
 // SYS), which held back would leave it running on at the fault, nor ABRT,
 // which a failed check raises to end it there.
 const sigset_t& endingSignals();
+#else
+// What the console control handler does with a console event (CTRL_C_EVENT,
+// CTRL_BREAK_EVENT and the rest of wincon.h's) as the system runs it, on a
+// thread of its own: true when the event is held back for the holders, false
+// when the run is to end now, as by default. A close, logoff or shutdown
+// event returns only once nobody holds. A call of its own, so that an event
+// can be given where no console is there to send one.
+bool handleConsoleEvent(unsigned long event);
 #endif
 
 // For as long as it lives, the ending signals wait; one that arrived meanwhile

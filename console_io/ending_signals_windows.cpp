@@ -23,24 +23,28 @@ HANDLE released = nullptr;
 constexpr UINT kEndedByConsole = 0xC000013AU;  // STATUS_CONTROL_C_EXIT
 
 BOOL WINAPI holdBack(DWORD event) {
+  return handleConsoleEvent(event) ? TRUE : FALSE;
+}
+
+}  // namespace
+
+bool handleConsoleEvent(unsigned long event) {
   {
     std::lock_guard<std::mutex> guard(heldLock);
     if (holders == 0) {
-      return FALSE;  // the default: the run ends now
+      return false;  // the default: the run ends now
     }
     eventWaits = true;
   }
   if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT) {
     // The last holder ends the run as it goes.
-    return TRUE;
+    return true;
   }
   // A closing window, a logoff or a shutdown ends the process as soon as the
   // handler returns, whatever it returns: it returns once nobody holds.
   WaitForSingleObject(released, INFINITE);
-  return FALSE;
+  return false;
 }
-
-}  // namespace
 
 EndingSignalsHeld::EndingSignalsHeld() {
   std::lock_guard<std::mutex> guard(heldLock);

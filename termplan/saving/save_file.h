@@ -54,12 +54,13 @@ std::error_code make_error_code(SaveRefusal refusal);
 // - Anything else (a FIFO, a device, a terminal): opened and written in place.
 // On Windows (save_file_windows.cpp) the same ways are chosen by the same
 // rule: a file's identity is its volume's serial number and its index there;
-// a replacement is written beside, flushed and put in place by ReplaceFileW,
-// which keeps the old file's attributes and access control list (MoveFileExW
-// for a new file), and falls back to writing in place where the folder takes
-// no new file; a read-only file is refused; a device (NUL, CON) is written in
-// place, a console in UTF-16; the lock is LockFileEx's, on a byte past the
-// file's end; the ending events are the console's (console_io/ending_signals.h).
+// a replacement is written beside with the old file's attributes (hidden,
+// system), flushed and put in place by ReplaceFileW, which keeps its access
+// control list (MoveFileExW for a new file), and falls back to writing in
+// place where the folder takes no new file; a read-only file is refused; a
+// device (NUL, CON) is written in place, a console in UTF-16; the lock is
+// LockFileEx's, on a byte past the file's end; the ending events are the
+// console's (console_io/ending_signals.h).
 // Owners, set-ID bits, extended attributes and a file-size limit have no
 // counterpart there, and a path that is no UTF-8 names no file (EILSEQ).
 // "cannot write <path>" with `reason`, as saveFile tells a failure.

@@ -90,7 +90,15 @@ std::error_code writeAndClose(OpenHandle& file, const StreamWriter& write, bool 
   }
   HANDLE handle = file.handle;
   file.handle = INVALID_HANDLE_VALUE;  // the descriptor owns it now
-  std::error_code error = writeThrough(descriptor, write);
+  std::error_code error;
+  try {
+    error = writeThrough(descriptor, write);
+  } catch (...) {
+    // Closed, so that the file can be deleted: the temporary file is opened
+    // to be shared with nobody.
+    _close(descriptor);
+    throw;
+  }
   if (!error && flush && FlushFileBuffers(handle) == 0) {
     error = lastWindowsError();
   }
@@ -105,6 +113,7 @@ struct Target {
   TargetFacts facts;
   std::wstring finalPath;  // a regular file's, links followed; empty otherwise
   FileIdentity identity;   // a regular file's
+  DWORD attributes = 0;    // a regular file's
   bool folder = false;
 };
 
@@ -202,6 +211,7 @@ Target lookAt(const std::wstring& path, const FileIdentity& catalogue) {
     return target;
   }
   facts.kind = TargetKind::kRegular;
+  target.attributes = information.dwFileAttributes;
   const FileIdentity identity = identityOfHandle(file.handle);
   target.identity = identity;
   facts.isCatalogue = identity.sameAs(catalogue);
@@ -254,16 +264,19 @@ std::wstring folderOf(const std::wstring& path) {
   return last == std::wstring::npos ? std::wstring() : path.substr(0, last + 1);
 }
 
-// Makes a new file beside `target` that no other save of it shares.
-OpenHandle makeTemporary(const std::wstring& target, std::wstring& temporary,
+// Makes a new file beside `target` that no other save of it shares, with
+// those of `attributes` a file is made with.
+OpenHandle makeTemporary(const std::wstring& target, DWORD attributes, std::wstring& temporary,
                          std::error_code& error) {
+  attributes &= FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
   const std::wstring folder = folderOf(target);
   const std::wstring name = target.substr(folder.size());
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
     temporary = folder + L"." + name + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
                 std::to_wstring(GetTickCount() + attempt) + L".tmp";
     HANDLE made = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+                              attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
     if (made != INVALID_HANDLE_VALUE) {
       return OpenHandle(made);
     }
@@ -280,13 +293,15 @@ OpenHandle makeTemporary(const std::wstring& target, std::wstring& temporary,
 enum class Replaced { kDone, kFailed, kWriteInPlace };
 
 // Writes a new file beside `target`, flushed, and puts it in the old one's
-// place (ReplaceFileW keeps the old one's attributes and access control
-// list), or where there was none. A failure, or an ending event waiting
-// before the new file is in place, leaves no temporary file.
-Replaced replace(const std::wstring& target, bool exists, const StreamWriter& write,
-                 std::error_code& error) {
+// place (ReplaceFileW keeps the old one's access control list; the new file
+// is made with its attributes, `attributes`, hidden and system among them,
+// which wine's ReplaceFileW does not carry over), or where there was none. A
+// failure, or an ending event waiting before the new file is in place,
+// leaves no temporary file.
+Replaced replace(const std::wstring& target, DWORD attributes, bool exists,
+                 const StreamWriter& write, std::error_code& error) {
   std::wstring temporary;
-  OpenHandle file = makeTemporary(target, temporary, error);
+  OpenHandle file = makeTemporary(target, attributes, temporary, error);
   if (!file.open()) {
     // A folder that takes no new file may still let the old one be written.
     return exists && error == errnoCode(EACCES) ? Replaced::kWriteInPlace : Replaced::kFailed;
@@ -365,6 +380,10 @@ std::error_code overwrite(const std::wstring& target, const StreamWriter& write)
     console_io::OutputBuffer out(rendered);
     write(out);
     out.flush();
+    // A writer that could not make its bytes: the old ones are not touched yet.
+    if (out.error()) {
+      return out.error();
+    }
   }
   LARGE_INTEGER size{};
   if (GetFileSizeEx(file.handle, &size) == 0) {
@@ -532,10 +551,11 @@ std::error_code save(const std::string& path, const FileIdentity& catalogue,
       held.reset();
       return target.folder ? errnoCode(EISDIR) : writeDirectly(wide, write);
     case SaveWay::kCreate:
-      replace(wide, false, write, error);
+      replace(wide, 0, false, write, error);
       return error;
     case SaveWay::kReplace:
-      if (replace(target.finalPath, true, write, error) != Replaced::kWriteInPlace) {
+      if (replace(target.finalPath, target.attributes, true, write, error) !=
+          Replaced::kWriteInPlace) {
         return error;
       }
       break;
