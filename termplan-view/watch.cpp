@@ -4,12 +4,16 @@
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "console_io/status.h"
 #include "termplan-view/terminal_output.h"
@@ -106,23 +110,60 @@ class WatchedSignals {
   int descriptor_ = -1;
 };
 
-// Reads the folder's pending events; true when one is about `name`.
-bool eventsAbout(int watch, const std::string& name) {
-  alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + 256)];
+// A folder watched for the catalogue's name in it: the catalogue's own, and,
+// where the catalogue is a symbolic link, its target's.
+struct WatchedName {
+  int watch;
+  std::string folder;
+  std::string name;
+};
+
+// What the pending events say: that one was about a watched name, or that a
+// watched folder itself went (removed or moved), which leaves nothing to
+// watch.
+struct Events {
   bool about = false;
+  const WatchedName* gone = nullptr;
+};
+
+Events readEvents(int descriptor, const std::vector<WatchedName>& watched) {
+  alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + 256)];
+  Events events;
   for (;;) {
-    const ssize_t got = ::read(watch, buffer, sizeof buffer);
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
     if (got <= 0) {
-      return about;
+      return events;
     }
     for (ssize_t at = 0; at < got;) {
       inotify_event event{};
       std::memcpy(&event, buffer + at, sizeof event);
       const char* named = buffer + at + sizeof(inotify_event);
-      about = about || (event.len > 0 && name == named);
+      for (const WatchedName& folder : watched) {
+        if (event.wd != folder.watch) {
+          continue;
+        }
+        events.about = events.about || (event.len > 0 && folder.name == named);
+        if ((event.mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) != 0) {
+          events.gone = &folder;
+        }
+      }
       at += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
     }
   }
+}
+
+// The folders to watch for `catalogue`: its own, and its target's where it
+// is a symbolic link.
+std::vector<FolderAndName> foldersOf(const std::string& catalogue) {
+  std::vector<FolderAndName> folders = {splitPath(catalogue)};
+  struct stat link {};
+  if (lstat(catalogue.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char* target = realpath(catalogue.c_str(), nullptr)) {
+      folders.push_back(splitPath(target));
+      std::free(target);
+    }
+  }
+  return folders;
 }
 
 }  // namespace
@@ -134,16 +175,22 @@ int watchCatalogue(const ViewOptions& options, console_io::OutputBuffer& standar
               << '\n';
     return 2;
   }
-  const FolderAndName watched = splitPath(options.catalogue);
   Descriptor folder(inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
-  if (folder.get() < 0 ||
-      inotify_add_watch(folder.get(), watched.folder.c_str(),
-                        IN_CLOSE_WRITE | IN_MODIFY | IN_MOVED_TO | IN_CREATE | IN_ATTRIB) < 0) {
-    std::cerr << "termplan-view: "
-              << console_io::Status("cannot watch " + watched.folder, console_io::errnoCode(errno))
-                     .message()
-              << '\n';
-    return 1;
+  std::vector<WatchedName> watched;
+  for (const FolderAndName& named : foldersOf(options.catalogue)) {
+    const int watch = folder.get() < 0
+                          ? -1
+                          : inotify_add_watch(folder.get(), named.folder.c_str(),
+                                              IN_CLOSE_WRITE | IN_MODIFY | IN_MOVED_TO | IN_CREATE |
+                                                  IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF);
+    if (watch < 0) {
+      std::cerr << "termplan-view: "
+                << console_io::Status("cannot watch " + named.folder, console_io::errnoCode(errno))
+                       .message()
+                << '\n';
+      return 1;
+    }
+    watched.push_back({watch, named.folder, named.name});
   }
   WatchedSignals signals;
   // On the terminal the report shows in the view, unless standard error
@@ -162,31 +209,43 @@ int watchCatalogue(const ViewOptions& options, console_io::OutputBuffer& standar
     standardOutput << kEnterAlternateScreen;
   }
   draw();
-  for (bool ending = false; !ending;) {
+  const WatchedName* gone = nullptr;
+  for (bool ending = false; !ending && gone == nullptr;) {
     pollfd waits[] = {{folder.get(), POLLIN, 0}, {signals.descriptor(), POLLIN, 0}};
     if (poll(waits, 2, -1) < 0 && errno != EINTR) {
       break;
     }
     WatchedSignals::Read got = signals.read();
     ending = got.end;
-    bool changed = eventsAbout(folder.get(), watched.name);
+    Events events = readEvents(folder.get(), watched);
+    const bool changed = events.about;
+    gone = events.gone;
     // An editor's save is often several events: the view waits for quiet.
-    while (changed && !ending) {
+    while (changed && !ending && gone == nullptr) {
       pollfd settle[] = {{folder.get(), POLLIN, 0}, {signals.descriptor(), POLLIN, 0}};
       if (poll(settle, 2, kSettleMilliseconds) <= 0) {
         break;
       }
       got = signals.read();
       ending = got.end;
-      eventsAbout(folder.get(), watched.name);
+      gone = readEvents(folder.get(), watched).gone;
     }
-    if (!ending && (changed || (got.resized && onTheTerminal))) {
+    if (!ending && gone == nullptr && (changed || (got.resized && onTheTerminal))) {
       draw();
     }
   }
   if (onTheTerminal) {
     standardOutput << kLeaveAlternateScreen;
     standardOutput.flush();
+  }
+  if (gone != nullptr) {
+    // The folder holds no catalogue to follow any more: the watch ends, told.
+    std::cerr << "termplan-view: "
+              << console_io::Status("cannot watch " + gone->folder,
+                                    std::make_error_code(std::errc::no_such_file_or_directory))
+                     .message()
+              << '\n';
+    return 1;
   }
   return 0;
 }

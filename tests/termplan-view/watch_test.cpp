@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -94,6 +95,32 @@ TEST_F(TermplanViewWatch, EachSaveWritesTheFileAgainWhole) {
   EXPECT_EQ(watch.exitCode(), 0);
   EXPECT_EQ(readFile(grid), textOf(renamed));
   EXPECT_EQ(readFile(dir.file("out.txt")), "");
+}
+
+// A catalogue that is a symbolic link is followed where it points: a save of
+// the file it names, in another folder, plans it again. A folder removed
+// leaves nothing to follow: the watch ends with status 1.
+TEST_F(TermplanViewWatch, ALinkIsFollowedAndAFolderRemovedEndsTheWatch) {
+  const std::string first = "1\nA 甲 1 0\n";
+  const std::string edited = "1\nB 乙 1 0\n";
+  std::filesystem::create_directory(dir.file("real"));
+  writeFile(dir.file("real/catalogue.txt"), first);
+  std::filesystem::create_symlink("real/catalogue.txt", dir.file("link.txt"));
+  BackgroundView linked({"--watch", "--width", "100", "--output", "grid.txt", "link.txt"},
+                        dir.path(), dir.path(), dir.file("out.txt"));
+  EXPECT_EQ(waitForFile(dir.file("grid.txt"), textOf(first)), textOf(first));
+  writeFile(dir.file("real/catalogue.txt"), edited);
+  EXPECT_EQ(waitForFile(dir.file("grid.txt"), textOf(edited)), textOf(edited));
+  ASSERT_TRUE(linked.interrupt(SIGTERM));
+  EXPECT_EQ(linked.exitCode(), 0);
+
+  std::filesystem::create_directory(dir.file("gone"));
+  writeFile(dir.file("gone/catalogue.txt"), first);
+  BackgroundView watch({"--watch", "--output", "gone.txt", "gone/catalogue.txt"}, dir.path(),
+                       dir.path(), dir.file("out.txt"));
+  waitForFile(dir.file("gone.txt"), textOf(first));
+  std::filesystem::remove_all(dir.file("gone"));
+  EXPECT_EQ(watch.exitCode(), 1);
 }
 
 // A page it keeps reloads itself, so that a browser beside the editor
