@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "console_io/ending_signals.h"
 #include "console_io/status.h"
 #include "termplan-view/terminal_output.h"
 #include "termplan-view/write_view.h"
@@ -68,9 +70,16 @@ class WatchedSignals {
  public:
   WatchedSignals() {
     sigemptyset(&watched_);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH}) {
-      sigaddset(&watched_, signal);
+    // One the program was started to ignore (nohup, a job in the
+    // background of a script) stays ignored: blocked, it would be queued
+    // to the signalfd all the same.
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+      struct sigaction was {};
+      if (sigaction(signal, nullptr, &was) == 0 && was.sa_handler != SIG_IGN) {
+        sigaddset(&watched_, signal);
+      }
     }
+    sigaddset(&watched_, SIGWINCH);
     sigprocmask(SIG_BLOCK, &watched_, &before_);
     descriptor_ = signalfd(-1, &watched_, SFD_CLOEXEC | SFD_NONBLOCK);
   }
@@ -197,11 +206,18 @@ int watchCatalogue(const ViewOptions& options, console_io::OutputBuffer& standar
   // goes elsewhere; with --output it is told on standard error each time.
   std::ostream untold(nullptr);
   std::ostream& report = onTheTerminal && outputAndErrorShareATerminal() ? untold : std::cerr;
+  // The status the watch ends with: the last view's, 0 or 1; a save that an
+  // ending signal cancelled leaves the one before, its file whole.
+  int status = 0;
   auto draw = [&] {
     if (onTheTerminal) {
       standardOutput << kClearScreen;
     }
-    writeView(options, standardOutput, report, onTheTerminal ? 0 : kReloadSeconds);
+    const int drawn =
+        writeView(options, standardOutput, report, onTheTerminal ? 0 : kReloadSeconds);
+    if (drawn == 0 || !console_io::EndingSignalsHeld::endingSignalWaits()) {
+      status = drawn;
+    }
     standardOutput.flush();
     std::cerr.flush();
   };
@@ -220,15 +236,25 @@ int watchCatalogue(const ViewOptions& options, console_io::OutputBuffer& standar
     Events events = readEvents(folder.get(), watched);
     const bool changed = events.about;
     gone = events.gone;
-    // An editor's save is often several events: the view waits for quiet.
+    // An editor's save is often several events: the view waits until the
+    // catalogue has had none for kSettleMilliseconds. Other files of the
+    // folder, a log written beside it, hold nothing back.
+    auto quietFrom = std::chrono::steady_clock::now();
     while (changed && !ending && gone == nullptr) {
+      const auto left = std::chrono::milliseconds(kSettleMilliseconds) -
+                        (std::chrono::steady_clock::now() - quietFrom);
+      const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
       pollfd settle[] = {{folder.get(), POLLIN, 0}, {signals.descriptor(), POLLIN, 0}};
-      if (poll(settle, 2, kSettleMilliseconds) <= 0) {
+      if (wait <= 0 || poll(settle, 2, static_cast<int>(wait)) <= 0) {
         break;
       }
       got = signals.read();
       ending = got.end;
-      gone = readEvents(folder.get(), watched).gone;
+      events = readEvents(folder.get(), watched);
+      gone = events.gone;
+      if (events.about) {
+        quietFrom = std::chrono::steady_clock::now();
+      }
     }
     if (!ending && gone == nullptr && (changed || (got.resized && onTheTerminal))) {
       draw();
@@ -247,7 +273,7 @@ int watchCatalogue(const ViewOptions& options, console_io::OutputBuffer& standar
               << '\n';
     return 1;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace termplan::view

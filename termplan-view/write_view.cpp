@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "console_io/ending_signals.h"
 #include "console_io/status.h"
 #include "termplan-view/render_csv.h"
 #include "termplan-view/render_html.h"
@@ -60,7 +61,11 @@ int writeView(const ViewOptions& options, console_io::OutputBuffer& standardOutp
       saveFile(options.output, identityOfPath(options.catalogue),
                [&plan, &options](console_io::OutputBuffer& file) { render(plan, options, file); });
   if (!save.ok()) {
-    std::cerr << "termplan-view: " << save.message() << '\n';
+    // A save an ending signal cancelled is the user's own doing: the file
+    // stands as it was, and the run ends as the signal says.
+    if (!console_io::EndingSignalsHeld::endingSignalWaits()) {
+      std::cerr << "termplan-view: " << save.message() << '\n';
+    }
     return 1;
   }
   return 0;

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -22,11 +24,11 @@ namespace termplan::view {
 
 namespace {
 
-// Waits for the file at `path` to be `expected`, up to half a minute, a
-// tenth of a second at a time; what it last held.
-std::string waitForFile(const std::string& path, const std::string& expected) {
+// Waits for the file at `path` to be `expected`, `tries` tenths of a second
+// at most (half a minute by default); what it last held.
+std::string waitForFile(const std::string& path, const std::string& expected, int tries = 300) {
   std::string held;
-  for (int tries = 0; tries < 300; ++tries) {
+  for (; tries > 0; --tries) {
     held = fileExists(path) ? readFile(path) : "";
     if (held == expected) {
       break;
@@ -121,6 +123,40 @@ TEST_F(TermplanViewWatch, ALinkIsFollowedAndAFolderRemovedEndsTheWatch) {
   waitForFile(dir.file("gone.txt"), textOf(first));
   std::filesystem::remove_all(dir.file("gone"));
   EXPECT_EQ(watch.exitCode(), 1);
+}
+
+// A file written again and again beside the catalogue, as a log is, holds
+// no save of the catalogue back; a catalogue that never opens ends the
+// watch with status 1, nothing written.
+TEST_F(TermplanViewWatch, ABusyNeighbourHoldsNothingBackAndNothingWrittenIsNoSuccess) {
+  const std::string first = "1\nA 甲 1 0\n";
+  const std::string edited = "1\nB 乙 1 0\n";
+  writeFile(dir.file("catalogue.txt"), first);
+  BackgroundView watch({"--watch", "--width", "100", "--output", "grid.txt", "catalogue.txt"},
+                       dir.path(), dir.path(), dir.file("out.txt"));
+  EXPECT_EQ(waitForFile(dir.file("grid.txt"), textOf(first)), textOf(first));
+  std::atomic<bool> busy{true};
+  std::thread log([&] {
+    for (int i = 0; busy && i < 400; ++i) {
+      std::ofstream(dir.file("busy.log"), std::ios::app) << i << '\n';
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  writeFile(dir.file("catalogue.txt"), edited);
+  // Well within the ten seconds the log goes on for.
+  EXPECT_EQ(waitForFile(dir.file("grid.txt"), textOf(edited), 60), textOf(edited));
+  busy = false;
+  log.join();
+  ASSERT_TRUE(watch.interrupt(SIGTERM));
+  EXPECT_EQ(watch.exitCode(), 0);
+
+  BackgroundView missing({"--watch", "--output", "none.txt", "missing.txt"}, dir.path(), dir.path(),
+                         dir.file("out.txt"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(missing.interrupt(SIGTERM));
+  EXPECT_EQ(missing.exitCode(), 1);
+  EXPECT_FALSE(fileExists(dir.file("none.txt")));
 }
 
 // A page it keeps reloads itself, so that a browser beside the editor
