@@ -1,5 +1,8 @@
 #include "termplan-web/web_plan.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cassert>
 #include <cstdio>
 #include <fstream>
@@ -35,6 +38,9 @@ std::string rendered(Render render) {
   return bytes;
 }
 
+// Where the catalogue's file is made, its name as the person's.
+constexpr char kCatalogueFolder[] = "/catalogue";
+
 }  // namespace
 
 WebPlan planBytes(const std::string& name, std::string_view bytes) {
@@ -42,7 +48,13 @@ WebPlan planBytes(const std::string& name, std::string_view bytes) {
          name.find_first_of(std::string_view("/\0", 2)) == std::string::npos);
   WebPlan web;
   // The catalogue is read as the programs read one, from a file: in the
-  // module's memory, gone once planned.
+  // module's memory, gone once planned. In a folder of its own, so that a
+  // catalogue named tmp or dev is no folder of the module's own.
+  mkdir(kCatalogueFolder, 0700);
+  if (chdir(kCatalogueFolder) != 0) {
+    web.failure = "termplan-view: cannot hold " + name + " in memory";
+    return web;
+  }
   {
     std::ofstream file(name, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
