@@ -16,6 +16,13 @@ namespace termplan::view {
 // 周一 to 周五, by day of the grid.
 extern const char* const kDayNames[5];
 
+// What every view says when every course was placed as asked, the heading of
+// its list of what needs attention, and the heading of its copy of the
+// report, each worded here once.
+extern const char kEveryCourseAsAsked[];
+extern const char kAttentionHeading[];
+extern const char kReportHeading[];
+
 // What the top of a view says, without its full stop: 每门课程都按要求排入课表,
 // or, pointing to the list at its end, N门课程需要注意 or 课程文件需要注意.
 void appendSummary(std::string& out, const Plan& plan);

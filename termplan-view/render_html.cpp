@@ -328,11 +328,11 @@ void renderSemesterCourses(const ViewedPlan& plan, int semester,
 }
 
 void renderAttention(const ViewedPlan& plan, console_io::OutputBuffer& out) {
-  out << "<section class=\"attention\" id=\"attention\">\n<h2>需要注意</h2>\n";
+  out << "<section class=\"attention\" id=\"attention\">\n<h2>" << kAttentionHeading << "</h2>\n";
   forEachNotice(plan,
                 [&out](std::string_view notice) { out << "<p>" << Words{notice} << "</p>\n"; });
   if (everythingAsAsked(plan.findings)) {
-    out << "<p>每门课程都按要求排入课表。</p>\n";
+    out << "<p>" << kEveryCourseAsAsked << "。</p>\n";
   } else if (attentionEntries(plan.findings) > 0) {
     out << "<table class=\"attention\">\n<thead><tr><th scope=\"col\">行</th>"
         << "<th scope=\"col\">课程号</th><th scope=\"col\">课程名</th>"
@@ -353,7 +353,7 @@ void renderAttention(const ViewedPlan& plan, console_io::OutputBuffer& out) {
 }
 
 void renderWarnings(const ViewedPlan& plan, console_io::OutputBuffer& out) {
-  out << "<section class=\"warnings\">\n<h2>课程文件的提示</h2>\n";
+  out << "<section class=\"warnings\">\n<h2>" << kReportHeading << "</h2>\n";
   bool any = false;
   forEachLineOfTheReport(plan, [&out, &any](std::string_view line, const Finding*) {
     out << (any ? "" : "<ul>\n") << "<li>" << IsolatedWords{line} << "</li>\n";

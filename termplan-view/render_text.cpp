@@ -173,11 +173,11 @@ void renderEntry(std::string_view entry, int width, EntryRoom& room,
 void renderAttention(const ViewedPlan& plan, int width, EntryRoom& room,
                      console_io::OutputBuffer& out) {
   if (everythingAsAsked(plan.findings)) {
-    out << "每门课程都按要求排入课表" << '\n';
+    out << kEveryCourseAsAsked << '\n';
     return;
   }
   int entries = attentionEntries(plan.findings);
-  out << "需要注意";
+  out << kAttentionHeading;
   if (entries > 0) {
     out << "（" << entries << "门课程）";
   }
@@ -229,7 +229,7 @@ void renderText(const ViewedPlan& plan, int width, console_io::OutputBuffer& out
   bool headed = false;
   forEachLineOfTheReport(plan, [&](std::string_view line, const Finding* finding) {
     if (!headed) {
-      out << '\n' << "课程文件的提示" << '\n';
+      out << '\n' << kReportHeading << '\n';
       headed = true;
     }
     if (finding == nullptr || !isCatalogueNotice(*finding)) {

@@ -221,7 +221,7 @@ std::error_code writeSemester(lxw_workbook* book, Formats& formats, const Viewed
 constexpr int kAttentionColumns[] = {8, 16, 30, 14, 72};
 
 std::error_code writeAttention(lxw_workbook* book, const Formats& formats, const ViewedPlan& plan) {
-  const std::string title = "需要注意";
+  const std::string title = kAttentionHeading;
   XlsxSheet sheet(book, title);
   if (sheet.get() == nullptr) {
     return sheet.error();
@@ -267,7 +267,7 @@ std::error_code writeAttention(lxw_workbook* book, const Formats& formats, const
     line(0, "", "", "", text, formats.wrap);
   };
   if (everythingAsAsked(plan.findings)) {
-    wholeLine("每门课程都按要求排入课表");
+    wholeLine(kEveryCourseAsAsked);
   }
   forEachAttentionEntry(plan, [&](const AttentionEntry& entry) {
     line(entry.line, entry.id, entry.name, entry.status, entry.detail, formats.wrap);
@@ -279,7 +279,7 @@ std::error_code writeAttention(lxw_workbook* book, const Formats& formats, const
   forEachLineOfTheReport(plan, [&](std::string_view told, const Finding* finding) {
     if (!headed) {
       row += row > 1 ? 1 : 0;
-      line(0, "", "", "", "课程文件的提示", formats.heading);
+      line(0, "", "", "", kReportHeading, formats.heading);
       headed = true;
     }
     if (finding == nullptr || !isCatalogueNotice(*finding)) {
